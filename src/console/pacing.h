@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tintwell {
+
+class Clock;
+class Keyboard;
+class TextConsole;
+
+// One tick of the PC's time-of-day clock, about 54.9 ms.
+inline constexpr double clockTickSeconds = 65536.0 / 1193182.0;
+
+// The program's sense of time: the clock, the pacing pause and the waits that a
+// key press cuts short. The picture is brought up to date before every wait.
+class Pacing {
+ public:
+  Pacing(Clock& clock, Keyboard& keyboard, TextConsole& console);
+
+  // Local time of day in seconds since midnight; falls back to about 0 at midnight.
+  float clockSeconds();
+  // At least 0.1 s by clockSeconds; keys do not cut it.
+  void pauseTenth();
+  // 18 * n + round(n / 5) clock ticks, or until a key is pressed during the wait.
+  void waitSecondsOrKey(std::int32_t seconds);
+
+ private:
+  Clock& clock_;
+  Keyboard& keyboard_;
+  TextConsole& console_;
+};
+
+}  // namespace tintwell

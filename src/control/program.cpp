@@ -1,0 +1,83 @@
+#include "control/program.h"
+
+#include <new>
+
+#include "config/configuration.h"
+#include "control/run.h"
+#include "control/run_error.h"
+#include "platform/display.h"
+#include "screens/banner.h"
+#include "screens/closing_screen.h"
+
+namespace tintwell {
+namespace {
+
+void showErrorScreen(Run& run, ErrorCode code) {
+  TextConsole& console = run.console;
+  console.clearScreen();
+  console.locate(6, 6);
+  console.printLine("Error Encountered!");
+  console.locate(8, 7);
+  console.printText("Error Number ");
+  console.printIntegerLine(static_cast<std::int16_t>(toInt(code)));
+}
+
+void playSweep(Run& run) {
+  for (int i = 10; i <= 40; ++i) {
+    run.tones.playTone(static_cast<std::int16_t>(100 * i), 0.4f);
+    run.tones.playTone(static_cast<std::int16_t>(10 * i + 100), 0.5f);
+  }
+}
+
+// The start sequence, inside the trap.
+void runSteps(Run& run) {
+  run.displayMode = detectDisplayMode(run.platform.terminalFacts);
+  run.platform.display.setColourMode(run.colourMode());
+  if (run.colourMode()) run.console.setColour(14, 1);
+  showBanner(run);
+  processConfiguration(run);
+  showClosingScreen(run);
+}
+
+}  // namespace
+
+void runErrorTrap(Run& run, ErrorCode code) {
+  run.exitStatus = toInt(code);
+  showErrorScreen(run, code);
+  playSweep(run);
+  run.pacing.waitSecondsOrKey(3);
+  showClosingScreen(run);
+}
+
+void endProgram(Run& run) {
+  std::optional<ErrorCode> closeFailure = run.files.closeAllFiles();
+  // A run that would otherwise end well reports a failure to close its files.
+  if (closeFailure && run.exitStatus == exitComplete) run.exitStatus = toInt(*closeFailure);
+  run.console.present();
+  throw ProgramEnd{};
+}
+
+int runProgram(Platform& platform) {
+  Run run(platform);
+  return runProgram(run);
+}
+
+int runProgram(Run& run) {
+  try {
+    try {
+      runSteps(run);
+    } catch (const RunError& failure) {
+      runErrorTrap(run, failure.code());
+    } catch (const std::bad_alloc&) {
+      runErrorTrap(run, ErrorCode::outOfMemory);
+    }
+  } catch (const ProgramEnd&) {
+  } catch (const ProgramInterrupted& interrupt) {
+    run.files.closeAllFiles();
+    run.console.present();
+    run.exitStatus = 128 + interrupt.signalNumber;
+  }
+  return run.exitStatus;
+}
+
+}  // namespace tintwell

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "control/error_code.h"
+
+namespace tintwell {
+
+class Run;
+struct Platform;
+
+// The whole program: the start sequence inside the one error trap. Returns the
+// exit status once the closing screen has ended the run.
+int runProgram(Platform& platform);
+// The same on a run made by the caller, who can then look at its console.
+int runProgram(Run& run);
+
+// Shows the error screen for the code, plays the sweep, waits, closing screen.
+[[noreturn]] void runErrorTrap(Run& run, ErrorCode code);
+
+// Closes every file and ends the run by unwinding to runProgram.
+[[noreturn]] void endProgram(Run& run);
+
+}  // namespace tintwell

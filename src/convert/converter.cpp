@@ -1,0 +1,5 @@
+// Placeholder until the module is built.
+#include "convert/converter.h"
+namespace tintwell {
+void convertBulletin(Run&) {}
+}

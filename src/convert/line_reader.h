@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tintwell {
+
+class OpenFileTable;
+
+// Reads a text file line by line: a line ends at CR, CR LF, the end of the data or
+// the byte 0x1A; a lone LF does not end a line. A handle on an OpenFileTable entry:
+// destroying it does not close the file.
+class LineReader {
+ public:
+  explicit LineReader(OpenFileTable& table);
+
+  void open(std::string_view path);
+  // Looks at the next byte without taking it.
+  bool atEnd();
+  // The next line without its line end; code 62 past the end.
+  std::string readLine();
+  void close();
+
+ private:
+  OpenFileTable& table_;
+  int fileNumber_ = 0;
+};
+
+}  // namespace tintwell

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+namespace tintwell {
+
+class OpenFileTable;
+
+// Writes lines, each followed by CR LF. The file's old content is cut away at the
+// first write-out or at close. A handle on an OpenFileTable entry: destroying it
+// does not close the file.
+class LineWriter {
+ public:
+  explicit LineWriter(OpenFileTable& table);
+
+  void open(std::string_view path);
+  void writeLine(std::string_view text);
+  // The prefix and the text as one line of text (their joint length is checked).
+  void writeLine(std::string_view prefix, std::string_view text);
+  void close();
+
+ private:
+  OpenFileTable& table_;
+  int fileNumber_ = 0;
+};
+
+}  // namespace tintwell

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace tintwell {
+
+class OpenFileTable;
+
+// Is there a file of this name with at least one byte in it? Leaves nothing behind.
+bool probeFile(OpenFileTable& table, std::string_view path);
+
+}  // namespace tintwell

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "console/cell_grid.h"
+
+namespace tintwell {
+
+// Where the console's picture is shown.
+class Display {
+ public:
+  virtual ~Display() = default;
+  // Decided once, before the first picture: without colour every cell shows in the
+  // device's own default colours.
+  virtual void setColourMode(bool useColour) = 0;
+  // Brings the device up to date with the picture.
+  virtual void show(const CellGrid& cells) = 0;
+  virtual void bell() = 0;
+};
+
+}  // namespace tintwell

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tintwell {
+
+// What went wrong, in the terms the program's error codes are chosen by. The
+// platform sorts its own failure reports into these; the caller picks the code,
+// since the same condition gives different codes in different operations.
+enum class FileFault {
+  none,
+  pathNotFound,      // a directory part of the path does not exist
+  notFound,          // the file itself does not exist
+  tooManyFiles,      // the process or the system has no more file handles
+  noRoomForEntry,    // a directory has no room for a new file
+  sharingViolation,  // another program holds a lock on the file
+  accessDenied,      // refused for any other reason: permissions, a directory, ...
+  writeProtected,    // the medium is read-only
+  notReady,          // the drive is not ready
+  mediaError,        // the medium cannot be read or recognised
+  deviceError,       // any other device failure
+  diskFull,          // no room for the bytes being written
+  noMemory,
+  other,
+};
+
+// Names one file regardless of the path used: two paths with equal identities
+// are the same file (links, case-insensitive file systems).
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+using FileHandle = int;
+
+struct OpenResult {
+  FileFault fault = FileFault::none;
+  FileHandle handle = -1;
+  bool created = false;
+};
+
+struct TransferResult {
+  FileFault fault = FileFault::none;
+  std::size_t count = 0;  // bytes read or taken, also when a fault is reported
+};
+
+// What the presence probe learns of a path without leaving anything behind.
+struct PresenceResult {
+  FileFault fault = FileFault::none;
+  bool exists = false;
+  std::int64_t size = 0;
+};
+
+// The program's only access to files. Paths are absolute, already resolved.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  virtual std::optional<std::string> currentDirectory() = 0;
+  // The identity of an existing file (links followed), or nothing.
+  virtual std::optional<FileIdentity> identify(const std::string& path) = 0;
+  // An existing file, for reading.
+  virtual OpenResult openForReading(const std::string& path) = 0;
+  // An existing file without cutting it, or a new empty one.
+  virtual OpenResult openForWriting(const std::string& path) = 0;
+  // Whether a file exists with its size; for a missing one, whether its directory
+  // exists and would take a new file (faults as an open for update would give).
+  virtual PresenceResult examine(const std::string& path) = 0;
+  // Up to `size` bytes; a count of 0 with no fault is the end of the data.
+  virtual TransferResult read(FileHandle handle, char* buffer, std::size_t size) = 0;
+  // A count below `size` with diskFull is a short write: the file keeps what was taken.
+  virtual TransferResult write(FileHandle handle, const char* data, std::size_t size) = 0;
+  // Cuts the file at its current position.
+  virtual FileFault truncate(FileHandle handle) = 0;
+  // Writes out anything held for the file and releases it.
+  virtual FileFault close(FileHandle handle) = 0;
+};
+
+}  // namespace tintwell

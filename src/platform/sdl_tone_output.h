@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/tone_output.h"
+
+namespace tintwell {
+
+// Square waves through SDL2's audio, opened in the background at the first tone.
+class SdlToneOutput : public ToneOutput {
+ public:
+  SdlToneOutput();
+  ~SdlToneOutput() override;
+  void queue(std::uint16_t divisor, std::uint16_t steps) override;
+  void silence() override;
+
+ private:
+  struct Device;
+  std::unique_ptr<Device> device_;
+};
+
+}  // namespace tintwell

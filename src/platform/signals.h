@@ -1,0 +1,22 @@
+#pragma once
+
+namespace tintwell {
+
+// Catches SIGINT, SIGTERM and SIGHUP for the life of the object. The handler only
+// notes the signal; the sleeping and file calls of the platform see the note and
+// throw ProgramInterrupted, so the run unwinds, closes its files and restores the
+// terminal before the process exits with 128 + the signal number.
+class SignalWatch {
+ public:
+  SignalWatch();
+  ~SignalWatch();
+  SignalWatch(const SignalWatch&) = delete;
+  SignalWatch& operator=(const SignalWatch&) = delete;
+
+  // The terminating signal that has arrived, or 0.
+  static int pendingTermination();
+  // Throws ProgramInterrupted when a terminating signal has arrived.
+  static void throwIfTerminated();
+};
+
+}  // namespace tintwell

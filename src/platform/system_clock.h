@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/clock.h"
+
+namespace tintwell {
+
+class SystemClock : public Clock {
+ public:
+  double monotonicSeconds() override;
+  double secondsSinceMidnight() override;
+  void sleepUntil(double monotonicDeadline) override;
+};
+
+}  // namespace tintwell
