@@ -1,6 +1,71 @@
-// Placeholder until the module is built.
 #include "config/colours.h"
+
+#include "control/run.h"
+#include "control/run_error.h"
+#include "screens/alerts.h"
+
 namespace tintwell {
-void mapForeground(Run&) {}
-void buildCombinedSequence(Run&) {}
+namespace {
+
+constexpr char space = ' ';
+// The bytes of the foreground sequence that come before the background code, and
+// the bytes it replaces: ESC "[" is kept, the reset parameter "0" gives way.
+constexpr std::size_t keptHeadLength = 2;
+constexpr std::size_t replacedHeadLength = 3;
+
+void stripSpaces(std::string& text) {
+  std::size_t first = text.find_first_not_of(space);
+  if (first == std::string::npos) {
+    text.clear();
+    return;
+  }
+  std::size_t last = text.find_last_not_of(space);
+  text.erase(last + 1);
+  text.erase(0, first);
 }
+
+}  // namespace
+
+void replaceForegroundName(std::string& foreground) {
+  for (const ForegroundColour& colour : foregroundTable) {
+    if (foreground == colour.name) {
+      foreground = colour.sequence;
+      return;
+    }
+  }
+}
+
+bool passesColourCheck(std::string_view foreground) {
+  return !foreground.empty() && foreground.back() == 'm';
+}
+
+void replaceBackgroundName(std::string& background) {
+  stripSpaces(background);
+  for (const BackgroundColour& colour : backgroundTable) {
+    if (background == colour.name) {
+      background = colour.code;
+      return;
+    }
+  }
+}
+
+void spliceBackground(std::string_view foreground, std::string_view background,
+                      std::string& combined) {
+  if (foreground.size() < replacedHeadLength) raise(ErrorCode::illegalFunctionCall);
+  // Assigning into the same string each time reuses its storage.
+  combined.assign(foreground.substr(0, keptHeadLength));
+  combined.append(background);
+  combined.append(foreground.substr(replacedHeadLength));
+}
+
+void mapForeground(Run& run) {
+  replaceForegroundName(run.entry.foreground);
+  if (!passesColourCheck(run.entry.foreground)) reportColourError(run);
+}
+
+void buildCombinedSequence(Run& run) {
+  replaceBackgroundName(run.entry.background);
+  spliceBackground(run.entry.foreground, run.entry.background, run.combinedSequence);
+}
+
+}  // namespace tintwell

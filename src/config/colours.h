@@ -1,8 +1,69 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <string_view>
+
 namespace tintwell {
 
 class Run;
+
+struct ForegroundColour {
+  std::string_view name;
+  std::string_view sequence;
+};
+
+struct BackgroundColour {
+  std::string_view name;
+  std::string_view code;
+};
+
+// The colour names of tintwell.cfg, in lookup order. Every sequence resets the
+// attributes first; the bright names add parameter 1.
+inline constexpr std::array<ForegroundColour, 16> foregroundTable{{
+    {"black", "\x1b[0;30m"},
+    {"red", "\x1b[0;31m"},
+    {"green", "\x1b[0;32m"},
+    {"brown", "\x1b[0;33m"},
+    {"blue", "\x1b[0;34m"},
+    {"magenta", "\x1b[0;35m"},
+    {"cyan", "\x1b[0;36m"},
+    {"white", "\x1b[0;37m"},
+    {"gray", "\x1b[0;1;30m"},
+    {"bred", "\x1b[0;1;31m"},
+    {"bgreen", "\x1b[0;1;32m"},
+    {"yellow", "\x1b[0;1;33m"},
+    {"bblue", "\x1b[0;1;34m"},
+    {"bmagenta", "\x1b[0;1;35m"},
+    {"bcyan", "\x1b[0;1;36m"},
+    {"bwhite", "\x1b[0;1;37m"},
+}};
+
+// The bright names have no background code.
+inline constexpr std::array<BackgroundColour, 8> backgroundTable{{
+    {"black", "40"},
+    {"red", "41"},
+    {"green", "42"},
+    {"brown", "43"},
+    {"blue", "44"},
+    {"magenta", "45"},
+    {"cyan", "46"},
+    {"white", "47"},
+}};
+
+// The pieces of the two procedures below, on plain strings.
+
+// A foreground colour name becomes its sequence; any other text stays as it is.
+void replaceForegroundName(std::string& foreground);
+// A foreground can serve as a line prefix when its last byte is "m".
+bool passesColourCheck(std::string_view foreground);
+// Strips the spaces around the background and replaces a colour name by its code;
+// any other text stays as stripped.
+void replaceBackgroundName(std::string& background);
+// The foreground sequence with the background in place of its third byte;
+// code 5 when the foreground is shorter than 3 bytes (combined is then untouched).
+void spliceBackground(std::string_view foreground, std::string_view background,
+                      std::string& combined);
 
 // Replaces the entry's foreground name by its escape sequence; a foreground that
 // then does not end in "m" ends the run through the colour alert.

@@ -1,6 +1,69 @@
-// Placeholder until the module is built.
 #include "config/configuration.h"
+
+#include <string>
+
+#include "control/run.h"
+#include "control/run_error.h"
+#include "convert/converter.h"
+#include "convert/line_reader.h"
+#include "convert/probe.h"
+#include "screens/alerts.h"
+
 namespace tintwell {
-void splitEntryLine(std::string_view, BulletinEntry&) {}
-void processConfiguration(Run&) {}
+namespace {
+
+// Only the byte 0x20 separates fields; a TAB or an LF is part of a field.
+constexpr char space = ' ';
+constexpr char commentMark = '~';
+// A colour part is cut into foreground and background only where its first space
+// stands at this 0-based index or later: a one-byte foreground takes no background.
+constexpr std::size_t shortestSplitForeground = 2;
+
+std::string_view stripSpaces(std::string_view text) {
+  std::size_t first = text.find_first_not_of(space);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
+
+bool isSkipped(std::string_view line) {
+  return line.empty() || line.front() == commentMark;
+}
+
+}  // namespace
+
+void splitEntryLine(std::string_view line, BulletinEntry& entry) {
+  std::size_t firstSpace = line.find(space);
+  if (firstSpace == std::string_view::npos) raise(ErrorCode::illegalFunctionCall);
+  std::string_view remainder = stripSpaces(line.substr(firstSpace + 1));
+  std::size_t pathEnd = remainder.find(space);
+  if (pathEnd == std::string_view::npos) raise(ErrorCode::illegalFunctionCall);
+
+  entry.sourcePath.assign(line.substr(0, firstSpace));
+  entry.outputPath.assign(remainder.substr(0, pathEnd));
+  std::string_view colours = remainder.substr(pathEnd + 1);
+  std::size_t foregroundEnd = colours.find(space);
+  if (foregroundEnd == std::string_view::npos || foregroundEnd < shortestSplitForeground) {
+    entry.foreground.assign(colours);
+    return;
+  }
+  entry.foreground.assign(colours.substr(0, foregroundEnd));
+  entry.background.assign(colours.substr(foregroundEnd + 1));
+}
+
+void processConfiguration(Run& run) {
+  // Nothing has been read yet, so the alert names an empty bulletin.
+  if (!probeFile(run.files, configurationFileName)) reportMissingFile(run);
+  LineReader reader(run.files);
+  reader.open(configurationFileName);
+  while (!reader.atEnd()) {
+    std::string line = reader.readLine();
+    if (isSkipped(line)) continue;
+    splitEntryLine(line, run.entry);
+    convertBulletin(run);
+    // An entry without a background must not inherit the one before it.
+    run.entry.background.clear();
+  }
+  reader.close();
+}
+
+}  // namespace tintwell

@@ -1,5 +1,68 @@
-// Placeholder until the module is built.
 #include "convert/converter.h"
+
+#include <string>
+
+#include "config/colours.h"
+#include "control/run.h"
+#include "convert/line_reader.h"
+#include "convert/line_writer.h"
+#include "convert/probe.h"
+#include "screens/alerts.h"
+
 namespace tintwell {
-void convertBulletin(Run&) {}
+namespace {
+
+constexpr std::string_view progressLead = "Creating ";
+constexpr std::string_view progressTail = "...";
+// The erase-display sequence that ends the header line.
+constexpr std::string_view clearDisplay = "\x1b[2J";
+
+static_assert(progressErasure.size() == 28);
+
+void showProgress(TextConsole& console, std::string_view outputPath) {
+  console.locate(progressRow, progressColumn);
+  console.printText(progressLead);
+  console.printText(outputPath);
+  console.printLine(progressTail);
 }
+
+void eraseProgress(TextConsole& console) {
+  console.locate(progressRow, progressColumn);
+  console.printLine(progressErasure);
+}
+
+// The sequence in front of every line: with a background it is rebuilt for each
+// line (which gives the same bytes every time), without one it is the foreground.
+std::string_view linePrefix(Run& run) {
+  if (run.entry.background.empty()) return run.entry.foreground;
+  buildCombinedSequence(run);
+  return run.combinedSequence;
+}
+
+}  // namespace
+
+void convertBulletin(Run& run) {
+  const BulletinEntry& entry = run.entry;
+  mapForeground(run);
+  if (!probeFile(run.files, entry.sourcePath)) reportMissingFile(run);
+  showProgress(run.console, entry.outputPath);
+
+  // The source is opened first, so an output naming the same file is refused
+  // before it is cut.
+  LineReader reader(run.files);
+  reader.open(entry.sourcePath);
+  LineWriter writer(run.files);
+  writer.open(entry.outputPath);
+
+  writer.writeLine(linePrefix(run), clearDisplay);
+  std::string line;
+  while (!reader.atEnd()) {
+    line = reader.readLine();
+    writer.writeLine(linePrefix(run), line);
+  }
+  writer.close();
+  reader.close();
+  eraseProgress(run.console);
+}
+
+}  // namespace tintwell
