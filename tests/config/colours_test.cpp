@@ -1,0 +1,126 @@
+#include "config/colours.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "control/run.h"
+#include "control/run_error.h"
+#include "support/memory_file_system.h"
+#include "support/test_platform.h"
+
+namespace tintwell {
+namespace {
+
+using testing::MemoryFileSystem;
+using testing::TestPlatform;
+
+// A run with nothing on it, for the procedures that work on its entry.
+struct ColourRun {
+  MemoryFileSystem files;
+  TestPlatform devices{files};
+  Run run{devices.platform};
+};
+
+TEST(ColoursTest, EveryForegroundNameMapsToItsSequence) {
+  struct Row {
+    std::string name;
+    std::string sequence;
+  };
+  const Row rows[] = {
+      {"black", "\x1b[0;30m"},    {"red", "\x1b[0;31m"},        {"green", "\x1b[0;32m"},
+      {"brown", "\x1b[0;33m"},    {"blue", "\x1b[0;34m"},       {"magenta", "\x1b[0;35m"},
+      {"cyan", "\x1b[0;36m"},     {"white", "\x1b[0;37m"},      {"gray", "\x1b[0;1;30m"},
+      {"bred", "\x1b[0;1;31m"},   {"bgreen", "\x1b[0;1;32m"},   {"yellow", "\x1b[0;1;33m"},
+      {"bblue", "\x1b[0;1;34m"},  {"bmagenta", "\x1b[0;1;35m"}, {"bcyan", "\x1b[0;1;36m"},
+      {"bwhite", "\x1b[0;1;37m"},
+  };
+  for (const Row& row : rows) {
+    ColourRun c;
+    c.run.entry.foreground = row.name;
+    mapForeground(c.run);
+    EXPECT_EQ(c.run.entry.foreground, row.sequence) << row.name;
+    EXPECT_EQ(c.run.exitStatus, exitComplete) << row.name;
+  }
+}
+
+TEST(ColoursTest, TextThatIsNoNameIsKeptAndCheckedForItsFinalM) {
+  struct Row {
+    std::string foreground;
+    bool passes;
+  };
+  const Row rows[] = {
+      {"Red", false},   {"RED", false}, {" red", false},      {"red\t", false},         {"", false},
+      {"boldM", false}, {"m", true},    {"\x1b[5;35m", true}, {"not a colour m", true},
+  };
+  for (const Row& row : rows) {
+    std::string foreground = row.foreground;
+    replaceForegroundName(foreground);
+    EXPECT_EQ(foreground, row.foreground) << "[" << row.foreground << "]";
+    EXPECT_EQ(passesColourCheck(foreground), row.passes) << "[" << row.foreground << "]";
+  }
+}
+
+TEST(ColoursTest, AFailedColourCheckEndsTheRunThroughTheAlert) {
+  ColourRun c;
+  c.run.entry.foreground = "Red";
+  EXPECT_THROW(mapForeground(c.run), ProgramEnd);
+  EXPECT_EQ(c.run.exitStatus, exitAlert);
+  EXPECT_EQ(c.run.entry.foreground, "Red");
+}
+
+TEST(ColoursTest, CombinedSequenceSplicesTheBackgroundIntoTheForeground) {
+  struct Row {
+    std::string foreground;
+    std::string background;
+    std::string combined;
+  };
+  const Row rows[] = {
+      {"red", "blue", "\x1b[44;31m"},
+      {"yellow", "red", "\x1b[41;1;33m"},
+      {"bwhite", "black", "\x1b[40;1;37m"},
+      {"red", "  blue", "\x1b[44;31m"},
+      {"red", "blue  ", "\x1b[44;31m"},
+      {"white", "purple", "\x1b[purple;37m"},
+      {"red", "Blue", "\x1b[Blue;31m"},
+      {"cyan", "yellow", "\x1b[yellow;36m"},
+      {"green", "blue green", "\x1b[blue green;32m"},
+      {"green", " blue\t", "\x1b[blue\t;32m"},
+      {"black", "green", "\x1b[42;30m"},
+      {"brown", "brown", "\x1b[43;33m"},
+      {"magenta", "magenta", "\x1b[45;35m"},
+      {"blue", "cyan", "\x1b[46;34m"},
+      {"red", "white", "\x1b[47;31m"},
+      {"abm", "blue", "ab44"},
+      {"abcm", "x", "abxm"},
+  };
+  for (const Row& row : rows) {
+    ColourRun c;
+    c.run.entry.foreground = row.foreground;
+    c.run.entry.background = row.background;
+    mapForeground(c.run);
+    buildCombinedSequence(c.run);
+    EXPECT_EQ(c.run.combinedSequence, row.combined) << row.foreground << "/" << row.background;
+    // Every line of an entry rebuilds it: the result must not drift.
+    buildCombinedSequence(c.run);
+    EXPECT_EQ(c.run.combinedSequence, row.combined) << "again: " << row.background;
+  }
+}
+
+TEST(ColoursTest, AForegroundShorterThanThreeBytesCannotTakeABackground) {
+  ColourRun c;
+  c.run.combinedSequence = "before";
+  c.run.entry.foreground = "xm";
+  c.run.entry.background = "blue";
+  mapForeground(c.run);  // passes: it ends in "m"
+  try {
+    buildCombinedSequence(c.run);
+    FAIL() << "no failure raised";
+  } catch (const RunError& failure) {
+    EXPECT_EQ(failure.code(), ErrorCode::illegalFunctionCall);
+  }
+  EXPECT_EQ(c.run.combinedSequence, "before");
+}
+
+}  // namespace
+}  // namespace tintwell
