@@ -11,6 +11,13 @@ class TextConsole;
 // One tick of the PC's time-of-day clock, about 54.9 ms.
 inline constexpr double clockTickSeconds = 65536.0 / 1193182.0;
 
+// How often a wait looks at the keyboard.
+inline constexpr double keyPollSeconds = 0.010;
+
+// The timeout of a wait of n seconds, in clock ticks: 18 * n + round(n / 5).
+// Nothing to wait for when n is 0 or negative.
+std::int64_t waitTicks(std::int32_t seconds);
+
 // The program's sense of time: the clock, the pacing pause and the waits that a
 // key press cuts short. The picture is brought up to date before every wait.
 class Pacing {
