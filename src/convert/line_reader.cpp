@@ -1,9 +1,126 @@
-// Placeholder until the module is built.
 #include "convert/line_reader.h"
+
+#include <array>
+#include <new>
+
+#include "control/run_error.h"
+#include "convert/file_fault_codes.h"
+#include "convert/open_file_table.h"
+
 namespace tintwell {
-LineReader::LineReader(OpenFileTable& t) : table_(t) {}
-void LineReader::open(std::string_view) {}
-bool LineReader::atEnd() { return true; }
-std::string LineReader::readLine() { return {}; }
-void LineReader::close() {}
+namespace {
+
+constexpr char endOfFileByte = 0x1A;
+// A line of this many kept bytes would not fit a text.
+constexpr std::size_t lineLimit = 32767;
+
+// The bytes that end a run of plain line bytes.
+constexpr std::array<bool, 256> stopBytes = [] {
+  std::array<bool, 256> stops{};
+  stops[0x00] = stops['\n'] = stops['\r'] = stops[0x1A] = true;
+  return stops;
+}();
+
+const char* findStopByte(const char* from, const char* end) {
+  while (from != end && !stopBytes[static_cast<unsigned char>(*from)]) ++from;
+  return from;
 }
+
+// Whether a byte can be taken at the entry's position. Refills the buffer when it is
+// used up; the end of the data or a 0x1A sets the end flag, and the 0x1A stays unread.
+bool hasByte(FileSystem& files, OpenFile& open) {
+  if (open.endFlag) return false;
+  if (open.position == open.fill) {
+    TransferResult result = files.read(open.handle, open.buffer.data(), fileBufferSize);
+    if (result.fault != FileFault::none) raise(transferFailureCode(result.fault));
+    open.position = 0;
+    open.fill = result.count;
+    if (result.count == 0) {
+      open.endFlag = true;
+      return false;
+    }
+  }
+  if (open.buffer[open.position] == endOfFileByte) {
+    open.endFlag = true;
+    return false;
+  }
+  return true;
+}
+
+void keep(std::string& line, const char* bytes, std::size_t count) {
+  if (line.size() + count >= lineLimit) raise(ErrorCode::illegalFunctionCall);
+  line.append(bytes, count);
+}
+
+// Gathers bytes up to a CR that ends the line, or to the end of the data. An LF puts
+// the line in the state where a following CR is data; a NUL is dropped.
+void gatherLine(FileSystem& files, OpenFile& open, std::string& line) {
+  bool afterLineFeed = false;
+  while (hasByte(files, open)) {
+    if (!afterLineFeed) {
+      const char* start = open.buffer.data() + open.position;
+      const char* stop = findStopByte(start, open.buffer.data() + open.fill);
+      keep(line, start, static_cast<std::size_t>(stop - start));
+      open.position += static_cast<std::size_t>(stop - start);
+      if (open.position == open.fill || *stop == endOfFileByte) continue;
+    }
+    char byte = open.buffer[open.position++];
+    if (byte == '\r' && !afterLineFeed) {
+      if (hasByte(files, open) && open.buffer[open.position] == '\n') ++open.position;
+      return;
+    }
+    if (byte != '\0') keep(line, &byte, 1);
+    afterLineFeed = byte == '\n';
+  }
+}
+
+}  // namespace
+
+LineReader::LineReader(OpenFileTable& table) : table_(table) {}
+
+OpenFile& LineReader::file() {
+  OpenFile* open = table_.entry(fileNumber_);
+  if (!open || open->mode != FileMode::reading) raise(ErrorCode::badFileNameOrNumber);
+  return *open;
+}
+
+void LineReader::open(std::string_view path) {
+  int fileNumber = table_.reserve(path, FileMode::reading);
+  OpenFile& open = *table_.entry(fileNumber);
+  OpenResult result = table_.fileSystem().openForReading(open.resolvedName);
+  if (result.fault != FileFault::none) {
+    table_.discard(fileNumber);
+    raise(readOpenFailureCode(result.fault));
+  }
+  open.handle = result.handle;
+  fileNumber_ = fileNumber;
+}
+
+bool LineReader::atEnd() {
+  return !hasByte(table_.fileSystem(), file());
+}
+
+std::string LineReader::readLine() {
+  std::string line;
+  readLine(line);
+  return line;
+}
+
+void LineReader::readLine(std::string& line) {
+  OpenFile& open = file();
+  line.clear();
+  if (!hasByte(table_.fileSystem(), open)) raise(ErrorCode::inputPastEndOfFile);
+  try {
+    gatherLine(table_.fileSystem(), open, line);
+  } catch (const std::bad_alloc&) {
+    raise(ErrorCode::outOfStringSpace);
+  }
+}
+
+void LineReader::close() {
+  int fileNumber = fileNumber_;
+  fileNumber_ = 0;
+  if (std::optional<ErrorCode> failure = table_.closeFile(fileNumber)) raise(*failure);
+}
+
+}  // namespace tintwell

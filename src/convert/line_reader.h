@@ -6,6 +6,7 @@
 namespace tintwell {
 
 class OpenFileTable;
+struct OpenFile;
 
 // Reads a text file line by line: a line ends at CR, CR LF, the end of the data or
 // the byte 0x1A; a lone LF does not end a line. A handle on an OpenFileTable entry:
@@ -19,9 +20,13 @@ class LineReader {
   bool atEnd();
   // The next line without its line end; code 62 past the end.
   std::string readLine();
+  // The same into `line`, whose capacity is reused from line to line.
+  void readLine(std::string& line);
   void close();
 
  private:
+  OpenFile& file();
+
   OpenFileTable& table_;
   int fileNumber_ = 0;
 };

@@ -1,9 +1,89 @@
-// Placeholder until the module is built.
 #include "convert/line_writer.h"
+
+#include <cstring>
+
+#include "control/run_error.h"
+#include "convert/file_fault_codes.h"
+#include "convert/open_file_table.h"
+
 namespace tintwell {
-LineWriter::LineWriter(OpenFileTable& t) : table_(t) {}
-void LineWriter::open(std::string_view) {}
-void LineWriter::writeLine(std::string_view) {}
-void LineWriter::writeLine(std::string_view, std::string_view) {}
-void LineWriter::close() {}
+namespace {
+
+constexpr std::string_view lineEnd = "\r\n";
+constexpr std::size_t longestText = 32767;
+
+}  // namespace
+
+LineWriter::LineWriter(OpenFileTable& table) : table_(table) {}
+
+OpenFile& LineWriter::file() {
+  OpenFile* open = table_.entry(fileNumber_);
+  if (!open || open->mode != FileMode::writing) raise(ErrorCode::badFileNameOrNumber);
+  return *open;
 }
+
+void LineWriter::open(std::string_view path) {
+  int fileNumber = table_.reserve(path, FileMode::writing);
+  OpenFile& open = *table_.entry(fileNumber);
+  FileSystem& files = table_.fileSystem();
+  OpenResult result = files.openForWriting(open.resolvedName);
+  if (result.fault != FileFault::none) {
+    table_.discard(fileNumber);
+    raise(writeOpenFailureCode(result.fault));
+  }
+  open.handle = result.handle;
+  open.pendingCut = true;
+  if (!open.identity) open.identity = files.identify(open.resolvedName);
+  fileNumber_ = fileNumber;
+}
+
+void LineWriter::writeLine(std::string_view text) {
+  writeLine({}, text);
+}
+
+void LineWriter::writeLine(std::string_view prefix, std::string_view text) {
+  if (prefix.size() + text.size() > longestText) raise(ErrorCode::illegalFunctionCall);
+  writePieces(prefix, text);
+}
+
+void LineWriter::handOver(const char* data, std::size_t size) {
+  if (std::optional<ErrorCode> failure = table_.handOver(fileNumber_, data, size)) {
+    if (!table_.entry(fileNumber_)) fileNumber_ = 0;
+    raise(*failure);
+  }
+}
+
+// Copies the pieces and the line end into the buffer, writing it out whenever it is
+// full; what is left after a write-out goes to the platform directly when it is a
+// block or more.
+void LineWriter::writePieces(std::string_view first, std::string_view second) {
+  std::string_view pieces[] = {first, second, lineEnd};
+  std::size_t remaining = first.size() + second.size() + lineEnd.size();
+  for (std::size_t i = 0; i < 3; ++i) {
+    std::string_view piece = pieces[i];
+    while (!piece.empty()) {
+      OpenFile& open = file();
+      std::size_t room = fileBufferSize - open.fill;
+      std::size_t count = std::min(room, piece.size());
+      std::memcpy(open.buffer.data() + open.fill, piece.data(), count);
+      open.fill += count;
+      piece.remove_prefix(count);
+      remaining -= count;
+      if (open.fill < fileBufferSize) continue;
+      open.fill = 0;
+      handOver(open.buffer.data(), fileBufferSize);
+      if (remaining < fileBufferSize) continue;
+      handOver(piece.data(), piece.size());
+      for (std::size_t j = i + 1; j < 3; ++j) handOver(pieces[j].data(), pieces[j].size());
+      return;
+    }
+  }
+}
+
+void LineWriter::close() {
+  int fileNumber = fileNumber_;
+  fileNumber_ = 0;
+  if (std::optional<ErrorCode> failure = table_.closeFile(fileNumber)) raise(*failure);
+}
+
+}  // namespace tintwell

@@ -5,6 +5,7 @@
 namespace tintwell {
 
 class OpenFileTable;
+struct OpenFile;
 
 // Writes lines, each followed by CR LF. The file's old content is cut away at the
 // first write-out or at close. A handle on an OpenFileTable entry: destroying it
@@ -20,6 +21,10 @@ class LineWriter {
   void close();
 
  private:
+  OpenFile& file();
+  void writePieces(std::string_view first, std::string_view second);
+  void handOver(const char* data, std::size_t size);
+
   OpenFileTable& table_;
   int fileNumber_ = 0;
 };

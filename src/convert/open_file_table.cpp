@@ -1,8 +1,122 @@
-// Placeholder until the module is built.
 #include "convert/open_file_table.h"
+
+#include <new>
+
+#include "control/run_error.h"
+#include "convert/file_fault_codes.h"
+#include "convert/name_resolution.h"
+
 namespace tintwell {
-OpenFileTable::OpenFileTable(FileSystem& f) : files_(f) {}
-OpenFileTable::~OpenFileTable() = default;
-std::optional<ErrorCode> OpenFileTable::closeAllFiles() { return std::nullopt; }
-int OpenFileTable::openCount() const { return 0; }
+
+OpenFileTable::OpenFileTable(FileSystem& files) : files_(files) {}
+
+OpenFileTable::~OpenFileTable() {
+  closeAllFiles();
 }
+
+int OpenFileTable::openCount() const {
+  int count = 0;
+  for (const auto& open : entries_)
+    if (open) ++count;
+  return count;
+}
+
+OpenFile* OpenFileTable::entry(int fileNumber) {
+  if (fileNumber < 1 || fileNumber > highestFileNumber) return nullptr;
+  return entries_[fileNumber].get();
+}
+
+void OpenFileTable::discard(int fileNumber) {
+  if (entry(fileNumber)) entries_[fileNumber].reset();
+}
+
+// Two names of one existing file are the same file, whatever path reaches it.
+bool OpenFileTable::conflicts(const OpenFile& open, FileMode mode, const std::string& resolvedName,
+                              const std::optional<FileIdentity>& identity) const {
+  bool sameFile = open.resolvedName == resolvedName ||
+                  (identity && open.identity && *identity == *open.identity);
+  if (!sameFile) return false;
+  return mode == FileMode::writing || open.mode == FileMode::writing;
+}
+
+int OpenFileTable::reserve(std::string_view path, FileMode mode) {
+  std::string resolvedName = resolveName(path, files_);
+  std::optional<FileIdentity> identity = files_.identify(resolvedName);
+  for (const auto& open : entries_)
+    if (open && conflicts(*open, mode, resolvedName, identity)) raise(ErrorCode::fileAlreadyOpen);
+  int fileNumber = 1;
+  while (fileNumber <= highestFileNumber && entries_[fileNumber]) ++fileNumber;
+  if (fileNumber > highestFileNumber) raise(ErrorCode::badFileNameOrNumber);
+  try {
+    auto open = std::make_unique<OpenFile>();
+    open->mode = mode;
+    open->resolvedName = std::move(resolvedName);
+    open->identity = identity;
+    entries_[fileNumber] = std::move(open);
+  } catch (const std::bad_alloc&) {
+    raise(ErrorCode::outOfMemory);
+  }
+  return fileNumber;
+}
+
+std::optional<ErrorCode> OpenFileTable::handOver(int fileNumber, const char* data,
+                                                 std::size_t size) {
+  OpenFile& open = *entry(fileNumber);
+  if (open.pendingCut) {
+    open.pendingCut = false;
+    if (FileFault fault = files_.truncate(open.handle); fault != FileFault::none)
+      return transferFailureCode(fault);
+  }
+  if (size == 0) return std::nullopt;
+  TransferResult result = files_.write(open.handle, data, size);
+  if (result.fault == FileFault::none && result.count == size) return std::nullopt;
+  if (result.fault == FileFault::diskFull || result.fault == FileFault::none) {
+    // A short write: the file keeps what was taken and is closed at once.
+    files_.close(open.handle);
+    discard(fileNumber);
+    return ErrorCode::diskFull;
+  }
+  return transferFailureCode(result.fault);
+}
+
+// The buffer counts as empty from the moment its bytes are handed over, so a block
+// whose writing out failed is never written again.
+std::optional<ErrorCode> OpenFileTable::writeOutHeld(int fileNumber) {
+  OpenFile& open = *entry(fileNumber);
+  std::size_t held = open.fill;
+  open.fill = 0;
+  return handOver(fileNumber, open.buffer.data(), held);
+}
+
+std::optional<ErrorCode> OpenFileTable::closeFile(int fileNumber) {
+  OpenFile* open = entry(fileNumber);
+  if (!open) return std::nullopt;
+  std::optional<ErrorCode> failure;
+  if (open->mode == FileMode::writing) {
+    failure = writeOutHeld(fileNumber);
+    open = entry(fileNumber);
+    if (!open) return failure;  // closed by a short write
+  }
+  FileFault fault = open->handle >= 0 ? files_.close(open->handle) : FileFault::none;
+  discard(fileNumber);
+  if (!failure && fault != FileFault::none) failure = transferFailureCode(fault);
+  return failure;
+}
+
+std::optional<ErrorCode> OpenFileTable::closeAllFiles() {
+  std::optional<ErrorCode> first;
+  for (int fileNumber = 1; fileNumber <= highestFileNumber; ++fileNumber) {
+    if (!entries_[fileNumber]) continue;
+    try {
+      std::optional<ErrorCode> failure = closeFile(fileNumber);
+      if (failure && !first) first = failure;
+    } catch (const ProgramInterrupted&) {
+      // The run is ending on a signal already: release the file and go on.
+      if (OpenFile* open = entry(fileNumber); open && open->handle >= 0) files_.close(open->handle);
+      discard(fileNumber);
+    }
+  }
+  return first;
+}
+
+}  // namespace tintwell

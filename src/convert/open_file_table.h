@@ -1,13 +1,34 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "control/error_code.h"
+#include "platform/file_system.h"
 
 namespace tintwell {
 
-class FileSystem;
+inline constexpr std::size_t fileBufferSize = 512;
+inline constexpr int highestFileNumber = 255;
+
+enum class FileMode { reading, writing, update };
+
+// One open file of the run.
+struct OpenFile {
+  FileMode mode = FileMode::reading;
+  std::string resolvedName;
+  std::optional<FileIdentity> identity;
+  FileHandle handle = -1;
+  std::array<char, fileBufferSize> buffer;
+  std::size_t fill = 0;      // reading: bytes in the buffer; writing: bytes held
+  std::size_t position = 0;  // reading: the next byte to take
+  bool endFlag = false;      // reading: the end of the data or 0x1A has been met
+  bool pendingCut = false;   // writing: the old content is still to be cut away
+};
 
 // Every open file of the run under a file number 1-255, lowest free first. Refuses
 // conflicting opens and closes whatever is still open at the end of the run.
@@ -30,9 +51,28 @@ class OpenFileTable {
 
   FileSystem& fileSystem() { return files_; }
 
+  // Resolves the name, makes the conflict test and takes the lowest free number for
+  // a new entry in `mode`, which the caller then opens; raises on failure.
+  int reserve(std::string_view path, FileMode mode);
+  // The entry of an open file, or null.
+  OpenFile* entry(int fileNumber);
+  // Frees an entry without asking the platform anything.
+  void discard(int fileNumber);
+  // Closes a file as its own close does: a writer writes out what it holds (and makes
+  // a pending cut); the platform handle and the entry are released whatever happens.
+  // The first failure met, or nothing.
+  std::optional<ErrorCode> closeFile(int fileNumber);
+  // Hands bytes of a writer to the platform, making the pending cut first. After a
+  // short write the file is closed and its entry freed; the failure is returned.
+  std::optional<ErrorCode> handOver(int fileNumber, const char* data, std::size_t size);
+
  private:
+  bool conflicts(const OpenFile& open, FileMode mode, const std::string& resolvedName,
+                 const std::optional<FileIdentity>& identity) const;
+  std::optional<ErrorCode> writeOutHeld(int fileNumber);
+
   FileSystem& files_;
-  // The entries are the files helper's to lay out.
+  std::array<std::unique_ptr<OpenFile>, highestFileNumber + 1> entries_;  // [0] unused
 };
 
 }  // namespace tintwell

@@ -1,5 +1,20 @@
-// Placeholder until the module is built.
 #include "convert/probe.h"
+
+#include "control/run_error.h"
+#include "convert/file_fault_codes.h"
+#include "convert/open_file_table.h"
+
 namespace tintwell {
-bool probeFile(OpenFileTable&, std::string_view) { return false; }
+
+// Asks the platform instead of creating and deleting a missing file, so nothing is
+// ever made in the directory; the answers and failures are those of an open for
+// update. The probe still holds a table entry for the time of the question.
+bool probeFile(OpenFileTable& table, std::string_view path) {
+  int fileNumber = table.reserve(path, FileMode::update);
+  PresenceResult presence = table.fileSystem().examine(table.entry(fileNumber)->resolvedName);
+  table.discard(fileNumber);
+  if (presence.fault != FileFault::none) raise(updateOpenFailureCode(presence.fault));
+  return presence.exists && presence.size > 0;
 }
+
+}  // namespace tintwell

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "control/error_code.h"
+#include "platform/file_system.h"
+
+namespace tintwell {
+
+// The code of a platform fault, by the operation that met it. The same fault gives
+// different codes in different operations: a missing file is "File not found" when
+// read but "Too many files" when it cannot be made for writing.
+ErrorCode readOpenFailureCode(FileFault fault);
+ErrorCode writeOpenFailureCode(FileFault fault);
+ErrorCode updateOpenFailureCode(FileFault fault);
+// A failed read, write, cut or close.
+ErrorCode transferFailureCode(FileFault fault);
+
+}  // namespace tintwell

@@ -1,0 +1,98 @@
+#include "convert/name_resolution.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "control/run_error.h"
+#include "platform/file_system.h"
+
+namespace tintwell {
+namespace {
+
+// Bytes no file name may hold: the reserved punctuation and the wildcards.
+constexpr std::string_view forbiddenBytes = "\"+,:;<=>[]|*?";
+// The longest name as written, once "." and ".." are worked out.
+constexpr std::size_t longestName = 129;
+
+bool isSeparator(char byte) {
+  return byte == '/' || byte == '\\';
+}
+
+bool isForbidden(char byte) {
+  return static_cast<unsigned char>(byte) < 0x20 ||
+         forbiddenBytes.find(byte) != std::string_view::npos;
+}
+
+std::vector<std::string_view> splitParts(std::string_view path, bool backslashSeparates) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= path.size(); ++i) {
+    bool ends = i == path.size() || path[i] == '/' || (backslashSeparates && path[i] == '\\');
+    if (!ends) continue;
+    if (i > start) parts.push_back(path.substr(start, i - start));
+    start = i + 1;
+  }
+  return parts;
+}
+
+// A part of the name as written: no leading dot and at most one dot.
+bool isWellFormedPart(std::string_view part) {
+  return part.front() != '.' && std::count(part.begin(), part.end(), '.') <= 1;
+}
+
+std::size_t writtenLength(bool absolute, const std::vector<std::string_view>& parts) {
+  std::size_t length = absolute ? 1 : 0;
+  for (std::string_view part : parts) length += part.size();
+  if (parts.size() > 1) length += parts.size() - 1;
+  return length;
+}
+
+// The current directory's parts, or 68 when it cannot be learnt.
+std::vector<std::string_view> currentParts(const std::optional<std::string>& directory) {
+  if (!directory || directory->empty() || directory->front() != '/')
+    raise(ErrorCode::deviceUnavailable);
+  return splitParts(*directory, false);
+}
+
+}  // namespace
+
+std::string resolveName(std::string_view name, FileSystem& files) {
+  if (name.empty()) raise(ErrorCode::badFileNameOrNumber);
+  // There are no drives on this platform, so a drive prefix names one that is not there.
+  if (name.size() >= 2 && name[1] == ':') raise(ErrorCode::deviceUnavailable);
+  bool absolute = isSeparator(name.front());
+  std::optional<std::string> directory;
+  std::vector<std::string_view> base;
+  if (!absolute) {
+    directory = files.currentDirectory();
+    base = currentParts(directory);
+  }
+  if (std::any_of(name.begin(), name.end(), isForbidden)) raise(ErrorCode::badFileName);
+
+  // The checks apply to the name as written, never to the current directory in front.
+  std::vector<std::string_view> written;
+  for (std::string_view part : splitParts(name, true)) {
+    if (part == ".") continue;
+    if (part == "..") {
+      if (!written.empty()) {
+        written.pop_back();
+      } else if (!base.empty()) {
+        base.pop_back();
+      } else {
+        raise(ErrorCode::badFileName);  // above the root
+      }
+      continue;
+    }
+    if (!isWellFormedPart(part)) raise(ErrorCode::badFileName);
+    written.push_back(part);
+  }
+  if (writtenLength(absolute, written) > longestName) raise(ErrorCode::badFileName);
+
+  std::string resolved;
+  for (std::string_view part : base) (resolved += '/') += part;
+  for (std::string_view part : written) (resolved += '/') += part;
+  return resolved.empty() ? "/" : resolved;
+}
+
+}  // namespace tintwell

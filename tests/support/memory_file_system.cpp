@@ -1,0 +1,211 @@
+#include "support/memory_file_system.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tintwell::testing {
+namespace {
+
+std::string parentPath(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos || slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+}  // namespace
+
+MemoryFileSystem::MemoryFileSystem(std::string currentDirectory)
+    : currentDirectory_(currentDirectory) {
+  makeNode("/", true);
+  makeDirectory(currentDirectory);
+}
+
+std::shared_ptr<MemoryFileSystem::Node> MemoryFileSystem::find(const std::string& path) const {
+  auto found = nodes_.find(path);
+  return found == nodes_.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<MemoryFileSystem::Node> MemoryFileSystem::parentOf(const std::string& path) const {
+  std::shared_ptr<Node> parent = find(parentPath(path));
+  return parent && parent->directory ? parent : nullptr;
+}
+
+std::shared_ptr<MemoryFileSystem::Node> MemoryFileSystem::makeNode(const std::string& path,
+                                                                   bool directory) {
+  auto node = std::make_shared<Node>();
+  node->inode = nextInode_++;
+  node->directory = directory;
+  nodes_[path] = node;
+  return node;
+}
+
+void MemoryFileSystem::makeDirectory(const std::string& path) {
+  if (path.empty() || find(path)) return;
+  makeDirectory(parentPath(path));
+  makeNode(path, true);
+}
+
+void MemoryFileSystem::addFile(const std::string& path, std::string content) {
+  makeDirectory(parentPath(path));
+  makeNode(path, false)->bytes = std::move(content);
+}
+
+void MemoryFileSystem::addLink(const std::string& existing, const std::string& link) {
+  makeDirectory(parentPath(link));
+  nodes_[link] = find(existing);
+}
+
+void MemoryFileSystem::removeFile(const std::string& path) {
+  nodes_.erase(path);
+}
+
+void MemoryFileSystem::makeReadOnly(const std::string& path) {
+  if (auto node = find(path)) node->readOnly = true;
+}
+
+void MemoryFileSystem::markDirectoryFull(const std::string& path) {
+  makeDirectory(path);
+  find(path)->full = true;
+}
+
+void MemoryFileSystem::injectFault(const std::string& path, FileCall call, int nth, FileFault fault,
+                                   std::size_t partialCount) {
+  injections_.push_back({path, call, nth, fault, partialCount});
+}
+
+bool MemoryFileSystem::exists(const std::string& path) const {
+  return find(path) != nullptr;
+}
+
+bool MemoryFileSystem::isDirectory(const std::string& path) const {
+  auto node = find(path);
+  return node && node->directory;
+}
+
+std::optional<std::string> MemoryFileSystem::content(const std::string& path) const {
+  auto node = find(path);
+  if (!node || node->directory) return std::nullopt;
+  return node->bytes;
+}
+
+std::vector<std::size_t> MemoryFileSystem::writeSizes(const std::string& path) const {
+  auto node = find(path);
+  return node ? node->writeSizes : std::vector<std::size_t>{};
+}
+
+int MemoryFileSystem::callCount(const std::string& path, FileCall call) const {
+  auto found = calls_.find({path, call});
+  return found == calls_.end() ? 0 : found->second;
+}
+
+std::optional<MemoryFileSystem::Injection> MemoryFileSystem::countCall(const std::string& path,
+                                                                       FileCall call) {
+  int count = ++calls_[{path, call}];
+  for (const Injection& injection : injections_)
+    if (injection.path == path && injection.call == call && injection.nth == count)
+      return injection;
+  return std::nullopt;
+}
+
+FileFault MemoryFileSystem::refusalOfNewFile(const Node& directory) const {
+  if (writeProtected_) return FileFault::writeProtected;
+  if (directory.full) return FileFault::noRoomForEntry;
+  if (directory.readOnly) return FileFault::accessDenied;
+  return FileFault::none;
+}
+
+std::optional<FileIdentity> MemoryFileSystem::identify(const std::string& path) {
+  auto node = find(path);
+  if (!node) return std::nullopt;
+  return FileIdentity{1, node->inode};
+}
+
+OpenResult MemoryFileSystem::openForReading(const std::string& path) {
+  if (auto injected = countCall(path, FileCall::open)) return {injected->fault};
+  if (!parentOf(path)) return {FileFault::pathNotFound};
+  auto node = find(path);
+  if (!node) return {FileFault::notFound};
+  if (node->directory) return {FileFault::accessDenied};
+  FileHandle handle = nextHandle_++;
+  handles_[handle] = {path, node, 0};
+  return {FileFault::none, handle, false};
+}
+
+OpenResult MemoryFileSystem::openForWriting(const std::string& path) {
+  if (auto injected = countCall(path, FileCall::open)) return {injected->fault};
+  auto parent = parentOf(path);
+  if (!parent) return {FileFault::pathNotFound};
+  auto node = find(path);
+  bool created = false;
+  if (!node) {
+    if (FileFault refusal = refusalOfNewFile(*parent); refusal != FileFault::none) return {refusal};
+    node = makeNode(path, false);
+    created = true;
+  } else if (node->directory || node->readOnly) {
+    return {FileFault::accessDenied};
+  } else if (writeProtected_) {
+    return {FileFault::writeProtected};
+  }
+  FileHandle handle = nextHandle_++;
+  handles_[handle] = {path, node, 0};
+  return {FileFault::none, handle, created};
+}
+
+PresenceResult MemoryFileSystem::examine(const std::string& path) {
+  if (auto injected = countCall(path, FileCall::examine)) return {injected->fault};
+  auto parent = parentOf(path);
+  if (!parent) return {FileFault::pathNotFound};
+  auto node = find(path);
+  if (!node) return {refusalOfNewFile(*parent), false, 0};
+  if (node->directory) return {FileFault::accessDenied};
+  return {FileFault::none, true, static_cast<std::int64_t>(node->bytes.size())};
+}
+
+TransferResult MemoryFileSystem::read(FileHandle handle, char* buffer, std::size_t size) {
+  Handle& open = handles_.at(handle);
+  std::size_t left = open.node->bytes.size() - std::min(open.position, open.node->bytes.size());
+  std::size_t count = std::min(size, left);
+  FileFault fault = FileFault::none;
+  if (auto injected = countCall(open.path, FileCall::read)) {
+    count = std::min(count, injected->partialCount);
+    fault = injected->fault;
+  }
+  if (count > 0) std::memcpy(buffer, open.node->bytes.data() + open.position, count);
+  open.position += count;
+  return {fault, count};
+}
+
+TransferResult MemoryFileSystem::write(FileHandle handle, const char* data, std::size_t size) {
+  Handle& open = handles_.at(handle);
+  std::size_t count = std::min(size, freeSpace_);
+  FileFault fault = count < size ? FileFault::diskFull : FileFault::none;
+  if (auto injected = countCall(open.path, FileCall::write)) {
+    count = std::min(count, injected->partialCount);
+    fault = injected->fault;
+  }
+  std::string& bytes = open.node->bytes;
+  if (bytes.size() < open.position + count) bytes.resize(open.position + count);
+  std::memcpy(bytes.data() + open.position, data, count);
+  open.position += count;
+  if (freeSpace_ != static_cast<std::size_t>(-1)) freeSpace_ -= count;
+  open.node->writeSizes.push_back(size);
+  return {fault, count};
+}
+
+FileFault MemoryFileSystem::truncate(FileHandle handle) {
+  Handle& open = handles_.at(handle);
+  if (auto injected = countCall(open.path, FileCall::truncate)) return injected->fault;
+  open.node->bytes.resize(std::min(open.position, open.node->bytes.size()));
+  return FileFault::none;
+}
+
+FileFault MemoryFileSystem::close(FileHandle handle) {
+  auto found = handles_.find(handle);
+  if (found == handles_.end()) return FileFault::other;
+  std::string path = found->second.path;
+  handles_.erase(found);
+  if (auto injected = countCall(path, FileCall::close)) return injected->fault;
+  return FileFault::none;
+}
+
+}  // namespace tintwell::testing

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+
+namespace tintwell::testing {
+
+// The calls of a FileSystem that a fault can be injected into.
+enum class FileCall { open, read, write, truncate, close, examine };
+
+// Files and directories in memory, with faults on demand. Paths are absolute and
+// use "/"; the root "/" and the current directory always exist.
+class MemoryFileSystem : public FileSystem {
+ public:
+  explicit MemoryFileSystem(std::string currentDirectory = "/work");
+
+  // Setting up. Files and directories are made with every missing parent directory.
+  void addFile(const std::string& path, std::string content);
+  void makeDirectory(const std::string& path);
+  // A second name of an existing file (a hard or symbolic link): the same bytes and identity.
+  void addLink(const std::string& existing, const std::string& link);
+  void removeFile(const std::string& path);
+  // A read-only file refuses writing; a read-only directory refuses new files.
+  void makeReadOnly(const std::string& path);
+  // A directory with no room for a new file.
+  void markDirectoryFull(const std::string& path);
+  // Makes every directory refuse new files as a write-protected medium does.
+  void writeProtectMedium(bool protectedMedium = true) { writeProtected_ = protectedMedium; }
+  // Bytes the medium still takes; writes beyond are short writes (diskFull).
+  void setFreeSpace(std::size_t bytes) { freeSpace_ = bytes; }
+  void setCurrentDirectory(std::optional<std::string> directory) { currentDirectory_ = directory; }
+  // The `nth` call (counted from 1) of this kind on this path reports `fault`. A read or
+  // write so faulted still moves `partialCount` bytes first.
+  void injectFault(const std::string& path, FileCall call, int nth, FileFault fault,
+                   std::size_t partialCount = 0);
+
+  // Looking at the result.
+  bool exists(const std::string& path) const;
+  bool isDirectory(const std::string& path) const;
+  // The bytes of a file, exactly; nothing for a missing one.
+  std::optional<std::string> content(const std::string& path) const;
+  // The sizes of the writes handed to this path, in order.
+  std::vector<std::size_t> writeSizes(const std::string& path) const;
+  int openHandleCount() const { return static_cast<int>(handles_.size()); }
+  // How often a call of this kind was made on this path.
+  int callCount(const std::string& path, FileCall call) const;
+
+  std::optional<std::string> currentDirectory() override { return currentDirectory_; }
+  std::optional<FileIdentity> identify(const std::string& path) override;
+  OpenResult openForReading(const std::string& path) override;
+  OpenResult openForWriting(const std::string& path) override;
+  PresenceResult examine(const std::string& path) override;
+  TransferResult read(FileHandle handle, char* buffer, std::size_t size) override;
+  TransferResult write(FileHandle handle, const char* data, std::size_t size) override;
+  FileFault truncate(FileHandle handle) override;
+  FileFault close(FileHandle handle) override;
+
+ private:
+  struct Node {
+    std::uint64_t inode = 0;
+    bool directory = false;
+    bool readOnly = false;
+    bool full = false;
+    std::string bytes;
+    std::vector<std::size_t> writeSizes;
+  };
+  struct Handle {
+    std::string path;
+    std::shared_ptr<Node> node;
+    std::size_t position = 0;
+  };
+  struct Injection {
+    std::string path;
+    FileCall call;
+    int nth;
+    FileFault fault;
+    std::size_t partialCount;
+  };
+
+  std::shared_ptr<Node> find(const std::string& path) const;
+  std::shared_ptr<Node> parentOf(const std::string& path) const;
+  std::shared_ptr<Node> makeNode(const std::string& path, bool directory);
+  // Counts the call and gives the injected fault for it, if any.
+  std::optional<Injection> countCall(const std::string& path, FileCall call);
+  FileFault refusalOfNewFile(const Node& directory) const;
+
+  std::map<std::string, std::shared_ptr<Node>> nodes_;
+  std::map<FileHandle, Handle> handles_;
+  std::map<std::pair<std::string, FileCall>, int> calls_;
+  std::vector<Injection> injections_;
+  std::optional<std::string> currentDirectory_;
+  std::size_t freeSpace_ = static_cast<std::size_t>(-1);
+  bool writeProtected_ = false;
+  std::uint64_t nextInode_ = 1;
+  FileHandle nextHandle_ = 3;
+};
+
+}  // namespace tintwell::testing
