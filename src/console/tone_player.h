@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 
 namespace tintwell {
 
@@ -11,12 +12,22 @@ class TextConsole;
 // One thirty-second of a clock tick, about 1.716 ms.
 inline constexpr double playerStepSeconds = 2048.0 / 1193182.0;
 
+// The divisor of the silent tone that frequency 0 asks for.
+inline constexpr std::uint16_t silentDivisor = 18;
+
 // A tone as the queue holds it.
 struct QueuedTone {
   std::uint16_t divisor = 0;
   std::uint16_t steps = 0;
   friend bool operator==(const QueuedTone&, const QueuedTone&) = default;
 };
+
+// floor(1193180 / frequency), or the silent divisor for 0. The frequency must be
+// 0 or 37 and above.
+std::uint16_t toneDivisor(std::int16_t frequency);
+// round(duration * 22) capped at 65535, then u + floor(u / 2) capped at 65535. The
+// duration must be at least 0 and below 65535.5 ticks.
+std::uint16_t toneSteps(float durationTicks);
 
 // The ToneQueue and its TonePlayer, kept as a schedule on the clock: each tone's
 // start and end are known from its steps, so playTone's wait is a computed time,
@@ -28,10 +39,31 @@ class TonePlayer {
   // Queues one tone; may wait first so that at most about two tones are ahead.
   void playTone(std::int16_t frequency, float durationTicks);
 
+  // Whether a tone is sounding now (the player stops when its queue runs dry).
+  bool playing();
+  // Tones queued but not yet begun.
+  int tonesWaiting();
+
  private:
+  struct ScheduledTone {
+    QueuedTone tone;
+    std::uint64_t endStep;  // player steps from the start of the player's run
+  };
+
+  void forgetFinished(double now);
+  double endTime(const ScheduledTone& scheduled) const;
+  double readyToQueueAt(double now);
+  void waitUntil(double time);
+  void enqueue(QueuedTone tone, double now);
+  void stop();
+
   Clock& clock_;
   ToneOutput& output_;
   TextConsole& console_;
+  // The tones not yet finished, the sounding one first; they follow each other
+  // without a gap from runStart_ on.
+  std::deque<ScheduledTone> schedule_;
+  double runStart_ = 0;
 };
 
 // The eight rising tone pairs of the alerts.
