@@ -1,0 +1,201 @@
+#include "convert/line_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "control/run_error.h"
+#include "convert/open_file_table.h"
+#include "support/memory_file_system.h"
+
+namespace tintwell {
+namespace {
+
+using testing::FileCall;
+using testing::MemoryFileSystem;
+
+std::vector<std::string> readAllLines(OpenFileTable& table, const std::string& path) {
+  LineReader reader(table);
+  reader.open(path);
+  std::vector<std::string> lines;
+  while (!reader.atEnd()) lines.push_back(reader.readLine());
+  reader.close();
+  return lines;
+}
+
+ErrorCode codeOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RunError& failure) {
+    return failure.code();
+  }
+  ADD_FAILURE() << "no RunError raised";
+  return ErrorCode::illegalFunctionCall;
+}
+
+struct ReadingCase {
+  std::string content;
+  std::vector<std::string> lines;
+};
+
+const std::vector<ReadingCase> readingCases = {
+    {"", {}},
+    {"\x1a"
+     "abc\r\n",
+     {}},
+    {"a\r\nb\r\n", {"a", "b"}},
+    {"a\r\nb", {"a", "b"}},
+    {"a\r", {"a"}},
+    {"a\r\r\n", {"a", ""}},
+    {"a\r\n\r\n", {"a", ""}},
+    {"a\nb\r\n", {"a\nb"}},
+    {"a\nb\n", {"a\nb\n"}},
+    {"a\n\rb\r\n", {"a\n\rb"}},
+    {std::string("a\n\0\rb", 5), {"a\n", "b"}},
+    {std::string("a\0b\r\n", 5), {"ab"}},
+    {"a\x1a"
+     "b\r\n",
+     {"a"}},
+    {std::string("\0", 1), {""}},
+    {"a\n\n\rb\r", {"a\n\n\rb"}},
+    {"\r\n\r\n", {"", ""}},
+    {std::string("\xff\x1b[2J\x80\r\n", 8), {"\xff\x1b[2J\x80"}},
+};
+
+TEST(LineReaderTest, ReadsLinesByTheLineEndRules) {
+  for (const ReadingCase& c : readingCases) {
+    MemoryFileSystem files;
+    files.addFile("/work/f.txt", c.content);
+    OpenFileTable table(files);
+    EXPECT_EQ(readAllLines(table, "f.txt"), c.lines) << "content: " << c.content;
+    EXPECT_EQ(table.openCount(), 0);
+  }
+}
+
+// Line ends and 0x1A met exactly at the 512-byte refills must read as anywhere else.
+TEST(LineReaderTest, LineEndsAcrossBufferRefills) {
+  const std::string rests[] = {"\r\nnext\r\n", "\rnext",
+                               "\x1a"
+                               "after"};
+  for (std::size_t at : {510u, 511u, 512u, 513u, 1023u, 1024u}) {
+    std::string first(at, 'x');
+    for (const std::string& rest : rests) {
+      MemoryFileSystem files;
+      files.addFile("/work/f.txt", first + rest);
+      OpenFileTable table(files);
+      std::vector<std::string> expected = {first};
+      if (rest[0] == '\r') expected.push_back("next");
+      EXPECT_EQ(readAllLines(table, "f.txt"), expected) << at << " " << rest;
+    }
+  }
+  MemoryFileSystem files;
+  files.addFile("/work/f.txt", std::string(511, 'x') + "\n\r" + "y\r\n");
+  OpenFileTable table(files);
+  EXPECT_EQ(readAllLines(table, "f.txt"),
+            std::vector<std::string>{std::string(511, 'x') + "\n\ry"});
+}
+
+TEST(LineReaderTest, ReadingPastTheEndFailsWith62AndTheEndStays) {
+  MemoryFileSystem files;
+  files.addFile("/work/f.txt", "a\x1a\r\nb\r\n");
+  OpenFileTable table(files);
+  LineReader reader(table);
+  reader.open("f.txt");
+  EXPECT_EQ(reader.readLine(), "a");
+  EXPECT_TRUE(reader.atEnd());
+  EXPECT_TRUE(reader.atEnd());
+  EXPECT_EQ(codeOf([&] { reader.readLine(); }), ErrorCode::inputPastEndOfFile);
+}
+
+TEST(LineReaderTest, ALineOf32767BytesOrMoreFailsWith5) {
+  for (std::size_t length : {32766u, 32767u, 100000u}) {
+    MemoryFileSystem files;
+    files.addFile("/work/f.txt", std::string(length, 'y') + "\r\n");
+    OpenFileTable table(files);
+    LineReader reader(table);
+    reader.open("f.txt");
+    if (length < 32767) {
+      EXPECT_EQ(reader.readLine().size(), length);
+    } else {
+      EXPECT_EQ(codeOf([&] { reader.readLine(); }), ErrorCode::illegalFunctionCall) << length;
+    }
+  }
+}
+
+TEST(LineReaderTest, OpenFailuresGiveTheReadingCodes) {
+  struct Case {
+    FileFault fault;
+    ErrorCode code;
+  };
+  const Case cases[] = {
+      {FileFault::pathNotFound, ErrorCode::pathNotFound},
+      {FileFault::tooManyFiles, ErrorCode::tooManyFiles},
+      {FileFault::sharingViolation, ErrorCode::permissionDenied},
+      {FileFault::accessDenied, ErrorCode::pathFileAccessError},
+      {FileFault::notFound, ErrorCode::fileNotFound},
+      {FileFault::other, ErrorCode::fileNotFound},
+      {FileFault::notReady, ErrorCode::diskNotReady},
+      {FileFault::mediaError, ErrorCode::diskMediaError},
+      {FileFault::deviceError, ErrorCode::deviceIoError},
+      {FileFault::noMemory, ErrorCode::outOfMemory},
+  };
+  for (const Case& c : cases) {
+    MemoryFileSystem files;
+    files.addFile("/work/f.txt", "a\r\n");
+    files.injectFault("/work/f.txt", FileCall::open, 1, c.fault);
+    OpenFileTable table(files);
+    LineReader reader(table);
+    EXPECT_EQ(codeOf([&] { reader.open("f.txt"); }), c.code);
+    EXPECT_EQ(table.openCount(), 0) << "a failed open holds no entry";
+  }
+}
+
+TEST(LineReaderTest, TheFileSystemsOwnAnswersForMissingFilesAndDirectories) {
+  MemoryFileSystem files;
+  files.makeDirectory("/work/sub");
+  OpenFileTable table(files);
+  LineReader reader(table);
+  EXPECT_EQ(codeOf([&] { reader.open("gone.txt"); }), ErrorCode::fileNotFound);
+  EXPECT_EQ(codeOf([&] { reader.open("nodir/a.txt"); }), ErrorCode::pathNotFound);
+  EXPECT_EQ(codeOf([&] { reader.open("sub"); }), ErrorCode::pathFileAccessError);
+}
+
+TEST(LineReaderTest, AReadFaultIsRaisedAndTheFileStaysOpenUntilCloseAll) {
+  struct Case {
+    FileFault fault;
+    ErrorCode code;
+  };
+  const Case cases[] = {
+      {FileFault::sharingViolation, ErrorCode::permissionDenied},
+      {FileFault::accessDenied, ErrorCode::pathFileAccessError},
+      {FileFault::notReady, ErrorCode::diskNotReady},
+      {FileFault::mediaError, ErrorCode::diskMediaError},
+      {FileFault::deviceError, ErrorCode::deviceIoError},
+      {FileFault::other, ErrorCode::deviceIoError},
+  };
+  for (const Case& c : cases) {
+    MemoryFileSystem files;
+    files.addFile("/work/f.txt", std::string(600, 'a'));
+    files.injectFault("/work/f.txt", FileCall::read, 2, c.fault);
+    OpenFileTable table(files);
+    LineReader reader(table);
+    reader.open("f.txt");
+    EXPECT_EQ(codeOf([&] { reader.readLine(); }), c.code);
+    EXPECT_EQ(table.openCount(), 1);
+    EXPECT_EQ(table.closeAllFiles(), std::nullopt);
+    EXPECT_EQ(files.openHandleCount(), 0);
+  }
+}
+
+TEST(LineReaderTest, ReadsThePlatformIn512ByteRequests) {
+  MemoryFileSystem files;
+  files.addFile("/work/f.txt", std::string(2000, 'a'));
+  OpenFileTable table(files);
+  readAllLines(table, "f.txt");
+  EXPECT_EQ(files.callCount("/work/f.txt", FileCall::read), 5);  // 4 blocks and the end
+}
+
+}  // namespace
+}  // namespace tintwell
