@@ -1,0 +1,139 @@
+#include "convert/converter.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "control/run.h"
+#include "control/run_error.h"
+#include "support/memory_file_system.h"
+#include "support/test_platform.h"
+
+namespace tintwell {
+namespace {
+
+using namespace std::string_literals;
+using testing::MemoryFileSystem;
+using testing::TestPlatform;
+
+// One run with its files in memory, for converting the entry it is given.
+struct Conversion {
+  void setEntry(std::string source, std::string output, std::string foreground,
+                std::string background = "") {
+    run.entry = {std::move(source), std::move(output), std::move(foreground),
+                 std::move(background)};
+  }
+
+  // Converts source bytes with the given colours and gives the output's bytes.
+  std::optional<std::string> convert(const std::string& sourceBytes, const std::string& foreground,
+                                     const std::string& background = "") {
+    files.addFile("/work/in.txt", sourceBytes);
+    setEntry("in.txt", "out.ans", foreground, background);
+    convertBulletin(run);
+    return files.content("/work/out.ans");
+  }
+
+  std::string screenText(int row, int firstColumn, int lastColumn) const {
+    std::string text;
+    for (int column = firstColumn; column <= lastColumn; ++column)
+      text += static_cast<char>(run.console.cellAt(row, column).character);
+    return text;
+  }
+
+  MemoryFileSystem files;
+  TestPlatform devices{files};
+  tintwell::Run run{devices.platform};
+};
+
+TEST(ConverterTest, WritesTheHeaderAndOnePrefixedLinePerSourceLine) {
+  const std::string red = "\x1b[0;31m";
+  const std::string yellowOnBlue = "\x1b[44;1;33m";
+  const std::string header = red + "\x1b[2J\r\n";
+  struct Row {
+    std::string what;
+    std::string source;
+    std::string foreground;
+    std::string background;
+    std::string output;
+  };
+  const Row rows[] = {
+      {"the 33-byte example", "Hi\r\n\r\n", "red", "",
+       "\x1b[0;31m\x1b[2J\r\n\x1b[0;31mHi\r\n\x1b[0;31m\r\n"},
+      {"a lone CR ends a line", "a\rb\r", "red", "", header + red + "a\r\n" + red + "b\r\n"},
+      {"LF-only lines stay one line", "a\nb\n", "red", "", header + red + "a\nb\n\r\n"},
+      {"last line without a line end", "a\r\nlast", "red", "",
+       header + red + "a\r\n" + red + "last\r\n"},
+      {"0x1A stops the copy",
+       "a\r\nb\x1a"
+       "c\r\n",
+       "red", "", header + red + "a\r\n" + red + "b\r\n"},
+      {"0x1A first gives the header alone",
+       "\x1a"
+       "after\r\n",
+       "red", "", header},
+      {"NUL bytes are dropped", "a\0b\r\n"s, "red", "", header + red + "ab\r\n"},
+      {"tabs and escapes pass through", "\t\x1b[5mx\r\n", "red", "",
+       header + red + "\t\x1b[5mx\r\n"},
+      {"a background prefixes every line", "a\r\nb", "yellow", " blue",
+       yellowOnBlue + "\x1b[2J\r\n" + yellowOnBlue + "a\r\n" + yellowOnBlue + "b\r\n"},
+      {"a foreground of its own is written as it stands", "a\r\n", "m", "", "m\x1b[2J\r\nma\r\n"},
+  };
+  for (const Row& row : rows) {
+    Conversion c;
+    EXPECT_EQ(c.convert(row.source, row.foreground, row.background), row.output) << row.what;
+    EXPECT_EQ(c.run.files.openCount(), 0) << row.what;
+  }
+}
+
+TEST(ConverterTest, ReplacesALongerOldOutputCompletely) {
+  Conversion c;
+  c.files.addFile("/work/out.ans", std::string(5000, 'x'));
+  EXPECT_EQ(c.convert("Hi\r\n", "red"), "\x1b[0;31m\x1b[2J\r\n\x1b[0;31mHi\r\n");
+}
+
+TEST(ConverterTest, RefusesAnOutputThatIsItsOwnSource) {
+  Conversion c;
+  c.files.addFile("/work/news.txt", "keep me\r\n");
+  c.files.addLink("/work/news.txt", "/work/alias.txt");
+  for (const std::string output : {"news.txt", "alias.txt"}) {
+    c.setEntry("news.txt", output, "red");
+    try {
+      convertBulletin(c.run);
+      FAIL() << output << " was written";
+    } catch (const RunError& failure) {
+      EXPECT_EQ(failure.code(), ErrorCode::fileAlreadyOpen) << output;
+    }
+    EXPECT_EQ(c.files.content("/work/news.txt"), "keep me\r\n") << output;
+    c.run.files.closeAllFiles();
+  }
+}
+
+TEST(ConverterTest, AFailedCombinedSequenceLeavesTheOutputEmpty) {
+  Conversion c;
+  c.files.addFile("/work/out.ans", "old content");
+  try {
+    c.convert("Hi\r\n", "xm", "blue");
+    FAIL() << "no failure raised";
+  } catch (const RunError& failure) {
+    EXPECT_EQ(failure.code(), ErrorCode::illegalFunctionCall);
+  }
+  c.run.files.closeAllFiles();
+  EXPECT_EQ(c.files.content("/work/out.ans"), "");
+}
+
+TEST(ConverterTest, ErasesOnly28ColumnsOfTheProgressLine) {
+  Conversion c;
+  c.files.addFile("/work/in.txt", "Hi\r\n");
+  c.files.makeDirectory("/work/bbs/news");
+  c.setEntry("in.txt", "bbs/news/today-01.ans", "red");
+  convertBulletin(c.run);
+  ASSERT_TRUE(c.files.exists("/work/bbs/news/today-01.ans"));
+  // "Creating bbs/news/today-01.ans..." stood in columns 25 to 57.
+  EXPECT_EQ(c.screenText(13, 24, 58), " " + std::string(28, ' ') + "ns... ");
+  EXPECT_EQ(c.run.console.cursorRow(), 14);
+  EXPECT_EQ(c.run.console.cursorColumn(), 1);
+}
+
+}  // namespace
+}  // namespace tintwell
