@@ -55,9 +55,10 @@ void convertBulletin(Run& run) {
   writer.open(entry.outputPath);
 
   writer.writeLine(linePrefix(run), clearDisplay);
+  // One line buffer for the whole file: the per-line path allocates nothing.
   std::string line;
   while (!reader.atEnd()) {
-    line = reader.readLine();
+    reader.readLine(line);
     writer.writeLine(linePrefix(run), line);
   }
   writer.close();
