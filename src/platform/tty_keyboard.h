@@ -4,7 +4,9 @@
 
 namespace tintwell {
 
-// Key presses on the terminal: the bytes waiting unread in its input queue.
+// Key presses on the terminal: the bytes waiting unread in its input queue. Each
+// byte counts as one press; nothing is ever read, so the keys reach the shell after
+// the run. Input that is not a terminal has no key presses.
 class TtyKeyboard : public Keyboard {
  public:
   explicit TtyKeyboard(int inputFd);
@@ -12,6 +14,7 @@ class TtyKeyboard : public Keyboard {
 
  private:
   int inputFd_;
+  bool isTerminal_;
 };
 
 }  // namespace tintwell
