@@ -1,5 +1,18 @@
-// Placeholder until the module is built.
 #include "console/display_mode.h"
+
 namespace tintwell {
-DisplayMode detectDisplayMode(const TerminalFacts&) { return DisplayMode::colour; }
+namespace {
+
+constexpr int fewestColoursForColour = 8;
+
+}  // namespace
+
+DisplayMode detectDisplayMode(const TerminalFacts& facts) {
+  if (facts.noColor && !facts.noColor->empty()) return DisplayMode::monochrome;
+  if (facts.terminfoColours && *facts.terminfoColours >= 0 &&
+      *facts.terminfoColours < fewestColoursForColour)
+    return DisplayMode::monochrome;
+  return DisplayMode::colour;
 }
+
+}  // namespace tintwell

@@ -40,6 +40,8 @@ class TextConsole {
   void writeItem(std::string_view item);
   void writeByte(std::uint8_t byte);
   void storeByte(std::uint8_t byte);
+  void moveRight();
+  void moveLeft();
   void lineEnd();
   void scrollUp();
   void blankRow(int row);

@@ -1,8 +1,17 @@
 #pragma once
 
+#include <termios.h>
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
 #include "platform/display.h"
+#include "platform/terminal_renderer.h"
 
 namespace tintwell {
+
+class TerminalSignals;
 
 // The console on the real terminal (or, when stdout is no terminal, the final
 // picture as plain text at the end).
@@ -10,6 +19,9 @@ class TerminalDisplay : public Display {
  public:
   TerminalDisplay(int inputFd, int outputFd);
   ~TerminalDisplay() override;
+  TerminalDisplay(const TerminalDisplay&) = delete;
+  TerminalDisplay& operator=(const TerminalDisplay&) = delete;
+
   void setColourMode(bool useColour) override;
   void show(const CellGrid& cells) override;
   void bell() override;
@@ -17,8 +29,23 @@ class TerminalDisplay : public Display {
   void finish();
 
  private:
+  void takeOverModes();
+  void restoreTerminal();
+  TerminalSize querySize() const;
+  // False when the bytes could not all be written.
+  bool writeOut(std::string_view bytes);
+
   int inputFd_;
   int outputFd_;
+  bool outputIsTerminal_;
+  int modesFd_ = -1;  // the terminal whose modes the run changed, or -1
+  termios savedModes_{};
+  std::unique_ptr<TerminalSignals> signals_;
+  bool useColour_ = true;
+  TerminalSize size_;
+  std::optional<CellGrid> onTerminal_;  // what the terminal shows; nothing: unknown
+  CellGrid lastPicture_{};
+  bool finished_ = false;
 };
 
 }  // namespace tintwell

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "console/cell_grid.h"
+
+namespace tintwell {
+
+// The terminal's size in character cells.
+struct TerminalSize {
+  int rows = screenRows;
+  int columns = screenColumns;
+};
+
+// The bytes that bring a terminal from `previous` (or from anything at all, when
+// there is none) to `next`, drawn in its top-left 80x25 cells and clipped to its
+// size. Only changed cells are sent, each run of them after one cursor move. Every
+// byte is sent as its glyph, never raw. A frame that sets colours ends with the
+// terminal's default colours in force again, so nothing outside the picture is
+// ever painted. Without colour no colour code is sent at all.
+std::string renderPicture(const CellGrid* previous, const CellGrid& next, bool useColour,
+                          TerminalSize size);
+
+// The colour code of an attribute, given the attribute in force before it
+// (nothing: the terminal's defaults).
+std::string colourCode(std::uint8_t attribute, bool blinkInForce);
+
+// Cursor hidden and autowrap off, for the run.
+std::string terminalStartSequence();
+
+// Default colours, cursor shown, autowrap on, and the cursor at column 1 of the
+// line below the picture (scrolling once on a terminal of 25 rows or fewer), so
+// the shell's prompt never lands on the picture. It does not depend on the size.
+std::string terminalRestoreSequence();
+
+// The picture as 25 lines of UTF-8 text, trailing spaces removed, each ending in "\n".
+std::string plainTextPicture(const CellGrid& cells);
+
+}  // namespace tintwell

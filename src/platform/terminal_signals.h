@@ -1,0 +1,39 @@
+#pragma once
+
+#include <termios.h>
+
+#include <string>
+
+namespace tintwell {
+
+// While alive: Ctrl+Z (SIGTSTP) restores the terminal before the process stops and
+// sets the run's modes again when it goes on; a resume (SIGCONT) or a resize
+// (SIGWINCH) asks for the whole picture to be drawn again. Only one may live at a time.
+class TerminalSignals {
+ public:
+  // `modesFd` is the terminal whose modes the run changed (-1: none); the byte
+  // strings go to `outputFd` on suspending and on going on.
+  TerminalSignals(int modesFd, const termios& savedModes, const termios& runModes, int outputFd,
+                  const std::string& restoreBytes, const std::string& startBytes);
+  ~TerminalSignals();
+  TerminalSignals(const TerminalSignals&) = delete;
+  TerminalSignals& operator=(const TerminalSignals&) = delete;
+
+  // True once after a resume or a resize since the last call.
+  static bool takeRedrawRequest();
+
+  // Holds a suspension back while it lives, so that a frame is never cut in the
+  // middle of an escape sequence by the restore bytes.
+  class SuspendBlock {
+   public:
+    SuspendBlock();
+    ~SuspendBlock();
+    SuspendBlock(const SuspendBlock&) = delete;
+    SuspendBlock& operator=(const SuspendBlock&) = delete;
+
+   private:
+    bool blocked_;
+  };
+};
+
+}  // namespace tintwell
