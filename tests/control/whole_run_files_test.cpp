@@ -1,0 +1,234 @@
+// Whole runs of the program in-process, with tintwell.cfg and its bulletins as files.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "control/program.h"
+#include "control/run.h"
+#include "platform/posix_file_system.h"
+#include "support/memory_file_system.h"
+#include "support/test_platform.h"
+
+namespace tintwell {
+namespace {
+
+using testing::MemoryFileSystem;
+using testing::TestPlatform;
+
+const std::string red = "\x1b[0;31m";
+const std::string bcyan = "\x1b[0;1;36m";
+const std::string yellowOnBlue = "\x1b[44;1;33m";
+const std::string clearDisplay = "\x1b[2J";
+
+// Lines as the program wants them: every one ends in CR LF.
+std::string crlfLines(std::initializer_list<std::string> lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// What the converter writes for these source lines behind this prefix.
+std::string converted(const std::string& prefix, std::initializer_list<std::string> lines) {
+  std::string text = prefix + clearDisplay + "\r\n";
+  for (const std::string& line : lines) text += prefix + line + "\r\n";
+  return text;
+}
+
+struct WholeRun {
+  explicit WholeRun(std::optional<std::string> configuration) {
+    if (configuration) files.addFile("/work/tintwell.cfg", *configuration);
+  }
+
+  int go() { return runProgram(run); }
+
+  std::optional<std::string> file(const std::string& name) const {
+    return files.content("/work/" + name);
+  }
+
+  std::string screenText(int row, int firstColumn, int lastColumn) const {
+    std::string text;
+    for (int column = firstColumn; column <= lastColumn; ++column)
+      text += static_cast<char>(run.console.cellAt(row, column).character);
+    return text;
+  }
+
+  MemoryFileSystem files;
+  TestPlatform devices{files};
+  Run run{devices.platform};
+};
+
+TEST(WholeRunFilesTest, ConvertsEveryEntryOfTheConfiguration) {
+  WholeRun w(crlfLines({
+      "~ the board's bulletins",
+      "news.txt news.ans yellow blue",
+      "",
+      "weather.txt weather.ans bcyan",
+      "rules.txt first.ans red",
+      "rules.txt same.ans red",
+      "news.txt same.ans bcyan",
+  }));
+  w.files.addFile("/work/news.txt", crlfLines({"Board news", "", "More news"}));
+  w.files.addFile("/work/weather.txt", crlfLines({"Sunny"}));
+  w.files.addFile("/work/rules.txt", "Be kind");
+
+  EXPECT_EQ(w.go(), exitComplete);
+  EXPECT_EQ(w.file("news.ans"), converted(yellowOnBlue, {"Board news", "", "More news"}));
+  // The entry after one with a background has none of its own.
+  EXPECT_EQ(w.file("weather.ans"), converted(bcyan, {"Sunny"}));
+  EXPECT_EQ(w.file("first.ans"), converted(red, {"Be kind"}));
+  // A later entry with the same output replaces the earlier one's file.
+  EXPECT_EQ(w.file("same.ans"), converted(bcyan, {"Board news", "", "More news"}));
+  EXPECT_EQ(w.file("tintwell.cfg").value_or("").substr(0, 1), "~");
+  EXPECT_EQ(w.files.openHandleCount(), 0);
+}
+
+TEST(WholeRunFilesTest, AFailureKeepsEarlierEntriesAndTheLinesWrittenSoFar) {
+  WholeRun w(crlfLines({
+      "one.txt one.ans red",
+      "two.txt two.ans bcyan",
+      "three.txt three.ans red",
+      "four.txt four.ans red",
+  }));
+  w.files.addFile("/work/one.txt", crlfLines({"first"}));
+  w.files.addFile("/work/two.txt", crlfLines({"second"}));
+  // The third line, with its prefix, is too long for one line of text.
+  w.files.addFile("/work/three.txt", crlfLines({"a", "b", std::string(32761, 'x'), "c"}));
+  w.files.addFile("/work/four.txt", crlfLines({"fourth"}));
+
+  EXPECT_EQ(w.go(), toInt(ErrorCode::illegalFunctionCall));
+  EXPECT_EQ(w.file("one.ans"), converted(red, {"first"}));
+  EXPECT_EQ(w.file("two.ans"), converted(bcyan, {"second"}));
+  EXPECT_EQ(w.file("three.ans"), converted(red, {"a", "b"}));
+  EXPECT_FALSE(w.files.exists("/work/four.ans"));
+  EXPECT_EQ(w.files.openHandleCount(), 0);
+}
+
+TEST(WholeRunFilesTest, AnOutputThatIsItsSourceIsRefusedAndTheSourceKept) {
+  const std::string news = crlfLines({"Board news"});
+  for (const std::string entry : {"news.txt news.txt red", "news.txt alias.txt red"}) {
+    WholeRun w(crlfLines({entry}));
+    w.files.addFile("/work/news.txt", news);
+    w.files.addLink("/work/news.txt", "/work/alias.txt");
+    EXPECT_EQ(w.go(), toInt(ErrorCode::fileAlreadyOpen)) << entry;
+    EXPECT_EQ(w.file("news.txt"), news) << entry;
+  }
+}
+
+TEST(WholeRunFilesTest, AnOutputThatIsTheConfigurationIsRefused) {
+  const std::string configuration = crlfLines({"news.txt tintwell.cfg red"});
+  WholeRun w(configuration);
+  w.files.addFile("/work/news.txt", crlfLines({"Board news"}));
+  EXPECT_EQ(w.go(), toInt(ErrorCode::fileAlreadyOpen));
+  EXPECT_EQ(w.file("tintwell.cfg"), configuration);
+}
+
+TEST(WholeRunFilesTest, AMissingOrEmptySourceEndsTheRunThroughTheAlert) {
+  for (bool emptySource : {false, true}) {
+    WholeRun w(crlfLines({"one.txt one.ans red", "news.txt news.ans red", "two.txt two.ans red"}));
+    w.files.addFile("/work/one.txt", crlfLines({"first"}));
+    w.files.addFile("/work/two.txt", crlfLines({"second"}));
+    if (emptySource) w.files.addFile("/work/news.txt", "");
+
+    EXPECT_EQ(w.go(), exitAlert) << emptySource;
+    EXPECT_EQ(w.screenText(8, 17, 54), "Error Condition: No blt named news.txt") << emptySource;
+    EXPECT_EQ(w.file("one.ans"), converted(red, {"first"})) << emptySource;
+    EXPECT_FALSE(w.files.exists("/work/news.ans")) << emptySource;
+    EXPECT_FALSE(w.files.exists("/work/two.ans")) << emptySource;
+    EXPECT_EQ(w.files.exists("/work/news.txt"), emptySource) << emptySource;
+  }
+}
+
+TEST(WholeRunFilesTest, AMissingOrEmptyConfigurationNamesAnEmptyBulletin) {
+  for (bool emptyConfiguration : {false, true}) {
+    WholeRun w(emptyConfiguration ? std::optional<std::string>("") : std::nullopt);
+    EXPECT_EQ(w.go(), exitAlert) << emptyConfiguration;
+    EXPECT_EQ(w.screenText(8, 17, 53), "Error Condition: No blt named  found!")
+        << emptyConfiguration;
+    // An empty configuration is left in place; a missing one is not made.
+    EXPECT_EQ(w.file("tintwell.cfg"),
+              emptyConfiguration ? std::optional<std::string>("") : std::nullopt);
+  }
+}
+
+TEST(WholeRunFilesTest, ABadEntryTouchesNoFileOfItsOwn) {
+  struct Row {
+    std::string entry;
+    int status;
+  };
+  const Row rows[] = {
+      {"news.txt news.ans Red", exitAlert},
+      {"news.txt news.ans red\t", exitAlert},
+      {"news.txt news.ans", toInt(ErrorCode::illegalFunctionCall)},
+      {"news.txt\tnews.ans\tred", toInt(ErrorCode::illegalFunctionCall)},
+      {" news.ans red blue", toInt(ErrorCode::badFileNameOrNumber)},
+  };
+  for (const Row& row : rows) {
+    WholeRun w(crlfLines({row.entry}));
+    w.files.addFile("/work/news.txt", crlfLines({"Board news"}));
+    EXPECT_EQ(w.go(), row.status) << row.entry;
+    EXPECT_FALSE(w.files.exists("/work/news.ans")) << row.entry;
+    EXPECT_EQ(w.run.console.cellAt(13, 25).character, ' ') << row.entry << ": progress shown";
+  }
+}
+
+TEST(WholeRunFilesTest, OnlyTwentyEightColumnsOfTheProgressLineAreErased) {
+  WholeRun w(crlfLines({"news.txt bbs/news/today-01.ans red"}));
+  w.files.addFile("/work/news.txt", crlfLines({"Board news"}));
+  w.files.makeDirectory("/work/bbs/news");
+  EXPECT_EQ(w.go(), exitComplete);
+  EXPECT_EQ(w.file("bbs/news/today-01.ans"), converted(red, {"Board news"}));
+  // "Creating bbs/news/today-01.ans..." stood in columns 25 to 57; its end stays.
+  EXPECT_EQ(w.screenText(13, 24, 58), std::string(29, ' ') + "ns... ");
+}
+
+// The same refusal on real files, where the second name is a symbolic link.
+class WholeRunPosixTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("tintwell-whole-run-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(folder_);
+  }
+
+  static void write(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+  }
+  static std::string read(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+ private:
+  std::filesystem::path folder_;
+  std::filesystem::path previous_;
+};
+
+TEST_F(WholeRunPosixTest, AnOutputLinkedToItsSourceIsRefused) {
+  const std::string news = crlfLines({"Board news", "More news"});
+  write("news.txt", news);
+  std::filesystem::create_symlink("news.txt", "alias.txt");
+  write("tintwell.cfg", crlfLines({"news.txt ok.ans red", "news.txt alias.txt red"}));
+
+  PosixFileSystem files;
+  TestPlatform devices(files);
+  EXPECT_EQ(runProgram(devices.platform), toInt(ErrorCode::fileAlreadyOpen));
+  EXPECT_EQ(read("news.txt"), news);
+  EXPECT_EQ(read("ok.ans"), converted(red, {"Board news", "More news"}));
+}
+
+}  // namespace
+}  // namespace tintwell
