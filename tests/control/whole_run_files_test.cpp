@@ -89,6 +89,13 @@ TEST(WholeRunFilesTest, ConvertsEveryEntryOfTheConfiguration) {
   EXPECT_EQ(w.files.openHandleCount(), 0);
 }
 
+TEST(WholeRunFilesTest, AConfigurationOfCommentsOnlyConvertsNothing) {
+  WholeRun w(crlfLines({"~ nothing to do today", "", "~news.txt news.ans red"}));
+  EXPECT_EQ(w.go(), exitComplete);
+  EXPECT_FALSE(w.files.exists("/work/news.ans"));
+  EXPECT_EQ(w.files.openHandleCount(), 0);
+}
+
 TEST(WholeRunFilesTest, AFailureKeepsEarlierEntriesAndTheLinesWrittenSoFar) {
   WholeRun w(crlfLines({
       "one.txt one.ans red",
