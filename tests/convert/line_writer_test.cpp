@@ -1,0 +1,223 @@
+#include "convert/line_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "control/run_error.h"
+#include "convert/line_reader.h"
+#include "convert/open_file_table.h"
+#include "support/memory_file_system.h"
+
+namespace tintwell {
+namespace {
+
+using testing::FileCall;
+using testing::MemoryFileSystem;
+
+ErrorCode codeOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RunError& failure) {
+    return failure.code();
+  }
+  ADD_FAILURE() << "no RunError raised";
+  return ErrorCode::illegalFunctionCall;
+}
+
+TEST(LineWriterTest, WritesEveryLineWithCrLfAndBytesUnchanged) {
+  MemoryFileSystem files;
+  OpenFileTable table(files);
+  LineWriter writer(table);
+  writer.open("out.txt");
+  writer.writeLine("\x1b[31m", "red");
+  writer.writeLine("");
+  writer.writeLine(std::string("\x1a\0\n", 3));
+  writer.close();
+  EXPECT_EQ(files.content("/work/out.txt"), std::string("\x1b[31mred\r\n\r\n\x1a\0\n\r\n", 17));
+  EXPECT_EQ(table.openCount(), 0);
+}
+
+TEST(LineWriterTest, TheOldContentGoesOnlyAtTheFirstWriteOutOrAtClose) {
+  MemoryFileSystem files;
+  files.addFile("/work/out.txt", "old content\r\n");
+  OpenFileTable table(files);
+  LineWriter writer(table);
+  writer.open("out.txt");
+  writer.writeLine("short");
+  EXPECT_EQ(files.content("/work/out.txt"), "old content\r\n") << "nothing written out yet";
+  writer.writeLine(std::string(600, 'z'));
+  EXPECT_EQ(files.content("/work/out.txt")->substr(0, 7), "short\r\n");
+  writer.close();
+  EXPECT_EQ(files.content("/work/out.txt"), "short\r\n" + std::string(600, 'z') + "\r\n");
+
+  // Closed without a line: empty, whatever it held before.
+  LineWriter unwritten(table);
+  unwritten.open("out.txt");
+  unwritten.close();
+  EXPECT_EQ(files.content("/work/out.txt"), "");
+}
+
+// The bytes are the same whatever sizes the lines have; long texts go over directly.
+TEST(LineWriterTest, BlocksOf512AndLongTextsHandedOverDirectly) {
+  MemoryFileSystem files;
+  OpenFileTable table(files);
+  LineWriter writer(table);
+  writer.open("out.txt");
+  std::string expected;
+  const std::size_t sizes[] = {3, 505, 0, 509, 2000, 1, 30000, 511, 512, 7};
+  for (std::size_t size : sizes) {
+    std::string prefix(size % 5, 'p');
+    std::string text(size, static_cast<char>('a' + size % 26));
+    writer.writeLine(prefix, text);
+    expected += prefix + text + "\r\n";
+  }
+  writer.close();
+  EXPECT_EQ(files.content("/work/out.txt"), expected);
+  std::vector<std::size_t> writes = files.writeSizes("/work/out.txt");
+  EXPECT_TRUE(std::any_of(writes.begin(), writes.end(), [](std::size_t n) { return n > 20000; }))
+      << "a long text is handed over in one piece";
+  EXPECT_EQ(writes.front(), 512u) << "the buffer is written out in blocks";
+}
+
+TEST(LineWriterTest, TextsLongerThan32767BytesFailWith5) {
+  MemoryFileSystem files;
+  OpenFileTable table(files);
+  LineWriter writer(table);
+  writer.open("out.txt");
+  writer.writeLine(std::string(32000, 'a'), std::string(767, 'b'));
+  EXPECT_EQ(codeOf([&] { writer.writeLine(std::string(32000, 'a'), std::string(768, 'b')); }),
+            ErrorCode::illegalFunctionCall);
+  writer.close();
+  EXPECT_EQ(files.content("/work/out.txt")->size(), 32769u);
+}
+
+TEST(LineWriterTest, OpenFailuresGiveTheWritingCodes) {
+  struct Case {
+    FileFault fault;
+    ErrorCode code;
+  };
+  const Case cases[] = {
+      {FileFault::pathNotFound, ErrorCode::pathNotFound},
+      {FileFault::tooManyFiles, ErrorCode::tooManyFiles},
+      {FileFault::sharingViolation, ErrorCode::permissionDenied},
+      {FileFault::accessDenied, ErrorCode::pathFileAccessError},
+      {FileFault::noRoomForEntry, ErrorCode::tooManyFiles},
+      {FileFault::notFound, ErrorCode::fileNotFound},
+      {FileFault::writeProtected, ErrorCode::permissionDenied},
+      {FileFault::notReady, ErrorCode::diskNotReady},
+      {FileFault::other, ErrorCode::tooManyFiles},
+  };
+  for (const Case& c : cases) {
+    MemoryFileSystem files;
+    files.injectFault("/work/out.txt", FileCall::open, 1, c.fault);
+    OpenFileTable table(files);
+    LineWriter writer(table);
+    EXPECT_EQ(codeOf([&] { writer.open("out.txt"); }), c.code);
+    EXPECT_EQ(table.openCount(), 0);
+  }
+}
+
+TEST(LineWriterTest, RefusalsOfTheFileSystem) {
+  MemoryFileSystem files;
+  files.addFile("/work/locked.txt", "keep");
+  files.makeReadOnly("/work/locked.txt");
+  files.markDirectoryFull("/work/full");
+  files.makeDirectory("/work/ro");
+  files.makeReadOnly("/work/ro");
+  OpenFileTable table(files);
+  LineWriter writer(table);
+  EXPECT_EQ(codeOf([&] { writer.open("locked.txt"); }), ErrorCode::pathFileAccessError);
+  EXPECT_EQ(codeOf([&] { writer.open("full/new.txt"); }), ErrorCode::tooManyFiles);
+  EXPECT_EQ(codeOf([&] { writer.open("ro/new.txt"); }), ErrorCode::pathFileAccessError);
+  EXPECT_EQ(codeOf([&] { writer.open("nodir/new.txt"); }), ErrorCode::pathNotFound);
+  EXPECT_EQ(codeOf([&] { writer.open("full"); }), ErrorCode::pathFileAccessError);
+  EXPECT_EQ(files.content("/work/locked.txt"), "keep");
+}
+
+TEST(LineWriterTest, AShortWriteFailsWith61AndClosesTheFileKeepingWhatWasTaken) {
+  MemoryFileSystem files;
+  files.setFreeSpace(700);
+  OpenFileTable table(files);
+  LineWriter writer(table);
+  writer.open("out.txt");
+  std::string line(98, 'x');
+  ErrorCode code = codeOf([&] {
+    for (int i = 0; i < 20; ++i) writer.writeLine(line);
+  });
+  EXPECT_EQ(code, ErrorCode::diskFull);
+  EXPECT_EQ(table.openCount(), 0);
+  EXPECT_EQ(files.openHandleCount(), 0);
+  EXPECT_EQ(files.content("/work/out.txt")->size(), 700u);
+  EXPECT_EQ(table.closeAllFiles(), std::nullopt);
+}
+
+// Device failures leave the file open; closeAllFiles closes it without the failed block.
+TEST(LineWriterTest, AWriteFaultKeepsTheFileOpenAndTheBlockIsNotWrittenAgain) {
+  struct Case {
+    FileFault fault;
+    ErrorCode code;
+  };
+  const Case cases[] = {
+      {FileFault::sharingViolation, ErrorCode::permissionDenied},
+      {FileFault::accessDenied, ErrorCode::pathFileAccessError},
+      {FileFault::writeProtected, ErrorCode::permissionDenied},
+      {FileFault::notReady, ErrorCode::diskNotReady},
+      {FileFault::mediaError, ErrorCode::diskMediaError},
+      {FileFault::deviceError, ErrorCode::deviceIoError},
+  };
+  for (const Case& c : cases) {
+    MemoryFileSystem files;
+    files.injectFault("/work/out.txt", FileCall::write, 2, c.fault);
+    OpenFileTable table(files);
+    LineWriter writer(table);
+    writer.open("out.txt");
+    ErrorCode code = codeOf([&] {
+      for (int i = 0; i < 20; ++i) writer.writeLine(std::string(254, 'a' + i));
+    });
+    EXPECT_EQ(code, c.code);
+    EXPECT_EQ(table.openCount(), 1);
+    EXPECT_EQ(table.closeAllFiles(), std::nullopt);
+    EXPECT_EQ(files.content("/work/out.txt")->size(), 512u) << "only the first block";
+    EXPECT_EQ(files.openHandleCount(), 0);
+  }
+}
+
+TEST(LineWriterTest, FailuresAtCloseFreeTheEntryBeforeRaising) {
+  MemoryFileSystem files;
+  files.injectFault("/work/a.txt", FileCall::close, 1, FileFault::deviceError);
+  files.injectFault("/work/b.txt", FileCall::truncate, 1, FileFault::writeProtected);
+  OpenFileTable table(files);
+  LineWriter a(table), b(table);
+  a.open("a.txt");
+  a.writeLine("x");
+  EXPECT_EQ(codeOf([&] { a.close(); }), ErrorCode::deviceIoError);
+  EXPECT_EQ(table.openCount(), 0);
+  b.open("b.txt");
+  EXPECT_EQ(codeOf([&] { b.close(); }), ErrorCode::permissionDenied);
+  EXPECT_EQ(table.openCount(), 0);
+  a.close();  // closing a closed writer does nothing
+}
+
+TEST(LineWriterTest, CloseAllWritesOutHeldLinesAndReportsTheFirstFailure) {
+  MemoryFileSystem files;
+  files.injectFault("/work/b.txt", FileCall::close, 1, FileFault::mediaError);
+  files.injectFault("/work/c.txt", FileCall::close, 1, FileFault::deviceError);
+  OpenFileTable table(files);
+  {
+    LineWriter a(table), b(table), c(table);
+    a.open("a.txt");
+    a.writeLine("kept");
+    b.open("b.txt");
+    c.open("c.txt");
+  }  // an early end drops the writers, not their files
+  EXPECT_EQ(table.openCount(), 3);
+  EXPECT_EQ(table.closeAllFiles(), ErrorCode::diskMediaError);
+  EXPECT_EQ(table.openCount(), 0);
+  EXPECT_EQ(files.content("/work/a.txt"), "kept\r\n");
+  EXPECT_EQ(files.openHandleCount(), 0);
+}
+
+}  // namespace
+}  // namespace tintwell
