@@ -1,0 +1,61 @@
+#pragma once
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "platform/file_system.h"
+
+namespace tintwell::fuzzing {
+
+// One file in memory whose reads deliver at most `chunk` bytes at a time, as a pipe
+// or a slow device may: a reader must not depend on full reads.
+class ChunkedFileSystem : public FileSystem {
+ public:
+  ChunkedFileSystem(std::string path, std::string content, std::size_t chunk)
+      : path_(std::move(path)),
+        content_(std::move(content)),
+        chunk_(std::max<std::size_t>(chunk, 1)) {}
+
+  std::optional<std::string> currentDirectory() override { return "/fuzz"; }
+  std::optional<FileIdentity> identify(const std::string& path) override {
+    if (path != path_) return std::nullopt;
+    return FileIdentity{1, 1};
+  }
+  OpenResult openForReading(const std::string& path) override {
+    if (path != path_) return {FileFault::notFound, -1, false};
+    position_ = 0;
+    return {FileFault::none, handle_, false};
+  }
+  OpenResult openForWriting(const std::string&) override {
+    return {FileFault::accessDenied, -1, false};
+  }
+  PresenceResult examine(const std::string& path) override {
+    if (path != path_) return {FileFault::none, false, 0};
+    return {FileFault::none, true, static_cast<std::int64_t>(content_.size())};
+  }
+  TransferResult read(FileHandle handle, char* buffer, std::size_t size) override {
+    if (handle != handle_) return {FileFault::other, 0};
+    std::size_t count = std::min({size, chunk_, content_.size() - position_});
+    std::memcpy(buffer, content_.data() + position_, count);
+    position_ += count;
+    return {FileFault::none, count};
+  }
+  TransferResult write(FileHandle, const char*, std::size_t) override {
+    return {FileFault::accessDenied, 0};
+  }
+  FileFault truncate(FileHandle) override { return FileFault::accessDenied; }
+  FileFault close(FileHandle handle) override {
+    return handle == handle_ ? FileFault::none : FileFault::other;
+  }
+
+ private:
+  static constexpr FileHandle handle_ = 3;
+  std::string path_;
+  std::string content_;
+  std::size_t chunk_;
+  std::size_t position_ = 0;
+};
+
+}  // namespace tintwell::fuzzing

@@ -1,0 +1,106 @@
+// Any bytes as one configuration line: split into the entry's fields, then the
+// foreground and background through the colour mapping, as a converted entry would.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "config/colours.h"
+#include "config/configuration.h"
+#include "control/run.h"
+#include "control/run_error.h"
+
+namespace {
+
+using tintwell::BulletinEntry;
+using tintwell::ErrorCode;
+using tintwell::RunError;
+
+// The background a line without one leaves in place.
+constexpr std::string_view untouched = "\x01untouched";
+
+void check(bool condition) {
+  if (!condition) std::abort();
+}
+
+std::string_view stripSpaces(std::string_view text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The split written out plainly; nothing when the line has too few fields.
+std::optional<BulletinEntry> expectedSplit(std::string_view line) {
+  std::size_t p = line.find(' ');
+  if (p == std::string_view::npos) return std::nullopt;
+  std::string_view remainder = stripSpaces(line.substr(p + 1));
+  std::size_t q = remainder.find(' ');
+  if (q == std::string_view::npos) return std::nullopt;
+  BulletinEntry entry{std::string(line.substr(0, p)), std::string(remainder.substr(0, q)), "",
+                      std::string(untouched)};
+  std::string_view colours = remainder.substr(q + 1);
+  std::size_t k = colours.find(' ');
+  if (k == std::string_view::npos || k < 2) {
+    entry.foreground = colours;
+  } else {
+    entry.foreground = colours.substr(0, k);
+    entry.background = colours.substr(k + 1);
+  }
+  return entry;
+}
+
+void checkFields(const BulletinEntry& entry, const BulletinEntry& expected) {
+  check(entry.sourcePath == expected.sourcePath);
+  check(entry.outputPath == expected.outputPath);
+  check(entry.foreground == expected.foreground);
+  check(entry.background == expected.background);
+  check(entry.sourcePath.find(' ') == std::string::npos);
+  check(!entry.outputPath.empty() && entry.outputPath.find(' ') == std::string::npos);
+  check(!entry.foreground.empty());
+  if (entry.background != untouched)
+    check(!entry.background.empty() && entry.background.back() != ' ');
+}
+
+// The colours of a split entry, as the converter asks for them.
+void mapColours(BulletinEntry entry) {
+  tintwell::replaceForegroundName(entry.foreground);
+  if (!tintwell::passesColourCheck(entry.foreground)) return;
+  check(entry.foreground.back() == 'm');
+  if (entry.background == untouched) return;
+  std::string first;
+  std::string second;
+  try {
+    tintwell::replaceBackgroundName(entry.background);
+    tintwell::spliceBackground(entry.foreground, entry.background, first);
+  } catch (const RunError& error) {
+    check(error.code() == ErrorCode::illegalFunctionCall && entry.foreground.size() < 3);
+    check(first.empty());
+    return;
+  }
+  check(entry.foreground.size() >= 3);
+  check(first.size() == entry.foreground.size() - 1 + entry.background.size());
+  check(first.compare(0, 2, entry.foreground, 0, 2) == 0);
+  // Every later line of the entry maps its background again and gets the same prefix.
+  tintwell::replaceBackgroundName(entry.background);
+  tintwell::spliceBackground(entry.foreground, entry.background, second);
+  check(first == second);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  std::string_view line(reinterpret_cast<const char*>(bytes), size);
+  std::optional<BulletinEntry> expected = expectedSplit(line);
+  BulletinEntry entry{"", "", "", std::string(untouched)};
+  try {
+    tintwell::splitEntryLine(line, entry);
+  } catch (const RunError& error) {
+    check(!expected && error.code() == ErrorCode::illegalFunctionCall);
+    return 0;
+  }
+  check(expected.has_value());
+  checkFields(entry, *expected);
+  mapColours(entry);
+  return 0;
+}
