@@ -1,0 +1,215 @@
+#include "platform/posix_file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "control/run_error.h"
+#include "convert/line_reader.h"
+#include "convert/line_writer.h"
+#include "convert/open_file_table.h"
+#include "convert/probe.h"
+#include "platform/errno_faults.h"
+
+namespace tintwell {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<ErrorCode> failureOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RunError& failure) {
+    return failure.code();
+  }
+  return std::nullopt;
+}
+
+TEST(ErrnoFaultsTest, SortsErrnoValuesIntoFaults) {
+  struct Case {
+    int error;
+    SystemCall call;
+    FileFault fault;
+  };
+  const Case cases[] = {
+      {ENOENT, SystemCall::open, FileFault::notFound},
+      {ENOTDIR, SystemCall::open, FileFault::pathNotFound},
+      {EMFILE, SystemCall::open, FileFault::tooManyFiles},
+      {ENFILE, SystemCall::create, FileFault::tooManyFiles},
+      {EACCES, SystemCall::open, FileFault::accessDenied},
+      {EPERM, SystemCall::create, FileFault::accessDenied},
+      {EISDIR, SystemCall::open, FileFault::accessDenied},
+      {EROFS, SystemCall::create, FileFault::writeProtected},
+      {ENOSPC, SystemCall::write, FileFault::diskFull},
+      {EDQUOT, SystemCall::close, FileFault::diskFull},
+      {ENOSPC, SystemCall::create, FileFault::noRoomForEntry},
+      {EIO, SystemCall::read, FileFault::deviceError},
+      {ENOMEDIUM, SystemCall::open, FileFault::notReady},
+      {EMEDIUMTYPE, SystemCall::open, FileFault::mediaError},
+      {ETXTBSY, SystemCall::open, FileFault::sharingViolation},
+      {ENOMEM, SystemCall::open, FileFault::noMemory},
+      {EINVAL, SystemCall::write, FileFault::other},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(faultFromErrno(c.error, c.call), c.fault) << "errno " << c.error;
+}
+
+// A fresh folder under the system's temporary directory, removed afterwards.
+class PosixFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tintwell-files-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(folder, ignored);
+  }
+  std::string path(const std::string& name) const { return (fs::path(folder) / name).string(); }
+  void writeFile(const std::string& name, const std::string& bytes) const {
+    std::ofstream(path(name), std::ios::binary) << bytes;
+  }
+  std::string contentOf(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+
+  std::string folder;
+  PosixFileSystem files;
+  OpenFileTable table{files};
+};
+
+TEST_F(PosixFilesTest, ReadsLinesOfRealFiles) {
+  struct Case {
+    std::string content;
+    std::vector<std::string> lines;
+  };
+  const std::string longLine(30000, 'x');  // three of them cross the 64 KiB read-ahead
+  const Case cases[] = {
+      {"", {}},
+      {"a\r\nb", {"a", "b"}},
+      {"a\nb\n", {"a\nb\n"}},
+      {"a\x1a"
+       "b\r\n",
+       {"a"}},
+      {longLine + "\r\n" + longLine + "\r\n" + longLine + "\ry",
+       {longLine, longLine, longLine, "y"}},
+  };
+  for (const Case& c : cases) {
+    const std::string& content = c.content;
+    const std::vector<std::string>& expected = c.lines;
+    writeFile("in.txt", content);
+    LineReader reader(table);
+    reader.open(path("in.txt"));
+    std::vector<std::string> lines;
+    while (!reader.atEnd()) lines.push_back(reader.readLine());
+    reader.close();
+    EXPECT_EQ(lines, expected);
+  }
+}
+
+TEST_F(PosixFilesTest, WritesEveryByteHandedOverOnceClosed) {
+  writeFile("out.txt", std::string(200000, 'o'));
+  LineWriter writer(table);
+  writer.open(path("out.txt"));
+  std::string expected;
+  for (int i = 0; i < 3000; ++i) {
+    std::string text(i % 97 * 7, static_cast<char>('a' + i % 26));
+    writer.writeLine("\x1b[1;31m", text);
+    expected += "\x1b[1;31m" + text + "\r\n";
+  }
+  writer.writeLine(std::string(32000, 'L'));
+  expected += std::string(32000, 'L') + "\r\n";
+  writer.close();
+  EXPECT_EQ(contentOf("out.txt"), expected);
+
+  LineWriter unwritten(table);
+  unwritten.open(path("out.txt"));
+  unwritten.close();
+  EXPECT_EQ(contentOf("out.txt"), "");
+}
+
+TEST_F(PosixFilesTest, OpenFailuresOfRealFiles) {
+  fs::create_directory(path("sub"));
+  LineReader reader(table);
+  LineWriter writer(table);
+  EXPECT_EQ(failureOf([&] { reader.open(path("missing.txt")); }), ErrorCode::fileNotFound);
+  EXPECT_EQ(failureOf([&] { reader.open(path("nodir/a.txt")); }), ErrorCode::pathNotFound);
+  EXPECT_EQ(failureOf([&] { reader.open(path("sub")); }), ErrorCode::pathFileAccessError);
+  EXPECT_EQ(failureOf([&] { writer.open(path("nodir/a.txt")); }), ErrorCode::pathNotFound);
+  EXPECT_EQ(failureOf([&] { writer.open(path("sub")); }), ErrorCode::pathFileAccessError);
+  writeFile("plain", "x");
+  EXPECT_EQ(failureOf([&] { writer.open(path("plain/a.txt")); }), ErrorCode::pathNotFound);
+  EXPECT_EQ(table.openCount(), 0);
+}
+
+TEST_F(PosixFilesTest, SymbolicAndHardLinksToAnOpenFileConflict) {
+  writeFile("source.txt", "line\r\n");
+  fs::create_symlink(path("source.txt"), path("soft.txt"));
+  fs::create_hard_link(path("source.txt"), path("hard.txt"));
+  LineReader reader(table);
+  reader.open(path("source.txt"));
+  for (const char* alias : {"soft.txt", "hard.txt"})
+    EXPECT_EQ(failureOf([&] { LineWriter(table).open(path(alias)); }), ErrorCode::fileAlreadyOpen)
+        << alias;
+  reader.close();
+  EXPECT_EQ(contentOf("source.txt"), "line\r\n");
+}
+
+TEST_F(PosixFilesTest, ProbesRealFilesLeavingNothingBehind) {
+  writeFile("full.txt", "x");
+  writeFile("eof.txt", "\x1a");
+  writeFile("empty.txt", "");
+  ::chmod(path("empty.txt").c_str(), 0444);
+  fs::create_directory(path("sub"));
+  EXPECT_TRUE(probeFile(table, path("full.txt")));
+  EXPECT_TRUE(probeFile(table, path("eof.txt")));
+  EXPECT_FALSE(probeFile(table, path("empty.txt")));
+  EXPECT_FALSE(probeFile(table, path("missing.txt")));
+  EXPECT_FALSE(fs::exists(path("missing.txt")));
+  EXPECT_TRUE(fs::exists(path("empty.txt")));
+  EXPECT_EQ(failureOf([&] { probeFile(table, path("nodir/x.txt")); }), ErrorCode::pathNotFound);
+  EXPECT_EQ(failureOf([&] { probeFile(table, path("sub")); }), ErrorCode::pathFileAccessError);
+  EXPECT_EQ(table.openCount(), 0);
+}
+
+TEST_F(PosixFilesTest, ADirectoryRefusingNewFilesWhereTheMachineRefuses) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not refuse the superuser";
+  fs::create_directory(path("ro"));
+  ::chmod(path("ro").c_str(), 0555);
+  EXPECT_EQ(failureOf([&] { probeFile(table, path("ro/x.txt")); }), ErrorCode::pathFileAccessError);
+  EXPECT_EQ(failureOf([&] { LineWriter(table).open(path("ro/x.txt")); }),
+            ErrorCode::pathFileAccessError);
+}
+
+TEST_F(PosixFilesTest, AFullDeviceFailsWith61) {
+  if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no writable /dev/full here";
+  LineWriter writer(table);
+  writer.open("/dev/full");
+  std::optional<ErrorCode> failure = failureOf([&] {
+    for (int i = 0; i < 1000; ++i) writer.writeLine(std::string(100, 'f'));
+    writer.close();
+  });
+  EXPECT_EQ(failure, ErrorCode::diskFull);
+  EXPECT_EQ(table.openCount(), 0);
+}
+
+TEST_F(PosixFilesTest, TheCurrentDirectoryIsLearnt) {
+  EXPECT_EQ(files.currentDirectory(), fs::current_path().string());
+}
+
+}  // namespace
+}  // namespace tintwell
