@@ -1,6 +1,8 @@
 #include "convert/line_reader.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <new>
 
 #include "control/run_error.h"
@@ -21,7 +23,23 @@ constexpr std::array<bool, 256> stopBytes = [] {
   return stops;
 }();
 
+constexpr std::uint64_t everyByte = 0x0101010101010101;
+
+constexpr bool holdsZeroByte(std::uint64_t word) {
+  return ((word - everyByte) & ~word & (everyByte << 7)) != 0;
+}
+
+constexpr bool holdsStopByte(std::uint64_t word) {
+  return holdsZeroByte(word) || holdsZeroByte(word ^ (everyByte * '\n')) ||
+         holdsZeroByte(word ^ (everyByte * '\r')) || holdsZeroByte(word ^ (everyByte * 0x1A));
+}
+
+// Skips eight bytes at a time while none of them can end a run.
 const char* findStopByte(const char* from, const char* end) {
+  for (std::uint64_t word; end - from >= 8; from += 8) {
+    std::memcpy(&word, from, sizeof word);
+    if (holdsStopByte(word)) break;
+  }
   while (from != end && !stopBytes[static_cast<unsigned char>(*from)]) ++from;
   return from;
 }
