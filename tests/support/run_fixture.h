@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "control/run.h"
+#include "support/memory_file_system.h"
+#include "support/test_platform.h"
+
+namespace tintwell::testing {
+
+// A run on in-memory devices, with its console open to inspection.
+struct RunFixture {
+  explicit RunFixture(TerminalFacts facts = {}) : devices(files, std::move(facts)) {}
+
+  // The characters of a row from one column to another.
+  std::string text(int row, int firstColumn, int lastColumn) const {
+    std::string result;
+    for (int column = firstColumn; column <= lastColumn; ++column)
+      result += static_cast<char>(run.console.cellAt(row, column).character);
+    return result;
+  }
+  std::uint8_t attribute(int row, int column) const {
+    return run.console.cellAt(row, column).attribute;
+  }
+
+  MemoryFileSystem files;
+  TestPlatform devices;
+  Run run{devices.platform};
+};
+
+}  // namespace tintwell::testing
