@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tintwell::bench {
+
+// What one run of a command cost, as the kernel accounts it for that child alone.
+struct ChildCost {
+  int exitStatus = -1;  // 128 + signal when it was killed
+  double userSeconds = 0;
+  double systemSeconds = 0;
+  double wallSeconds = 0;
+  long peakResidentKilobytes = 0;
+  double cpuSeconds() const { return userSeconds + systemSeconds; }
+};
+
+struct Command {
+  std::vector<std::string> arguments;  // the program (looked up in PATH) first
+  std::string directory = ".";
+  std::string inputPath = "/dev/null";
+  std::string outputPath = "/dev/null";
+  std::vector<std::string> environment;  // NAME=value pairs added to the bench's own
+};
+
+// Runs the command to its end with stdin and stdout on files, stderr discarded.
+ChildCost runCommand(const Command& command);
+
+}  // namespace tintwell::bench
