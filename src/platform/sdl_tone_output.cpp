@@ -1,9 +1,169 @@
-// Placeholder until the module is built.
 #include "platform/sdl_tone_output.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <span>
+#include <thread>
+
+#include "platform/square_wave.h"
+
 namespace tintwell {
-struct SdlToneOutput::Device {};
-SdlToneOutput::SdlToneOutput() = default;
-SdlToneOutput::~SdlToneOutput() = default;
-void SdlToneOutput::queue(std::uint16_t, std::uint16_t) {}
-void SdlToneOutput::silence() {}
+namespace {
+
+constexpr std::size_t ringCapacity = 1024;  // tones queued ahead of the device
+constexpr Uint16 deviceBufferFrames = 512;  // about 10.7 ms
+
+// Points stderr at /dev/null while the sound system starts: its libraries print
+// about missing cards and servers, and none of that may reach the terminal.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) {
+      dup2(null, STDERR_FILENO);
+      close(null);
+    }
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+void dropLogMessage(void*, int, SDL_LogPriority, const char*) {}
+
+// The opening thread (and the threads the sound libraries start from it) must
+// leave the terminating signals to the program's own thread.
+class TerminatingSignalsBlocked {
+ public:
+  TerminatingSignalsBlocked() {
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&blocked, signalNumber);
+    pthread_sigmask(SIG_BLOCK, &blocked, &previous_);
+  }
+  ~TerminatingSignalsBlocked() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  TerminatingSignalsBlocked(const TerminatingSignalsBlocked&) = delete;
+  TerminatingSignalsBlocked& operator=(const TerminatingSignalsBlocked&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
+}  // namespace
+
+// A ring of tones with one writer (queue and silence, on the program's thread) and
+// one reader (the audio callback): the callback takes no lock and allocates nothing.
+struct SdlToneOutput::Device : ToneSource {
+  std::array<QueuedTone, ringCapacity> ring{};
+  std::atomic<std::uint64_t> written{0};     // tones put in, ever
+  std::atomic<std::uint64_t> taken{0};       // tones the callback has taken, ever
+  std::atomic<std::uint64_t> dropBefore{0};  // silence(): tones below this are forgotten
+  std::uint64_t sounding = 0;                // the callback's: index of the tone it plays
+  SquareWave wave;                           // the callback's
+
+  std::thread opener;
+  bool openerStarted = false;
+  bool subsystemUp = false;
+  SDL_AudioDeviceID id = 0;
+
+  std::optional<QueuedTone> nextTone() override {
+    std::uint64_t next = taken.load(std::memory_order_relaxed);
+    const std::uint64_t drop = dropBefore.load(std::memory_order_acquire);
+    if (next < drop) next = drop;
+    if (next == written.load(std::memory_order_acquire)) {
+      taken.store(next, std::memory_order_release);
+      return std::nullopt;
+    }
+    const QueuedTone tone = ring[next % ringCapacity];
+    sounding = next;
+    taken.store(next + 1, std::memory_order_release);
+    return tone;
+  }
+
+  void render(std::span<std::int16_t> samples) {
+    if (wave.playing() && sounding < dropBefore.load(std::memory_order_acquire)) wave.stop();
+    wave.fill(samples, *this);
+  }
+
+  static void SDLCALL callback(void* self, Uint8* stream, int length) {
+    auto* samples = reinterpret_cast<std::int16_t*>(stream);
+    static_cast<Device*>(self)->render(
+        std::span(samples, static_cast<std::size_t>(length) / sizeof(std::int16_t)));
+  }
+
+  // Runs on the opening thread. Failing anywhere leaves the output silent.
+  void open() {
+    QuietStderr quiet;
+    SDL_LogSetOutputFunction(dropLogMessage, nullptr);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    subsystemUp = true;
+    SDL_AudioSpec wanted{};
+    wanted.freq = waveSampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = deviceBufferFrames;
+    wanted.callback = callback;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained{};
+    id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (id != 0) SDL_PauseAudioDevice(id, 0);
+  }
+
+  void startOpening() {
+    if (openerStarted) return;
+    openerStarted = true;
+    TerminatingSignalsBlocked blocked;
+    opener = std::thread([this] { open(); });
+  }
+
+  void put(QueuedTone tone) {
+    const std::uint64_t at = written.load(std::memory_order_relaxed);
+    // A full ring means the device has stalled far behind: the tone goes unheard.
+    if (at - taken.load(std::memory_order_acquire) >= ringCapacity) return;
+    ring[at % ringCapacity] = tone;
+    written.store(at + 1, std::memory_order_release);
+  }
+
+  // Closing stops the callback at once; tones still queued are cut.
+  void close() {
+    if (opener.joinable()) opener.join();
+    if (id != 0) SDL_CloseAudioDevice(id);
+    if (subsystemUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (subsystemUp && SDL_WasInit(0) == 0) SDL_Quit();
+  }
+};
+
+SdlToneOutput::SdlToneOutput() : device_(std::make_unique<Device>()) {}
+
+SdlToneOutput::~SdlToneOutput() {
+  device_->close();
 }
+
+void SdlToneOutput::queue(std::uint16_t divisor, std::uint16_t steps) {
+  device_->put(QueuedTone{divisor, steps});
+  device_->startOpening();
+}
+
+void SdlToneOutput::silence() {
+  device_->dropBefore.store(device_->written.load(std::memory_order_relaxed),
+                            std::memory_order_release);
+}
+
+}  // namespace tintwell
