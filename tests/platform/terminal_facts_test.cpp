@@ -1,0 +1,70 @@
+#include "platform/terminal_facts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace tintwell {
+namespace {
+
+// Sets an environment variable for the life of the object (nothing: unset).
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    set(value);
+  }
+  ~ScopedVariable() { set(old_); }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  void set(const std::optional<std::string>& value) {
+    if (value)
+      setenv(name_, value->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// A terminfo entry without a colour count is a terminal without colours; an unset
+// or unknown TERM tells nothing, so it must not read as monochrome.
+TEST(TerminalFactsTest, ColourCountOfTheTerminfoEntry) {
+  struct Case {
+    std::optional<std::string> term;
+    std::optional<int> colours;
+    DisplayMode mode;
+  };
+  const Case cases[] = {
+      {"xterm", 8, DisplayMode::colour},
+      {"vt100", 0, DisplayMode::monochrome},
+      {"dumb", 0, DisplayMode::monochrome},
+      {"no-such-terminal-here", std::nullopt, DisplayMode::colour},
+      {std::nullopt, std::nullopt, DisplayMode::colour},
+  };
+  ScopedVariable noColor("NO_COLOR", std::nullopt);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.term.value_or("(unset)"));
+    ScopedVariable term("TERM", c.term);
+    const TerminalFacts facts = readTerminalFacts();
+    EXPECT_EQ(facts.terminfoColours, c.colours);
+    EXPECT_EQ(detectDisplayMode(facts), c.mode);
+  }
+}
+
+TEST(TerminalFactsTest, NoColorIsPassedOnAsItStands) {
+  ScopedVariable term("TERM", "xterm");
+  {
+    ScopedVariable noColor("NO_COLOR", "1");
+    EXPECT_EQ(readTerminalFacts().noColor, "1");
+  }
+  ScopedVariable noColor("NO_COLOR", std::nullopt);
+  EXPECT_EQ(readTerminalFacts().noColor, std::nullopt);
+}
+
+}  // namespace
+}  // namespace tintwell
