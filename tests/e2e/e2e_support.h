@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "terminal_session.h"
+#include "virtual_screen.h"
+
+namespace tintwell::e2e {
+
+// The palette index that a text colour of the program shows as: the dark
+// colours as the terminal's eight base colours, the light ones as their bright
+// versions.
+int terminalColour(int textColour);
+
+inline constexpr std::string_view bar = "\u2502";
+inline constexpr std::string_view thankYou = "Thank you for using TINTWELL!";
+inline constexpr std::string_view creditPhrase =
+    "Another fine product from Venmorrow Bytecraft Works";
+
+// Lines joined, each ending in CR LF.
+std::string crlfLines(std::initializer_list<std::string_view> lines);
+
+std::string repeated(std::string_view piece, int times);
+
+// The screen shows `utf8Text` from (row, column) on.
+::testing::AssertionResult showsAt(const VirtualScreen& screen, int row, int column,
+                                   std::string_view utf8Text);
+
+// Every cell of columns first to last of a row has these colours.
+::testing::AssertionResult colouredAs(const VirtualScreen& screen, int row, int first, int last,
+                                      int foreground, int background);
+
+// Rows 2 to 7 hold the banner: light green, light cyan and light magenta bands on blue.
+void expectColourBanner(const VirtualScreen& screen);
+
+// Rows 19 to 23 hold the bars in yellow on light grey, row 21 the credit line in
+// magenta on light grey where it came to rest.
+void expectColourClosingBand(const VirtualScreen& screen);
+
+// Presses `key` every `interval` seconds once `startWhen` holds, so every wait
+// of the run is cut short. Returns the tick; `pressed` collects what was typed.
+TerminalSession::Tick keepPressing(std::string& pressed, double interval = 0.15,
+                                   std::function<bool(const VirtualScreen&)> startWhen = {});
+
+// The program has hidden the cursor, so it has taken over the terminal and a key
+// typed now is not echoed.
+std::function<bool(const VirtualScreen&)> terminalTakenOver();
+
+// The closing screen's thank-you line is on screen at this row.
+std::function<bool(const VirtualScreen&)> thankYouShownOn(int row);
+
+}  // namespace tintwell::e2e

@@ -1,0 +1,160 @@
+#include "terminal_session.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utmp.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace tintwell::e2e {
+namespace {
+
+constexpr int tickMilliseconds = 20;
+constexpr int drainMilliseconds = 100;
+
+std::vector<std::string> environmentFor(const SessionOptions& options) {
+  std::vector<std::string> environment{"PATH=/usr/local/bin:/usr/bin:/bin", "TERM=" + options.term};
+  if (const char* home = std::getenv("HOME")) environment.push_back(std::string("HOME=") + home);
+  for (const auto& [name, value] : options.environment) environment.push_back(name + "=" + value);
+  return environment;
+}
+
+// Only async-signal-safe calls between fork and exec.
+[[noreturn]] void becomeProgram(int slave, const char* workFolder, char* const* envp) {
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGTSTP})
+    signal(signalNumber, SIG_DFL);
+  if (login_tty(slave) != 0 || chdir(workFolder) != 0) _exit(126);
+  char* argv[] = {const_cast<char*>(TINTWELL_BINARY), nullptr};
+  execve(TINTWELL_BINARY, argv, envp);
+  _exit(127);
+}
+
+}  // namespace
+
+TerminalSession::TerminalSession(const std::filesystem::path& workFolder, SessionOptions options)
+    : timeout_(options.timeout) {
+  start(workFolder, options);
+}
+
+TerminalSession::~TerminalSession() {
+  if (running_) {
+    kill(child_, SIGKILL);
+    waitpid(child_, nullptr, 0);
+  }
+  if (master_ >= 0) close(master_);
+  if (slave_ >= 0) close(slave_);
+}
+
+void TerminalSession::start(const std::filesystem::path& workFolder,
+                            const SessionOptions& options) {
+  winsize size{};
+  size.ws_row = terminalRows;
+  size.ws_col = terminalColumns;
+  if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0)
+    throw std::runtime_error("openpty failed");
+  tcgetattr(slave_, &modesBefore_);
+  std::vector<std::string> environment = environmentFor(options);
+  std::vector<char*> envp;
+  for (std::string& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  const std::string folder = workFolder.string();
+  started_ = std::chrono::steady_clock::now();
+  child_ = fork();
+  if (child_ < 0) throw std::runtime_error("fork failed");
+  if (child_ == 0) {
+    close(master_);
+    becomeProgram(slave_, folder.c_str(), envp.data());
+  }
+  running_ = true;
+}
+
+double TerminalSession::secondsSinceStart() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+}
+
+bool TerminalSession::readOnce(int timeoutMilliseconds) {
+  pollfd ready{master_, POLLIN, 0};
+  if (poll(&ready, 1, timeoutMilliseconds) <= 0 || (ready.revents & POLLIN) == 0) return false;
+  char buffer[4096];
+  const ssize_t got = read(master_, buffer, sizeof buffer);
+  if (got <= 0) return false;
+  screen_.feed(std::string_view(buffer, static_cast<std::size_t>(got)));
+  return true;
+}
+
+// Everything the program wrote before it ended is in the terminal's buffer already.
+void TerminalSession::drain() {
+  while (readOnce(drainMilliseconds)) {
+  }
+}
+
+void TerminalSession::runToEnd(const Tick& onTick) {
+  while (running_) {
+    readOnce(tickMilliseconds);
+    if (onTick) onTick(*this);
+    if (waitpid(child_, &waitStatus_, WNOHANG) == child_) {
+      running_ = false;
+      runSeconds_ = secondsSinceStart();
+    } else if (secondsSinceStart() > static_cast<double>(timeout_.count())) {
+      kill(child_, SIGKILL);
+      waitpid(child_, &waitStatus_, 0);
+      running_ = false;
+      timedOut_ = true;
+      runSeconds_ = secondsSinceStart();
+    }
+  }
+  drain();
+}
+
+void TerminalSession::press(std::string_view keys) {
+  if (write(master_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size()))
+    throw std::runtime_error("cannot type on the terminal");
+}
+
+void TerminalSession::writeAfterRun(std::string_view bytes) {
+  if (write(slave_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+    throw std::runtime_error("cannot write to the terminal");
+  drain();
+}
+
+std::string TerminalSession::takePendingInput() {
+  const int flags = fcntl(slave_, F_GETFL);
+  fcntl(slave_, F_SETFL, flags | O_NONBLOCK);
+  std::string pending;
+  char buffer[256];
+  ssize_t got;
+  while ((got = read(slave_, buffer, sizeof buffer)) > 0)
+    pending.append(buffer, static_cast<std::size_t>(got));
+  fcntl(slave_, F_SETFL, flags);
+  return pending;
+}
+
+bool TerminalSession::exitedNormally() const {
+  return !running_ && WIFEXITED(waitStatus_);
+}
+
+int TerminalSession::exitStatus() const {
+  return exitedNormally() ? WEXITSTATUS(waitStatus_) : -1;
+}
+
+int TerminalSession::terminatingSignal() const {
+  return !running_ && WIFSIGNALED(waitStatus_) ? WTERMSIG(waitStatus_) : 0;
+}
+
+termios TerminalSession::modesNow() const {
+  termios modes{};
+  tcgetattr(slave_, &modes);
+  return modes;
+}
+
+}  // namespace tintwell::e2e
