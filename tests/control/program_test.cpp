@@ -138,16 +138,14 @@ TEST(ProgramTest, ASignalEndsTheRunAtOnceAndClosesItsFiles) {
   EXPECT_EQ(f.files.content("/work/a.ans"), "\x1b[0;31m\x1b[2J\r\n\x1b[0;31mHello\r\n");
 }
 
-TEST(ProgramTest, AFailureToCloseFilesAtTheEndBecomesTheStatus) {
+TEST(ProgramTest, AFailedRunKeepsItsOwnStatusWhenClosingItsFilesFailsToo) {
   RunFixture f;
-  // The configuration is still open when the alert ends the run... but an alert keeps
-  // its own status; a complete run has nothing open at the end. So the failing close
-  // is the source's, left open by a failure that the trap reports first: the trap's
-  // code stays.
+  // The source is left open by the failing output open; closing it fails at the end.
   f.files.addFile("/work/a.txt", "Hello\r\n");
   writeConfiguration(f, "a.txt missing/a.ans red\r\n");
   f.files.injectFault("/work/a.txt", testing::FileCall::close, 1, FileFault::deviceError);
   EXPECT_EQ(runProgram(f.run), 76);
+  EXPECT_EQ(f.files.openHandleCount(), 0);
 }
 
 }  // namespace
