@@ -5,6 +5,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "control/run_error.h"
 #include "convert/file_fault_codes.h"
 #include "convert/open_file_table.h"
@@ -23,6 +27,25 @@ constexpr std::array<bool, 256> stopBytes = [] {
   return stops;
 }();
 
+#if defined(__SSE2__)
+// Skips sixteen bytes at a time while none of them can end a run.
+const char* findStopByte(const char* from, const char* end) {
+  const __m128i nul = _mm_setzero_si128();
+  const __m128i lineFeed = _mm_set1_epi8('\n');
+  const __m128i carriageReturn = _mm_set1_epi8('\r');
+  const __m128i endOfFile = _mm_set1_epi8(0x1A);
+  for (; end - from >= 16; from += 16) {
+    __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    __m128i stops = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(block, nul), _mm_cmpeq_epi8(block, lineFeed)),
+        _mm_or_si128(_mm_cmpeq_epi8(block, carriageReturn), _mm_cmpeq_epi8(block, endOfFile)));
+    if (int mask = _mm_movemask_epi8(stops))
+      return from + __builtin_ctz(static_cast<unsigned>(mask));
+  }
+  while (from != end && !stopBytes[static_cast<unsigned char>(*from)]) ++from;
+  return from;
+}
+#else
 constexpr std::uint64_t everyByte = 0x0101010101010101;
 
 constexpr bool holdsZeroByte(std::uint64_t word) {
@@ -43,6 +66,7 @@ const char* findStopByte(const char* from, const char* end) {
   while (from != end && !stopBytes[static_cast<unsigned char>(*from)]) ++from;
   return from;
 }
+#endif
 
 // Whether a byte can be taken at the entry's position. Refills the buffer when it is
 // used up; the end of the data or a 0x1A sets the end flag, and the 0x1A stays unread.

@@ -1,5 +1,6 @@
 #include "convert/line_writer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "control/run_error.h"
@@ -57,6 +58,16 @@ void LineWriter::handOver(const char* data, std::size_t size) {
 // full; what is left after a write-out goes to the platform directly when it is a
 // block or more.
 void LineWriter::writePieces(std::string_view first, std::string_view second) {
+  OpenFile& held = file();
+  // Most lines fit in what is left of the buffer.
+  if (held.fill + first.size() + second.size() + lineEnd.size() < fileBufferSize) {
+    char* to = held.buffer.data() + held.fill;
+    to = std::copy(first.begin(), first.end(), to);
+    to = std::copy(second.begin(), second.end(), to);
+    to = std::copy(lineEnd.begin(), lineEnd.end(), to);
+    held.fill = static_cast<std::size_t>(to - held.buffer.data());
+    return;
+  }
   std::string_view pieces[] = {first, second, lineEnd};
   std::size_t remaining = first.size() + second.size() + lineEnd.size();
   for (std::size_t i = 0; i < 3; ++i) {
