@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct EarlyEnd {
   int thankYouRow;
   int exitStatus;
 };
+
+void PrintTo(const EarlyEnd& run, std::ostream* out) {
+  *out << run.name;
+}
 
 class EarlyEndTest : public ::testing::TestWithParam<EarlyEnd> {};
 
