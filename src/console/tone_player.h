@@ -66,6 +66,10 @@ class TonePlayer {
   double runStart_ = 0;
 };
 
+// The pair that both the siren and the error sweep are made of: 100 x i Hz for
+// 0.4 ticks, then 10 x i + 100 Hz for 0.5 ticks.
+void playTonePair(TonePlayer& player, int i);
+
 // The eight rising tone pairs of the alerts.
 void soundSiren(TonePlayer& player);
 

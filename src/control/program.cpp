@@ -22,11 +22,9 @@ void showErrorScreen(Run& run, ErrorCode code) {
   console.printIntegerLine(static_cast<std::int16_t>(toInt(code)));
 }
 
+// Every pair from 10 to 40, where the siren takes every fourth.
 void playSweep(Run& run) {
-  for (int i = 10; i <= 40; ++i) {
-    run.tones.playTone(static_cast<std::int16_t>(100 * i), 0.4f);
-    run.tones.playTone(static_cast<std::int16_t>(10 * i + 100), 0.5f);
-  }
+  for (int i = 10; i <= 40; ++i) playTonePair(run.tones, i);
 }
 
 // The start sequence, inside the trap.
