@@ -28,14 +28,18 @@ constexpr std::array<bool, 256> stopBytes = [] {
 }();
 
 #if defined(__SSE2__)
-// Skips sixteen bytes at a time while none of them can end a run.
+// Skips sixteen bytes at a time while none of them can end a run. Every byte that
+// can is below 0x20, which one comparison finds; only then are the four told apart.
 const char* findStopByte(const char* from, const char* end) {
+  const __m128i highestControl = _mm_set1_epi8(0x1F);
   const __m128i nul = _mm_setzero_si128();
   const __m128i lineFeed = _mm_set1_epi8('\n');
   const __m128i carriageReturn = _mm_set1_epi8('\r');
   const __m128i endOfFile = _mm_set1_epi8(0x1A);
   for (; end - from >= 16; from += 16) {
     __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    __m128i controls = _mm_cmpeq_epi8(_mm_min_epu8(block, highestControl), block);
+    if (_mm_movemask_epi8(controls) == 0) continue;
     __m128i stops = _mm_or_si128(
         _mm_or_si128(_mm_cmpeq_epi8(block, nul), _mm_cmpeq_epi8(block, lineFeed)),
         _mm_or_si128(_mm_cmpeq_epi8(block, carriageReturn), _mm_cmpeq_epi8(block, endOfFile)));
@@ -94,9 +98,21 @@ void keep(std::string& line, const char* bytes, std::size_t count) {
   line.append(bytes, count);
 }
 
+// The common line, plain bytes then CR LF, all in the buffer already: taken at once.
+bool takeWholeLine(OpenFile& open, std::string& line) {
+  const char* start = open.buffer.data() + open.position;
+  const char* end = open.buffer.data() + open.fill;
+  const char* stop = findStopByte(start, end);
+  if (end - stop < 2 || stop[0] != '\r' || stop[1] != '\n') return false;
+  keep(line, start, static_cast<std::size_t>(stop - start));
+  open.position += static_cast<std::size_t>(stop - start) + 2;
+  return true;
+}
+
 // Gathers bytes up to a CR that ends the line, or to the end of the data. An LF puts
 // the line in the state where a following CR is data; a NUL is dropped.
 void gatherLine(FileSystem& files, OpenFile& open, std::string& line) {
+  if (takeWholeLine(open, line)) return;
   bool afterLineFeed = false;
   while (hasByte(files, open)) {
     if (!afterLineFeed) {
