@@ -53,17 +53,18 @@ std::uint64_t prepareRunFolder(const fs::path& folder, std::uint64_t bytes, Benc
 }
 
 // The cheapest of `repeats` runs by CPU, with the highest peak memory seen.
-ChildCost cheapestOf(int repeats, const Command& command, const std::function<void()>& after) {
+// Every run starts as the first does: `before` takes away the output of the run before.
+ChildCost cheapestOf(int repeats, const Command& command, const std::function<void()>& before) {
   ChildCost best;
   long peak = 0;
   for (int i = 0; i < repeats; ++i) {
+    if (before) before();
     ChildCost cost = runCommand(command);
     if (cost.exitStatus != 0)
       throw std::runtime_error(command.arguments[0] + " ended with status " +
                                std::to_string(cost.exitStatus));
     peak = std::max(peak, cost.peakResidentKilobytes);
     if (i == 0 || cost.cpuSeconds() < best.cpuSeconds()) best = cost;
-    if (after) after();
   }
   best.peakResidentKilobytes = peak;
   return best;
@@ -113,12 +114,16 @@ BenchFigures measure(const fs::path& root, std::uint64_t largeBytes, int repeats
   auto dropOut = [&] { fs::remove(out); };
 
   std::printf("measuring tintwell (each whole run includes a few seconds of screen waits) ...\n");
-  f.programTiny = cheapestOf(repeats, programRun(root / "tiny", screen), {});
-  f.programSmall = cheapestOf(1, programRun(root / "small", screen), {});
-  f.programLarge = cheapestOf(repeats, programRun(root / "large", screen), {});
+  auto dropOutputIn = [](fs::path folder) { return [folder] { fs::remove(folder / outputName); }; };
+  f.programTiny =
+      cheapestOf(repeats, programRun(root / "tiny", screen), dropOutputIn(root / "tiny"));
+  f.programSmall = cheapestOf(1, programRun(root / "small", screen), dropOutputIn(root / "small"));
+  f.programLarge =
+      cheapestOf(repeats, programRun(root / "large", screen), dropOutputIn(root / "large"));
   std::printf("measuring sed, awk and cat ...\n");
   std::string prefix = std::string("s/^/") + redSequence + "/";
-  f.sed = cheapestOf(repeats, toolRun({"sed", prefix}, source, sedOut), {});
+  f.sed =
+      cheapestOf(repeats, toolRun({"sed", prefix}, source, sedOut), [&] { fs::remove(sedOut); });
   f.sameAsSed = sameAsSed(root / "large" / outputName, sedOut);
   fs::remove(sedOut);
   fs::remove(root / "large" / outputName);

@@ -58,11 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   tintwell::LineReader reader(table);
   reader.open("in.txt");
   std::size_t count = 0;
-  std::string line;
+  std::string spill;
+  std::string_view line;
   while (!reader.atEnd()) {
     check(count < expected.size());
     try {
-      reader.readLine(line);
+      line = reader.readLine(spill);
     } catch (const tintwell::RunError& error) {
       check(error.code() == ErrorCode::illegalFunctionCall && expected[count].size() >= lineLimit);
       return 0;
@@ -73,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   check(count == expected.size());
   check(reader.atEnd());
   try {
-    reader.readLine(line);
+    reader.readLine(spill);
     check(false);
   } catch (const tintwell::RunError& error) {
     check(error.code() == ErrorCode::inputPastEndOfFile);

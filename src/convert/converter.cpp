@@ -55,10 +55,11 @@ void convertBulletin(Run& run) {
   writer.open(entry.outputPath);
 
   writer.writeLine(linePrefix(run), clearDisplay);
-  // One line buffer for the whole file: the per-line path allocates nothing.
-  std::string line;
+  // Lines are seen in the read buffer where they can be, and gathered into one
+  // reused string where not: the per-line path allocates nothing.
+  std::string spill;
   while (!reader.atEnd()) {
-    reader.readLine(line);
+    std::string_view line = reader.readLine(spill);
     writer.writeLine(linePrefix(run), line);
   }
   writer.close();

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <optional>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -98,21 +100,21 @@ void keep(std::string& line, const char* bytes, std::size_t count) {
   line.append(bytes, count);
 }
 
-// The common line, plain bytes then CR LF, all in the buffer already: taken at once.
-bool takeWholeLine(OpenFile& open, std::string& line) {
+// The common line, plain bytes then CR LF, all in the buffer already: taken at once,
+// where it stands.
+std::optional<std::string_view> takeWholeLine(OpenFile& open) {
   const char* start = open.buffer.data() + open.position;
   const char* end = open.buffer.data() + open.fill;
   const char* stop = findStopByte(start, end);
-  if (end - stop < 2 || stop[0] != '\r' || stop[1] != '\n') return false;
-  keep(line, start, static_cast<std::size_t>(stop - start));
-  open.position += static_cast<std::size_t>(stop - start) + 2;
-  return true;
+  if (end - stop < 2 || stop[0] != '\r' || stop[1] != '\n') return std::nullopt;
+  const auto length = static_cast<std::size_t>(stop - start);
+  open.position += length + 2;
+  return std::string_view(start, length);
 }
 
 // Gathers bytes up to a CR that ends the line, or to the end of the data. An LF puts
 // the line in the state where a following CR is data; a NUL is dropped.
 void gatherLine(FileSystem& files, OpenFile& open, std::string& line) {
-  if (takeWholeLine(open, line)) return;
   bool afterLineFeed = false;
   while (hasByte(files, open)) {
     if (!afterLineFeed) {
@@ -159,20 +161,22 @@ bool LineReader::atEnd() {
 }
 
 std::string LineReader::readLine() {
-  std::string line;
-  readLine(line);
-  return line;
+  std::string spill;
+  return std::string(readLine(spill));
 }
 
-void LineReader::readLine(std::string& line) {
+std::string_view LineReader::readLine(std::string& spill) {
   OpenFile& open = file();
-  line.clear();
   if (!hasByte(table_.fileSystem(), open)) raise(ErrorCode::inputPastEndOfFile);
+  // A whole line in the buffer is shorter than a block, far below the text limit.
+  if (std::optional<std::string_view> whole = takeWholeLine(open)) return *whole;
+  spill.clear();
   try {
-    gatherLine(table_.fileSystem(), open, line);
+    gatherLine(table_.fileSystem(), open, spill);
   } catch (const std::bad_alloc&) {
     raise(ErrorCode::outOfStringSpace);
   }
+  return spill;
 }
 
 void LineReader::close() {

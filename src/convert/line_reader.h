@@ -20,8 +20,10 @@ class LineReader {
   bool atEnd();
   // The next line without its line end; code 62 past the end.
   std::string readLine();
-  // The same into `line`, whose capacity is reused from line to line.
-  void readLine(std::string& line);
+  // The same without copying where it can: a line that lies whole in the read
+  // buffer is seen in place, any other is gathered into `spill`, whose capacity is
+  // reused from line to line. The view holds until the next call on this reader.
+  std::string_view readLine(std::string& spill);
   void close();
 
  private:

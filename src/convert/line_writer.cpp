@@ -13,6 +13,12 @@ namespace {
 constexpr std::string_view lineEnd = "\r\n";
 constexpr std::size_t longestText = 32767;
 
+// A colour prefix is a few bytes: a plain loop beats a library call for it.
+char* copyShort(std::string_view piece, char* to) {
+  for (char byte : piece) *to++ = byte;
+  return to;
+}
+
 }  // namespace
 
 LineWriter::LineWriter(OpenFileTable& table) : table_(table) {}
@@ -62,9 +68,10 @@ void LineWriter::writePieces(std::string_view first, std::string_view second) {
   // Most lines fit in what is left of the buffer.
   if (held.fill + first.size() + second.size() + lineEnd.size() < fileBufferSize) {
     char* to = held.buffer.data() + held.fill;
-    to = std::copy(first.begin(), first.end(), to);
+    to = copyShort(first, to);
     to = std::copy(second.begin(), second.end(), to);
-    to = std::copy(lineEnd.begin(), lineEnd.end(), to);
+    *to++ = '\r';
+    *to++ = '\n';
     held.fill = static_cast<std::size_t>(to - held.buffer.data());
     return;
   }

@@ -21,11 +21,6 @@ int OpenFileTable::openCount() const {
   return count;
 }
 
-OpenFile* OpenFileTable::entry(int fileNumber) {
-  if (fileNumber < 1 || fileNumber > highestFileNumber) return nullptr;
-  return entries_[fileNumber].get();
-}
-
 void OpenFileTable::discard(int fileNumber) {
   if (entry(fileNumber)) entries_[fileNumber].reset();
 }

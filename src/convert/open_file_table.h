@@ -55,7 +55,10 @@ class OpenFileTable {
   // a new entry in `mode`, which the caller then opens; raises on failure.
   int reserve(std::string_view path, FileMode mode);
   // The entry of an open file, or null.
-  OpenFile* entry(int fileNumber);
+  OpenFile* entry(int fileNumber) {
+    if (fileNumber < 1 || fileNumber > highestFileNumber) return nullptr;
+    return entries_[fileNumber].get();
+  }
   // Frees an entry without asking the platform anything.
   void discard(int fileNumber);
   // Closes a file as its own close does: a writer writes out what it holds (and makes
