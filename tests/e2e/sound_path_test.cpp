@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "e2e_support.h"
+#include "terminal_session.h"
+#include "tone_recording.h"
+#include "work_folder.h"
+
+namespace tintwell::e2e {
+namespace {
+
+struct Tone {
+  int frequency;
+  int steps;
+};
+
+// A run that ends through a screen that sounds a run of tones.
+struct SoundedRun {
+  std::string name;
+  std::string configuration;
+  int exitStatus;
+  std::vector<Tone> tones;
+};
+
+void PrintTo(const SoundedRun& run, std::ostream* out) {
+  *out << run.name;
+}
+
+constexpr int highToneSteps = 13;  // 0.4 clock ticks
+constexpr int lowToneSteps = 16;   // 0.5 clock ticks
+
+std::vector<Tone> siren() {
+  std::vector<Tone> tones;
+  for (int frequency :
+       {1000, 200, 1400, 240, 1800, 280, 2200, 320, 2600, 360, 3000, 400, 3400, 440, 3800, 480})
+    tones.push_back({frequency, tones.size() % 2 == 0 ? highToneSteps : lowToneSteps});
+  return tones;
+}
+
+std::vector<Tone> errorSweep() {
+  std::vector<Tone> tones;
+  for (int i = 10; i <= 40; ++i) {
+    tones.push_back({100 * i, highToneSteps});
+    tones.push_back({10 * i + 100, lowToneSteps});
+  }
+  return tones;
+}
+
+// The pitch the timer gives for a frequency: its divisor rounds down.
+double soundedHertz(int frequency) {
+  return 1193182.0 / (1193180 / frequency);
+}
+
+// The sweep's neighbouring tones are 2 to 2.5 % apart; the measure is good to
+// about 0.2 % even for the shortest, highest tone.
+constexpr double pitchTolerance = 0.01;
+
+// A square wave never rests on zero, so a silent sample inside the run is a gap;
+// a sample or two is allowed for a wave that passes through zero.
+constexpr std::size_t longestSilenceAllowed = 2;
+
+class SoundPathTest : public ::testing::TestWithParam<SoundedRun> {};
+
+// SDL's file-writing audio driver stands in for the sound card: the file holds
+// every sample the program handed to the device, in order.
+TEST_P(SoundPathTest, SoundsItsTonesBackToBackAtTheirPitches) {
+  const SoundedRun& run = GetParam();
+  WorkFolder folder;
+  folder.write("tintwell.cfg", run.configuration);
+  const std::filesystem::path recording = folder.path() / "sound.raw";
+  SessionOptions options;
+  // The driver hands the device a 512-sample buffer (10.7 ms) every 12 ms: a
+  // little slower than real time, so the device never runs dry between tones
+  // that the program queues in real time, and it falls no further behind than
+  // the waits of the closing screen make up for.
+  options.environment = {{"SDL_AUDIODRIVER", "disk"},
+                         {"SDL_DISKAUDIOFILE", recording.string()},
+                         {"SDL_DISKAUDIODELAY", "12"}};
+  TerminalSession session(folder.path(), options);
+  // No keys: a key ending a wait could end the run before the device is done.
+  session.runToEnd();
+  ASSERT_FALSE(session.timedOut());
+  EXPECT_EQ(session.exitStatus(), run.exitStatus);
+  if (!std::filesystem::exists(recording))
+    GTEST_SKIP() << "no recording: SDL has no disk audio driver here";
+
+  const std::vector<std::int16_t> samples = readRecording(recording);
+  const Samples all(samples);
+  const std::size_t start = firstSound(all);
+  ASSERT_LT(start, samples.size()) << "nothing was sounded";
+  std::uint64_t steps = 0;
+  for (std::size_t k = 0; k < run.tones.size(); ++k) {
+    const Tone& tone = run.tones[k];
+    const std::size_t from = start + samplesForPlayerSteps(steps);
+    steps += static_cast<std::uint64_t>(tone.steps);
+    const std::size_t to = start + samplesForPlayerSteps(steps);
+    ASSERT_LE(to, samples.size()) << "the recording stops in tone " << k;
+    const double expected = soundedHertz(tone.frequency);
+    EXPECT_NEAR(measuredHertz(all.subspan(from, to - from)), expected, expected * pitchTolerance)
+        << "tone " << k << " of " << tone.frequency << " Hz";
+  }
+  const std::size_t end = start + samplesForPlayerSteps(steps);
+  EXPECT_LE(longestSilence(all.subspan(start, end - start)), longestSilenceAllowed)
+      << "a gap between tones";
+  const Samples after = all.subspan(end);
+  EXPECT_EQ(firstSound(after), after.size())
+      << "sound " << firstSound(after) << " samples after the last tone";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SoundPathTest,
+    ::testing::Values(SoundedRun{"MissingSourceSoundsTheSiren",
+                                 crlfLines({"missing.txt out.ans red"}), 1, siren()},
+                      SoundedRun{"ErrorTrapPlaysTheSweep", crlfLines({"news.txt"}), 5,
+                                 errorSweep()}),
+    [](const ::testing::TestParamInfo<SoundedRun>& run) { return run.param.name; });
+
+}  // namespace
+}  // namespace tintwell::e2e
