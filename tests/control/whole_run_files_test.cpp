@@ -14,6 +14,7 @@
 #include "control/run.h"
 #include "platform/posix_file_system.h"
 #include "support/memory_file_system.h"
+#include "support/run_fixture.h"
 #include "support/test_platform.h"
 
 namespace tintwell {
@@ -41,7 +42,7 @@ std::string converted(const std::string& prefix, std::initializer_list<std::stri
   return text;
 }
 
-struct WholeRun {
+struct WholeRun : testing::RunFixture {
   explicit WholeRun(std::optional<std::string> configuration) {
     if (configuration) files.addFile("/work/tintwell.cfg", *configuration);
   }
@@ -51,17 +52,6 @@ struct WholeRun {
   std::optional<std::string> file(const std::string& name) const {
     return files.content("/work/" + name);
   }
-
-  std::string screenText(int row, int firstColumn, int lastColumn) const {
-    std::string text;
-    for (int column = firstColumn; column <= lastColumn; ++column)
-      text += static_cast<char>(run.console.cellAt(row, column).character);
-    return text;
-  }
-
-  MemoryFileSystem files;
-  TestPlatform devices{files};
-  Run run{devices.platform};
 };
 
 TEST(WholeRunFilesTest, ConvertsEveryEntryOfTheConfiguration) {
@@ -144,7 +134,7 @@ TEST(WholeRunFilesTest, AMissingOrEmptySourceEndsTheRunThroughTheAlert) {
     if (emptySource) w.files.addFile("/work/news.txt", "");
 
     EXPECT_EQ(w.go(), exitAlert) << emptySource;
-    EXPECT_EQ(w.screenText(8, 17, 54), "Error Condition: No blt named news.txt") << emptySource;
+    EXPECT_EQ(w.text(8, 17, 54), "Error Condition: No blt named news.txt") << emptySource;
     EXPECT_EQ(w.file("one.ans"), converted(red, {"first"})) << emptySource;
     EXPECT_FALSE(w.files.exists("/work/news.ans")) << emptySource;
     EXPECT_FALSE(w.files.exists("/work/two.ans")) << emptySource;
@@ -156,8 +146,7 @@ TEST(WholeRunFilesTest, AMissingOrEmptyConfigurationNamesAnEmptyBulletin) {
   for (bool emptyConfiguration : {false, true}) {
     WholeRun w(emptyConfiguration ? std::optional<std::string>("") : std::nullopt);
     EXPECT_EQ(w.go(), exitAlert) << emptyConfiguration;
-    EXPECT_EQ(w.screenText(8, 17, 53), "Error Condition: No blt named  found!")
-        << emptyConfiguration;
+    EXPECT_EQ(w.text(8, 17, 53), "Error Condition: No blt named  found!") << emptyConfiguration;
     // An empty configuration is left in place; a missing one is not made.
     EXPECT_EQ(w.file("tintwell.cfg"),
               emptyConfiguration ? std::optional<std::string>("") : std::nullopt);
@@ -192,7 +181,7 @@ TEST(WholeRunFilesTest, OnlyTwentyEightColumnsOfTheProgressLineAreErased) {
   EXPECT_EQ(w.go(), exitComplete);
   EXPECT_EQ(w.file("bbs/news/today-01.ans"), converted(red, {"Board news"}));
   // "Creating bbs/news/today-01.ans..." stood in columns 25 to 57; its end stays.
-  EXPECT_EQ(w.screenText(13, 24, 58), std::string(29, ' ') + "ns... ");
+  EXPECT_EQ(w.text(13, 24, 58), std::string(29, ' ') + "ns... ");
 }
 
 // The same refusal on real files, where the second name is a symbolic link.

@@ -7,18 +7,15 @@
 
 #include "control/run.h"
 #include "control/run_error.h"
-#include "support/memory_file_system.h"
-#include "support/test_platform.h"
+#include "support/run_fixture.h"
 
 namespace tintwell {
 namespace {
 
 using namespace std::string_literals;
-using testing::MemoryFileSystem;
-using testing::TestPlatform;
 
 // One run with its files in memory, for converting the entry it is given.
-struct Conversion {
+struct Conversion : testing::RunFixture {
   void setEntry(std::string source, std::string output, std::string foreground,
                 std::string background = "") {
     run.entry = {std::move(source), std::move(output), std::move(foreground),
@@ -33,17 +30,6 @@ struct Conversion {
     convertBulletin(run);
     return files.content("/work/out.ans");
   }
-
-  std::string screenText(int row, int firstColumn, int lastColumn) const {
-    std::string text;
-    for (int column = firstColumn; column <= lastColumn; ++column)
-      text += static_cast<char>(run.console.cellAt(row, column).character);
-    return text;
-  }
-
-  MemoryFileSystem files;
-  TestPlatform devices{files};
-  tintwell::Run run{devices.platform};
 };
 
 TEST(ConverterTest, WritesTheHeaderAndOnePrefixedLinePerSourceLine) {
@@ -130,7 +116,7 @@ TEST(ConverterTest, ErasesOnly28ColumnsOfTheProgressLine) {
   convertBulletin(c.run);
   ASSERT_TRUE(c.files.exists("/work/bbs/news/today-01.ans"));
   // "Creating bbs/news/today-01.ans..." stood in columns 25 to 57.
-  EXPECT_EQ(c.screenText(13, 24, 58), " " + std::string(28, ' ') + "ns... ");
+  EXPECT_EQ(c.text(13, 24, 58), " " + std::string(28, ' ') + "ns... ");
   EXPECT_EQ(c.run.console.cursorRow(), 14);
   EXPECT_EQ(c.run.console.cursorColumn(), 1);
 }

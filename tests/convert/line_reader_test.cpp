@@ -8,10 +8,13 @@
 
 #include "control/run_error.h"
 #include "convert/open_file_table.h"
+#include "support/failure.h"
 #include "support/memory_file_system.h"
 
 namespace tintwell {
 namespace {
+
+using testing::failureOf;
 
 using testing::FileCall;
 using testing::MemoryFileSystem;
@@ -23,16 +26,6 @@ std::vector<std::string> readAllLines(OpenFileTable& table, const std::string& p
   while (!reader.atEnd()) lines.push_back(reader.readLine());
   reader.close();
   return lines;
-}
-
-ErrorCode codeOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RunError& failure) {
-    return failure.code();
-  }
-  ADD_FAILURE() << "no RunError raised";
-  return ErrorCode::illegalFunctionCall;
 }
 
 struct ReadingCase {
@@ -106,7 +99,7 @@ TEST(LineReaderTest, ReadingPastTheEndFailsWith62AndTheEndStays) {
   EXPECT_EQ(reader.readLine(), "a");
   EXPECT_TRUE(reader.atEnd());
   EXPECT_TRUE(reader.atEnd());
-  EXPECT_EQ(codeOf([&] { reader.readLine(); }), ErrorCode::inputPastEndOfFile);
+  EXPECT_EQ(failureOf([&] { reader.readLine(); }), ErrorCode::inputPastEndOfFile);
 }
 
 TEST(LineReaderTest, ALineOf32767BytesOrMoreFailsWith5) {
@@ -119,7 +112,7 @@ TEST(LineReaderTest, ALineOf32767BytesOrMoreFailsWith5) {
     if (length < 32767) {
       EXPECT_EQ(reader.readLine().size(), length);
     } else {
-      EXPECT_EQ(codeOf([&] { reader.readLine(); }), ErrorCode::illegalFunctionCall) << length;
+      EXPECT_EQ(failureOf([&] { reader.readLine(); }), ErrorCode::illegalFunctionCall) << length;
     }
   }
 }
@@ -147,7 +140,7 @@ TEST(LineReaderTest, OpenFailuresGiveTheReadingCodes) {
     files.injectFault("/work/f.txt", FileCall::open, 1, c.fault);
     OpenFileTable table(files);
     LineReader reader(table);
-    EXPECT_EQ(codeOf([&] { reader.open("f.txt"); }), c.code);
+    EXPECT_EQ(failureOf([&] { reader.open("f.txt"); }), c.code);
     EXPECT_EQ(table.openCount(), 0) << "a failed open holds no entry";
   }
 }
@@ -157,9 +150,9 @@ TEST(LineReaderTest, TheFileSystemsOwnAnswersForMissingFilesAndDirectories) {
   files.makeDirectory("/work/sub");
   OpenFileTable table(files);
   LineReader reader(table);
-  EXPECT_EQ(codeOf([&] { reader.open("gone.txt"); }), ErrorCode::fileNotFound);
-  EXPECT_EQ(codeOf([&] { reader.open("nodir/a.txt"); }), ErrorCode::pathNotFound);
-  EXPECT_EQ(codeOf([&] { reader.open("sub"); }), ErrorCode::pathFileAccessError);
+  EXPECT_EQ(failureOf([&] { reader.open("gone.txt"); }), ErrorCode::fileNotFound);
+  EXPECT_EQ(failureOf([&] { reader.open("nodir/a.txt"); }), ErrorCode::pathNotFound);
+  EXPECT_EQ(failureOf([&] { reader.open("sub"); }), ErrorCode::pathFileAccessError);
 }
 
 TEST(LineReaderTest, AReadFaultIsRaisedAndTheFileStaysOpenUntilCloseAll) {
@@ -182,7 +175,7 @@ TEST(LineReaderTest, AReadFaultIsRaisedAndTheFileStaysOpenUntilCloseAll) {
     OpenFileTable table(files);
     LineReader reader(table);
     reader.open("f.txt");
-    EXPECT_EQ(codeOf([&] { reader.readLine(); }), c.code);
+    EXPECT_EQ(failureOf([&] { reader.readLine(); }), c.code);
     EXPECT_EQ(table.openCount(), 1);
     EXPECT_EQ(table.closeAllFiles(), std::nullopt);
     EXPECT_EQ(files.openHandleCount(), 0);

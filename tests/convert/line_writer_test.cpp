@@ -8,23 +8,16 @@
 #include "control/run_error.h"
 #include "convert/line_reader.h"
 #include "convert/open_file_table.h"
+#include "support/failure.h"
 #include "support/memory_file_system.h"
 
 namespace tintwell {
 namespace {
 
+using testing::failureOf;
+
 using testing::FileCall;
 using testing::MemoryFileSystem;
-
-ErrorCode codeOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RunError& failure) {
-    return failure.code();
-  }
-  ADD_FAILURE() << "no RunError raised";
-  return ErrorCode::illegalFunctionCall;
-}
 
 TEST(LineWriterTest, WritesEveryLineWithCrLfAndBytesUnchanged) {
   MemoryFileSystem files;
@@ -87,7 +80,7 @@ TEST(LineWriterTest, TextsLongerThan32767BytesFailWith5) {
   LineWriter writer(table);
   writer.open("out.txt");
   writer.writeLine(std::string(32000, 'a'), std::string(767, 'b'));
-  EXPECT_EQ(codeOf([&] { writer.writeLine(std::string(32000, 'a'), std::string(768, 'b')); }),
+  EXPECT_EQ(failureOf([&] { writer.writeLine(std::string(32000, 'a'), std::string(768, 'b')); }),
             ErrorCode::illegalFunctionCall);
   writer.close();
   EXPECT_EQ(files.content("/work/out.txt")->size(), 32769u);
@@ -114,7 +107,7 @@ TEST(LineWriterTest, OpenFailuresGiveTheWritingCodes) {
     files.injectFault("/work/out.txt", FileCall::open, 1, c.fault);
     OpenFileTable table(files);
     LineWriter writer(table);
-    EXPECT_EQ(codeOf([&] { writer.open("out.txt"); }), c.code);
+    EXPECT_EQ(failureOf([&] { writer.open("out.txt"); }), c.code);
     EXPECT_EQ(table.openCount(), 0);
   }
 }
@@ -128,11 +121,11 @@ TEST(LineWriterTest, RefusalsOfTheFileSystem) {
   files.makeReadOnly("/work/ro");
   OpenFileTable table(files);
   LineWriter writer(table);
-  EXPECT_EQ(codeOf([&] { writer.open("locked.txt"); }), ErrorCode::pathFileAccessError);
-  EXPECT_EQ(codeOf([&] { writer.open("full/new.txt"); }), ErrorCode::tooManyFiles);
-  EXPECT_EQ(codeOf([&] { writer.open("ro/new.txt"); }), ErrorCode::pathFileAccessError);
-  EXPECT_EQ(codeOf([&] { writer.open("nodir/new.txt"); }), ErrorCode::pathNotFound);
-  EXPECT_EQ(codeOf([&] { writer.open("full"); }), ErrorCode::pathFileAccessError);
+  EXPECT_EQ(failureOf([&] { writer.open("locked.txt"); }), ErrorCode::pathFileAccessError);
+  EXPECT_EQ(failureOf([&] { writer.open("full/new.txt"); }), ErrorCode::tooManyFiles);
+  EXPECT_EQ(failureOf([&] { writer.open("ro/new.txt"); }), ErrorCode::pathFileAccessError);
+  EXPECT_EQ(failureOf([&] { writer.open("nodir/new.txt"); }), ErrorCode::pathNotFound);
+  EXPECT_EQ(failureOf([&] { writer.open("full"); }), ErrorCode::pathFileAccessError);
   EXPECT_EQ(files.content("/work/locked.txt"), "keep");
 }
 
@@ -143,7 +136,7 @@ TEST(LineWriterTest, AShortWriteFailsWith61AndClosesTheFileKeepingWhatWasTaken) 
   LineWriter writer(table);
   writer.open("out.txt");
   std::string line(98, 'x');
-  ErrorCode code = codeOf([&] {
+  std::optional<ErrorCode> code = failureOf([&] {
     for (int i = 0; i < 20; ++i) writer.writeLine(line);
   });
   EXPECT_EQ(code, ErrorCode::diskFull);
@@ -173,7 +166,7 @@ TEST(LineWriterTest, AWriteFaultKeepsTheFileOpenAndTheBlockIsNotWrittenAgain) {
     OpenFileTable table(files);
     LineWriter writer(table);
     writer.open("out.txt");
-    ErrorCode code = codeOf([&] {
+    std::optional<ErrorCode> code = failureOf([&] {
       for (int i = 0; i < 20; ++i) writer.writeLine(std::string(254, 'a' + i));
     });
     EXPECT_EQ(code, c.code);
@@ -192,10 +185,10 @@ TEST(LineWriterTest, FailuresAtCloseFreeTheEntryBeforeRaising) {
   LineWriter a(table), b(table);
   a.open("a.txt");
   a.writeLine("x");
-  EXPECT_EQ(codeOf([&] { a.close(); }), ErrorCode::deviceIoError);
+  EXPECT_EQ(failureOf([&] { a.close(); }), ErrorCode::deviceIoError);
   EXPECT_EQ(table.openCount(), 0);
   b.open("b.txt");
-  EXPECT_EQ(codeOf([&] { b.close(); }), ErrorCode::permissionDenied);
+  EXPECT_EQ(failureOf([&] { b.close(); }), ErrorCode::permissionDenied);
   EXPECT_EQ(table.openCount(), 0);
   a.close();  // closing a closed writer does nothing
 }

@@ -10,22 +10,16 @@
 #include "convert/line_writer.h"
 #include "convert/name_resolution.h"
 #include "convert/probe.h"
+#include "support/failure.h"
 #include "support/memory_file_system.h"
 
 namespace tintwell {
 namespace {
 
+using testing::failureOf;
+
 using testing::FileCall;
 using testing::MemoryFileSystem;
-
-std::optional<ErrorCode> failureOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RunError& failure) {
-    return failure.code();
-  }
-  return std::nullopt;
-}
 
 TEST(NameResolutionTest, ResolvesOrRefusesNames) {
   struct Case {

@@ -19,20 +19,14 @@
 #include "convert/open_file_table.h"
 #include "convert/probe.h"
 #include "platform/errno_faults.h"
+#include "support/failure.h"
 
 namespace tintwell {
 namespace {
 
-namespace fs = std::filesystem;
+using testing::failureOf;
 
-std::optional<ErrorCode> failureOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RunError& failure) {
-    return failure.code();
-  }
-  return std::nullopt;
-}
+namespace fs = std::filesystem;
 
 TEST(ErrnoFaultsTest, SortsErrnoValuesIntoFaults) {
   struct Case {
