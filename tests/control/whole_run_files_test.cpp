@@ -20,7 +20,6 @@
 namespace tintwell {
 namespace {
 
-using testing::MemoryFileSystem;
 using testing::TestPlatform;
 
 const std::string red = "\x1b[0;31m";
