@@ -19,11 +19,13 @@ constexpr std::string_view clearDisplay = "\x1b[2J";
 
 static_assert(progressErasure.size() == 28);
 
+// Shown on the terminal at once: a long bulletin takes a while to copy.
 void showProgress(TextConsole& console, std::string_view outputPath) {
   console.locate(progressRow, progressColumn);
   console.printText(progressLead);
   console.printText(outputPath);
   console.printLine(progressTail);
+  console.present();
 }
 
 void eraseProgress(TextConsole& console) {

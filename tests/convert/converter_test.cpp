@@ -121,5 +121,17 @@ TEST(ConverterTest, ErasesOnly28ColumnsOfTheProgressLine) {
   EXPECT_EQ(c.run.console.cursorColumn(), 1);
 }
 
+TEST(ConverterTest, ShowsTheProgressLineWhileItConverts) {
+  Conversion c;
+  c.files.addFile("/work/in.txt", "Hi\r\n");
+  c.setEntry("in.txt", "out.ans", "red");
+  convertBulletin(c.run);
+  // The display got the picture with the progress line before the copying began.
+  std::string shown;
+  for (int column = 25; column <= 44; ++column)
+    shown += static_cast<char>(c.devices.display.shown[cellIndex(13, column)].character);
+  EXPECT_EQ(shown, "Creating out.ans... ");
+}
+
 }  // namespace
 }  // namespace tintwell
