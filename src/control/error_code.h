@@ -23,6 +23,8 @@ enum class ErrorCode : int {
   pathNotFound = 76,
 };
 
-inline constexpr int toInt(ErrorCode code) { return static_cast<int>(code); }
+inline constexpr int toInt(ErrorCode code) {
+  return static_cast<int>(code);
+}
 
 }  // namespace tintwell

@@ -15,7 +15,9 @@ class RunError {
   ErrorCode code_;
 };
 
-[[noreturn]] inline void raise(ErrorCode code) { throw RunError(code); }
+[[noreturn]] inline void raise(ErrorCode code) {
+  throw RunError(code);
+}
 
 // Thrown by endProgram to unwind to runProgram once the closing screen is done.
 struct ProgramEnd {};

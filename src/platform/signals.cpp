@@ -13,7 +13,9 @@ volatile std::sig_atomic_t terminationSignal = 0;
 constexpr int terminatingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 struct sigaction previousActions[3];
 
-extern "C" void noteTermination(int signalNumber) { terminationSignal = signalNumber; }
+extern "C" void noteTermination(int signalNumber) {
+  terminationSignal = signalNumber;
+}
 
 }  // namespace
 
@@ -29,7 +31,9 @@ SignalWatch::~SignalWatch() {
   for (int i = 0; i < 3; ++i) sigaction(terminatingSignals[i], &previousActions[i], nullptr);
 }
 
-int SignalWatch::pendingTermination() { return terminationSignal; }
+int SignalWatch::pendingTermination() {
+  return terminationSignal;
+}
 
 void SignalWatch::throwIfTerminated() {
   if (int signalNumber = terminationSignal) throw ProgramInterrupted{signalNumber};
