@@ -42,5 +42,27 @@ TEST(ControlBytes, ShowAsGlyphsAndNeverDriveTheTerminal) {
   EXPECT_EQ(folder.read(outputPath), red + "\x1b[2J\r\n" + red + "Hi\r\n");
 }
 
+// ESC "[2J" itself in an output path: the name is refused (64) when the output is
+// opened, but the progress line has reached the terminal by then. It shows the ESC
+// glyph, and the only erase the terminal ever got is the program's own at the start.
+TEST(ControlBytes, AnEscapeInAPathReachesTheTerminalOnlyAsItsGlyph) {
+  WorkFolder folder;
+  folder.write("tintwell.cfg", crlfLines({"news.txt a\x1b[2J.ans red"}));
+  folder.write("news.txt", "Hi\r\n");
+  TerminalSession session(folder.path());
+  std::string pressed;
+  session.runToEnd(keepPressing(pressed, 0.15, terminalTakenOver()));
+  ASSERT_FALSE(session.timedOut());
+
+  EXPECT_EQ(session.exitStatus(), 64);
+  const std::string& output = session.output();
+  EXPECT_NE(output.find("Creating a\u2190[2J.ans..."), std::string::npos);
+  const std::string erase = "\x1b[2J";
+  const std::size_t first = output.find(erase);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(output.find(erase, first + 1), std::string::npos);
+  EXPECT_LT(first, output.find("Creating"));
+}
+
 }  // namespace
 }  // namespace tintwell::e2e

@@ -88,6 +88,7 @@ bool TerminalSession::readOnce(int timeoutMilliseconds) {
   char buffer[4096];
   const ssize_t got = read(master_, buffer, sizeof buffer);
   if (got <= 0) return false;
+  output_.append(buffer, static_cast<std::size_t>(got));
   screen_.feed(std::string_view(buffer, static_cast<std::size_t>(got)));
   return true;
 }

@@ -49,6 +49,8 @@ class TerminalSession {
   std::string takePendingInput();
 
   const VirtualScreen& screen() const { return screen_; }
+  // Every byte the program wrote to the terminal, as it came.
+  const std::string& output() const { return output_; }
   double secondsSinceStart() const;
   double runSeconds() const { return runSeconds_; }
   bool timedOut() const { return timedOut_; }
@@ -64,6 +66,7 @@ class TerminalSession {
   void drain();
 
   VirtualScreen screen_{terminalRows, terminalColumns};
+  std::string output_;
   int master_ = -1;
   int slave_ = -1;
   pid_t child_ = -1;
