@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 
+#include "work_folder.h"
+
 namespace tintwell::e2e {
 namespace {
 
@@ -24,6 +26,11 @@ std::string crlfLines(std::initializer_list<std::string_view> lines) {
   std::string out;
   for (std::string_view line : lines) (out += line) += "\r\n";
   return out;
+}
+
+void writeOneEntry(const WorkFolder& folder) {
+  folder.write("tintwell.cfg", crlfLines({"news.txt news.ans red"}));
+  folder.write("news.txt", "Hi\r\n");
 }
 
 std::string repeated(std::string_view piece, int times) {

@@ -27,6 +27,10 @@ std::string crlfLines(std::initializer_list<std::string_view> lines);
 
 std::string repeated(std::string_view piece, int times);
 
+class WorkFolder;
+// A configuration of one entry, news.txt to news.ans in red, with its one-line bulletin.
+void writeOneEntry(const WorkFolder& folder);
+
 // The screen shows `utf8Text` from (row, column) on.
 ::testing::AssertionResult showsAt(const VirtualScreen& screen, int row, int column,
                                    std::string_view utf8Text);

@@ -9,11 +9,6 @@
 namespace tintwell::e2e {
 namespace {
 
-void writeOneEntry(const WorkFolder& folder) {
-  folder.write("tintwell.cfg", crlfLines({"news.txt news.ans red"}));
-  folder.write("news.txt", "Hi\r\n");
-}
-
 // Keys typed during the closing screen end its two one-second waits; the slide
 // itself is not cut. The program only watches the keys: they stay in the
 // terminal's input for the shell.

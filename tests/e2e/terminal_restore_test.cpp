@@ -23,11 +23,6 @@ void expectModesRestored(const TerminalSession& session) {
   EXPECT_EQ(after.c_cc[VTIME], before.c_cc[VTIME]);
 }
 
-void writeOneEntry(const WorkFolder& folder) {
-  folder.write("tintwell.cfg", crlfLines({"news.txt news.ans red"}));
-  folder.write("news.txt", "Hi\r\n");
-}
-
 TEST(TerminalRestore, GivesTheTerminalBackBelowThePicture) {
   WorkFolder folder;
   writeOneEntry(folder);
