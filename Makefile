@@ -13,7 +13,7 @@ SANITIZER_OPTIONS = ASAN_OPTIONS=abort_on_error=1:detect_stack_use_after_return=
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan_suppressions.txt
 
-.PHONY: setup build test unit-test sanitizer-test fuzz-build fuzz-smoke run bench fuzz install \
+.PHONY: setup build test check-layers unit-test sanitizer-test fuzz-build fuzz-smoke run bench fuzz install \
   clean format
 
 setup:
@@ -26,9 +26,12 @@ build: setup
 unit-test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The whole suite: the tests, the tests under the sanitizers, a short run of each
-# fuzz target on its seed corpus.
-test: unit-test sanitizer-test fuzz-smoke
+# The whole suite: the include layers, the tests, the tests under the sanitizers,
+# a short run of each fuzz target on its seed corpus.
+test: check-layers unit-test sanitizer-test fuzz-smoke
+
+check-layers:
+	@bash scripts/check_layers.sh
 
 sanitizer-test: setup
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTINTWELL_SANITIZE=ON \

@@ -9,7 +9,7 @@
 #include "config/colours.h"
 #include "config/configuration.h"
 #include "control/run.h"
-#include "control/run_error.h"
+#include "core/run_error.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "chunked_file_system.h"
-#include "control/run_error.h"
 #include "convert/line_reader.h"
 #include "convert/open_file_table.h"
+#include "core/run_error.h"
 
 namespace {
 

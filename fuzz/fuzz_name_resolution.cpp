@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "control/run_error.h"
 #include "convert/name_resolution.h"
+#include "core/run_error.h"
 #include "support/memory_file_system.h"
 
 namespace {

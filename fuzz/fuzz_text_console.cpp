@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "console/text_console.h"
-#include "control/run_error.h"
+#include "core/run_error.h"
 #include "support/fake_platform.h"
 
 namespace {

@@ -1,8 +1,6 @@
 #include "config/colours.h"
 
-#include "control/run.h"
-#include "control/run_error.h"
-#include "screens/alerts.h"
+#include "core/run_error.h"
 
 namespace tintwell {
 namespace {
@@ -51,21 +49,21 @@ void replaceBackgroundName(std::string& background) {
 
 void spliceBackground(std::string_view foreground, std::string_view background,
                       std::string& combined) {
-  if (foreground.size() < replacedHeadLength) raise(ErrorCode::illegalFunctionCall);
+  if (foreground.size() < replacedHeadLength) raiseRunError(ErrorCode::illegalFunctionCall);
   // Assigning into the same string each time reuses its storage.
   combined.assign(foreground.substr(0, keptHeadLength));
   combined.append(background);
   combined.append(foreground.substr(replacedHeadLength));
 }
 
-void mapForeground(Run& run) {
-  replaceForegroundName(run.entry.foreground);
-  if (!passesColourCheck(run.entry.foreground)) reportColourError(run);
+bool mapForeground(BulletinEntry& entry) {
+  replaceForegroundName(entry.foreground);
+  return passesColourCheck(entry.foreground);
 }
 
-void buildCombinedSequence(Run& run) {
-  replaceBackgroundName(run.entry.background);
-  spliceBackground(run.entry.foreground, run.entry.background, run.combinedSequence);
+void buildCombinedSequence(BulletinEntry& entry, std::string& combined) {
+  replaceBackgroundName(entry.background);
+  spliceBackground(entry.foreground, entry.background, combined);
 }
 
 }  // namespace tintwell

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace tintwell {
+#include "config/configuration.h"
 
-class Run;
+namespace tintwell {
 
 struct ForegroundColour {
   std::string_view name;
@@ -65,11 +65,11 @@ void replaceBackgroundName(std::string& background);
 void spliceBackground(std::string_view foreground, std::string_view background,
                       std::string& combined);
 
-// Replaces the entry's foreground name by its escape sequence; a foreground that
-// then does not end in "m" ends the run through the colour alert.
-void mapForeground(Run& run);
+// Replaces the entry's foreground name by its escape sequence; false when the
+// foreground then does not end in "m", and cannot colour a line.
+[[nodiscard]] bool mapForeground(BulletinEntry& entry);
 // Splices the entry's background code into the foreground sequence, giving
-// combinedSequence; code 5 when the foreground is shorter than 3 bytes.
-void buildCombinedSequence(Run& run);
+// `combined`; code 5 when the foreground is shorter than 3 bytes.
+void buildCombinedSequence(BulletinEntry& entry, std::string& combined);
 
 }  // namespace tintwell

@@ -1,13 +1,6 @@
 #include "config/configuration.h"
 
-#include <string>
-
-#include "control/run.h"
-#include "control/run_error.h"
-#include "convert/converter.h"
-#include "convert/line_reader.h"
-#include "convert/probe.h"
-#include "screens/alerts.h"
+#include "core/run_error.h"
 
 namespace tintwell {
 namespace {
@@ -25,18 +18,18 @@ std::string_view stripSpaces(std::string_view text) {
   return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
-bool isSkipped(std::string_view line) {
+}  // namespace
+
+bool isSkippedLine(std::string_view line) {
   return line.empty() || line.front() == commentMark;
 }
 
-}  // namespace
-
 void splitEntryLine(std::string_view line, BulletinEntry& entry) {
   std::size_t firstSpace = line.find(space);
-  if (firstSpace == std::string_view::npos) raise(ErrorCode::illegalFunctionCall);
+  if (firstSpace == std::string_view::npos) raiseRunError(ErrorCode::illegalFunctionCall);
   std::string_view remainder = stripSpaces(line.substr(firstSpace + 1));
   std::size_t pathEnd = remainder.find(space);
-  if (pathEnd == std::string_view::npos) raise(ErrorCode::illegalFunctionCall);
+  if (pathEnd == std::string_view::npos) raiseRunError(ErrorCode::illegalFunctionCall);
 
   entry.sourcePath.assign(line.substr(0, firstSpace));
   entry.outputPath.assign(remainder.substr(0, pathEnd));
@@ -48,22 +41,6 @@ void splitEntryLine(std::string_view line, BulletinEntry& entry) {
   }
   entry.foreground.assign(colours.substr(0, foregroundEnd));
   entry.background.assign(colours.substr(foregroundEnd + 1));
-}
-
-void processConfiguration(Run& run) {
-  // Nothing has been read yet, so the alert names an empty bulletin.
-  if (!probeFile(run.files, configurationFileName)) reportMissingFile(run);
-  LineReader reader(run.files);
-  reader.open(configurationFileName);
-  while (!reader.atEnd()) {
-    std::string line = reader.readLine();
-    if (isSkipped(line)) continue;
-    splitEntryLine(line, run.entry);
-    convertBulletin(run);
-    // An entry without a background must not inherit the one before it.
-    run.entry.background.clear();
-  }
-  reader.close();
 }
 
 }  // namespace tintwell

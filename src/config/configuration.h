@@ -1,19 +1,25 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace tintwell {
 
-class Run;
-struct BulletinEntry;
+// One entry line of the configuration: a bulletin and how to colour it.
+struct BulletinEntry {
+  std::string sourcePath;
+  std::string outputPath;
+  std::string foreground;
+  std::string background;
+};
 
 inline constexpr std::string_view configurationFileName = "tintwell.cfg";
+
+// An empty line, or one that starts with "~", lists no bulletin.
+bool isSkippedLine(std::string_view line);
 
 // Splits one entry line into the entry's fields; code 5 when it has too few.
 // The background is written only when the line has one.
 void splitEntryLine(std::string_view line, BulletinEntry& entry);
-
-// Reads tintwell.cfg and converts every bulletin it lists.
-void processConfiguration(Run& run);
 
 }  // namespace tintwell

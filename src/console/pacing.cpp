@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "console/text_console.h"
-#include "platform/clock.h"
-#include "platform/keyboard.h"
+#include "core/clock.h"
+#include "core/keyboard.h"
 
 namespace tintwell {
 namespace {

@@ -2,14 +2,13 @@
 
 #include <cstdint>
 
+#include "core/pc_timer.h"
+
 namespace tintwell {
 
 class Clock;
 class Keyboard;
 class TextConsole;
-
-// One tick of the PC's time-of-day clock, about 54.9 ms.
-inline constexpr double clockTickSeconds = 65536.0 / 1193182.0;
 
 // How often a wait looks at the keyboard.
 inline constexpr double keyPollSeconds = 0.010;

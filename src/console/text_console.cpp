@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "control/run_error.h"
-#include "platform/display.h"
+#include "core/display.h"
+#include "core/run_error.h"
 
 namespace tintwell {
 namespace {
@@ -71,14 +71,14 @@ void TextConsole::clearScreen() {
 
 void TextConsole::locate(int row, int column) {
   if (row < 1 || row > screenRows || column < 1 || column > screenColumns)
-    raise(ErrorCode::illegalFunctionCall);
+    raiseRunError(ErrorCode::illegalFunctionCall);
   row_ = row;
   column_ = column;
 }
 
 void TextConsole::setColour(int foreground, int background) {
   if (foreground < 0 || foreground > 31 || background < 0 || background > 15)
-    raise(ErrorCode::illegalFunctionCall);
+    raiseRunError(ErrorCode::illegalFunctionCall);
   foreground_ = foreground;
   background_ = background;
 }

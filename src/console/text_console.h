@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/cell_grid.h"
+#include "core/cell_grid.h"
 
 namespace tintwell {
 

@@ -4,16 +4,15 @@
 #include <cmath>
 
 #include "console/text_console.h"
-#include "control/run_error.h"
-#include "platform/clock.h"
-#include "platform/tone_output.h"
+#include "core/clock.h"
+#include "core/run_error.h"
+#include "core/tone_output.h"
 
 namespace tintwell {
 namespace {
 
 constexpr double longestDurationTicks = 65535.5;  // this and more is refused
 constexpr int lowestAudibleFrequency = 37;
-constexpr std::int32_t timerInputHz = 1193180;
 constexpr std::int32_t stepsCap = 65535;
 
 bool durationAcceptable(float durationTicks) {
@@ -28,7 +27,7 @@ bool frequencyAcceptable(std::int16_t frequency) {
 
 std::uint16_t toneDivisor(std::int16_t frequency) {
   if (frequency == 0) return silentDivisor;
-  return static_cast<std::uint16_t>(timerInputHz / frequency);
+  return static_cast<std::uint16_t>(toneDivisorDividend / frequency);
 }
 
 std::uint16_t toneSteps(float durationTicks) {
@@ -41,24 +40,19 @@ TonePlayer::TonePlayer(Clock& clock, ToneOutput& output, TextConsole& console)
     : clock_(clock), output_(output), console_(console) {}
 
 void TonePlayer::playTone(std::int16_t frequency, float durationTicks) {
-  if (!durationAcceptable(durationTicks)) raise(ErrorCode::illegalFunctionCall);
+  if (!durationAcceptable(durationTicks)) raiseRunError(ErrorCode::illegalFunctionCall);
   if (durationTicks == 0.0f) return stop();
   const std::uint16_t steps = toneSteps(durationTicks);
   if (steps == 0) return;
   console_.present();
   waitUntil(readyToQueueAt(clock_.monotonicSeconds()));
-  if (!frequencyAcceptable(frequency)) raise(ErrorCode::illegalFunctionCall);
+  if (!frequencyAcceptable(frequency)) raiseRunError(ErrorCode::illegalFunctionCall);
   enqueue(QueuedTone{toneDivisor(frequency), steps}, clock_.monotonicSeconds());
 }
 
 bool TonePlayer::playing() {
   forgetFinished(clock_.monotonicSeconds());
   return !schedule_.empty();
-}
-
-int TonePlayer::tonesWaiting() {
-  forgetFinished(clock_.monotonicSeconds());
-  return schedule_.empty() ? 0 : static_cast<int>(schedule_.size()) - 1;
 }
 
 void TonePlayer::forgetFinished(double now) {

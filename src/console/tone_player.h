@@ -3,24 +3,14 @@
 #include <cstdint>
 #include <deque>
 
+#include "core/pc_timer.h"
+#include "core/queued_tone.h"
+
 namespace tintwell {
 
 class Clock;
 class ToneOutput;
 class TextConsole;
-
-// One thirty-second of a clock tick, about 1.716 ms.
-inline constexpr double playerStepSeconds = 2048.0 / 1193182.0;
-
-// The divisor of the silent tone that frequency 0 asks for.
-inline constexpr std::uint16_t silentDivisor = 18;
-
-// A tone as the queue holds it.
-struct QueuedTone {
-  std::uint16_t divisor = 0;
-  std::uint16_t steps = 0;
-  friend bool operator==(const QueuedTone&, const QueuedTone&) = default;
-};
 
 // floor(1193180 / frequency), or the silent divisor for 0. The frequency must be
 // 0 or 37 and above.
@@ -41,8 +31,6 @@ class TonePlayer {
 
   // Whether a tone is sounding now (the player stops when its queue runs dry).
   bool playing();
-  // Tones queued but not yet begun.
-  int tonesWaiting();
 
  private:
   struct ScheduledTone {

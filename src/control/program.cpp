@@ -2,10 +2,10 @@
 
 #include <new>
 
-#include "config/configuration.h"
+#include "control/configuration_loop.h"
 #include "control/run.h"
-#include "control/run_error.h"
-#include "platform/display.h"
+#include "core/display.h"
+#include "core/run_error.h"
 #include "screens/banner.h"
 #include "screens/closing_screen.h"
 
@@ -32,9 +32,9 @@ void runSteps(Run& run) {
   run.displayMode = detectDisplayMode(run.platform.terminalFacts);
   run.platform.display.setColourMode(run.colourMode());
   if (run.colourMode()) run.console.setColour(14, 1);
-  showBanner(run);
+  showBanner(run.console, run.colourMode());
   processConfiguration(run);
-  showClosingScreen(run);
+  finishRun(run);
 }
 
 }  // namespace
@@ -44,7 +44,12 @@ void runErrorTrap(Run& run, ErrorCode code) {
   showErrorScreen(run, code);
   playSweep(run);
   run.pacing.waitSecondsOrKey(3);
-  showClosingScreen(run);
+  finishRun(run);
+}
+
+void finishRun(Run& run) {
+  showClosingScreen(run.console, run.pacing, run.colourMode());
+  endProgram(run);
 }
 
 void endProgram(Run& run) {

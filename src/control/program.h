@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/error_code.h"
+#include "core/error_code.h"
 
 namespace tintwell {
 
@@ -15,6 +15,9 @@ int runProgram(Run& run);
 
 // Shows the error screen for the code, plays the sweep, waits, closing screen.
 [[noreturn]] void runErrorTrap(Run& run, ErrorCode code);
+
+// Shows the closing screen, then ends the run through endProgram.
+[[noreturn]] void finishRun(Run& run);
 
 // Closes every file and ends the run by unwinding to runProgram.
 [[noreturn]] void endProgram(Run& run);

@@ -1,10 +1,10 @@
 #include "control/run.h"
 
-#include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/file_system.h"
-#include "platform/keyboard.h"
-#include "platform/tone_output.h"
+#include "core/clock.h"
+#include "core/display.h"
+#include "core/file_system.h"
+#include "core/keyboard.h"
+#include "core/tone_output.h"
 
 namespace tintwell {
 

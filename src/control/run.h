@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-
+#include "config/configuration.h"
 #include "console/display_mode.h"
 #include "console/pacing.h"
 #include "console/text_console.h"
 #include "console/tone_player.h"
 #include "convert/open_file_table.h"
+#include "core/terminal_facts.h"
 
 namespace tintwell {
 
@@ -15,14 +15,6 @@ class Keyboard;
 class Clock;
 class ToneOutput;
 class FileSystem;
-
-// The entry of the configuration line being processed.
-struct BulletinEntry {
-  std::string sourcePath;
-  std::string outputPath;
-  std::string foreground;
-  std::string background;
-};
 
 // The devices a run works with, handed in by main (or by a test).
 struct Platform {
@@ -38,7 +30,8 @@ struct Platform {
 inline constexpr int exitComplete = 0;
 inline constexpr int exitAlert = 1;
 
-// The program-wide values of one run, shared by every procedure.
+// The driver's own state for one run: the devices, what is drawn on them, the open
+// files, the entry being processed and the exit status.
 class Run {
  public:
   explicit Run(Platform& platform);
@@ -47,8 +40,7 @@ class Run {
 
   Platform& platform;
   DisplayMode displayMode = DisplayMode::colour;
-  BulletinEntry entry;
-  std::string combinedSequence;
+  BulletinEntry entry;  // of the configuration line being processed
   TextConsole console;
   Pacing pacing;
   TonePlayer tones;

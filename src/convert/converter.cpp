@@ -3,11 +3,11 @@
 #include <string>
 
 #include "config/colours.h"
-#include "control/run.h"
+#include "console/text_console.h"
 #include "convert/line_reader.h"
 #include "convert/line_writer.h"
+#include "convert/open_file_table.h"
 #include "convert/probe.h"
-#include "screens/alerts.h"
 
 namespace tintwell {
 namespace {
@@ -35,38 +35,40 @@ void eraseProgress(TextConsole& console) {
 
 // The sequence in front of every line: with a background it is rebuilt for each
 // line (which gives the same bytes every time), without one it is the foreground.
-std::string_view linePrefix(Run& run) {
-  if (run.entry.background.empty()) return run.entry.foreground;
-  buildCombinedSequence(run);
-  return run.combinedSequence;
+std::string_view linePrefix(BulletinEntry& entry, std::string& combined) {
+  if (entry.background.empty()) return entry.foreground;
+  buildCombinedSequence(entry, combined);
+  return combined;
 }
 
 }  // namespace
 
-void convertBulletin(Run& run) {
-  const BulletinEntry& entry = run.entry;
-  mapForeground(run);
-  if (!probeFile(run.files, entry.sourcePath)) reportMissingFile(run);
-  showProgress(run.console, entry.outputPath);
+ConversionOutcome convertBulletin(BulletinEntry& entry, OpenFileTable& files,
+                                  TextConsole& console) {
+  if (!mapForeground(entry)) return ConversionOutcome::colourRejected;
+  if (!probeFile(files, entry.sourcePath)) return ConversionOutcome::sourceMissing;
+  showProgress(console, entry.outputPath);
 
   // The source is opened first, so an output naming the same file is refused
   // before it is cut.
-  LineReader reader(run.files);
+  LineReader reader(files);
   reader.open(entry.sourcePath);
-  LineWriter writer(run.files);
+  LineWriter writer(files);
   writer.open(entry.outputPath);
 
-  writer.writeLine(linePrefix(run), clearDisplay);
+  std::string combined;
+  writer.writeLine(linePrefix(entry, combined), clearDisplay);
   // Lines are seen in the read buffer where they can be, and gathered into one
   // reused string where not: the per-line path allocates nothing.
   std::string spill;
   while (!reader.atEnd()) {
     std::string_view line = reader.readLine(spill);
-    writer.writeLine(linePrefix(run), line);
+    writer.writeLine(linePrefix(entry, combined), line);
   }
   writer.close();
   reader.close();
-  eraseProgress(run.console);
+  eraseProgress(console);
+  return ConversionOutcome::converted;
 }
 
 }  // namespace tintwell

@@ -2,9 +2,12 @@
 
 #include <string_view>
 
+#include "config/configuration.h"
+
 namespace tintwell {
 
-class Run;
+class OpenFileTable;
+class TextConsole;
 
 // Where the progress line "Creating <output>..." stands, and how much of it is
 // blanked again once the file is written: always 28 columns, whatever was shown.
@@ -12,8 +15,14 @@ inline constexpr int progressRow = 13;
 inline constexpr int progressColumn = 25;
 inline constexpr std::string_view progressErasure = "                            ";
 
-// Converts the run's current entry into its ANSI colour file: a header line that
-// clears the screen, then every source line, each behind the entry's colour sequence.
-void convertBulletin(Run& run);
+// What became of an entry: converted, or left alone before anything was written
+// because its foreground cannot colour a line or its source is missing or empty.
+enum class ConversionOutcome { converted, colourRejected, sourceMissing };
+
+// Converts the entry into its ANSI colour file: a header line that clears the
+// screen, then every source line, each behind the entry's colour sequence. The
+// progress line is shown on the console meanwhile. Failures of the files raise.
+[[nodiscard]] ConversionOutcome convertBulletin(BulletinEntry& entry, OpenFileTable& files,
+                                                TextConsole& console);
 
 }  // namespace tintwell

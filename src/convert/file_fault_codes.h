@@ -1,7 +1,7 @@
 #pragma once
 
-#include "control/error_code.h"
-#include "platform/file_system.h"
+#include "core/error_code.h"
+#include "core/file_system.h"
 
 namespace tintwell {
 

@@ -11,9 +11,9 @@
 #include <emmintrin.h>
 #endif
 
-#include "control/run_error.h"
 #include "convert/file_fault_codes.h"
 #include "convert/open_file_table.h"
+#include "core/run_error.h"
 
 namespace tintwell {
 namespace {
@@ -80,7 +80,7 @@ bool hasByte(FileSystem& files, OpenFile& open) {
   if (open.endFlag) return false;
   if (open.position == open.fill) {
     TransferResult result = files.read(open.handle, open.buffer.data(), fileBufferSize);
-    if (result.fault != FileFault::none) raise(transferFailureCode(result.fault));
+    if (result.fault != FileFault::none) raiseRunError(transferFailureCode(result.fault));
     open.position = 0;
     open.fill = result.count;
     if (result.count == 0) {
@@ -96,7 +96,7 @@ bool hasByte(FileSystem& files, OpenFile& open) {
 }
 
 void keep(std::string& line, const char* bytes, std::size_t count) {
-  if (line.size() + count >= lineLimit) raise(ErrorCode::illegalFunctionCall);
+  if (line.size() + count >= lineLimit) raiseRunError(ErrorCode::illegalFunctionCall);
   line.append(bytes, count);
 }
 
@@ -140,7 +140,7 @@ LineReader::LineReader(OpenFileTable& table) : table_(table) {}
 
 OpenFile& LineReader::file() {
   OpenFile* open = table_.entry(fileNumber_);
-  if (!open || open->mode != FileMode::reading) raise(ErrorCode::badFileNameOrNumber);
+  if (!open || open->mode != FileMode::reading) raiseRunError(ErrorCode::badFileNameOrNumber);
   return *open;
 }
 
@@ -150,7 +150,7 @@ void LineReader::open(std::string_view path) {
   OpenResult result = table_.fileSystem().openForReading(open.resolvedName);
   if (result.fault != FileFault::none) {
     table_.discard(fileNumber);
-    raise(readOpenFailureCode(result.fault));
+    raiseRunError(readOpenFailureCode(result.fault));
   }
   open.handle = result.handle;
   fileNumber_ = fileNumber;
@@ -167,14 +167,14 @@ std::string LineReader::readLine() {
 
 std::string_view LineReader::readLine(std::string& spill) {
   OpenFile& open = file();
-  if (!hasByte(table_.fileSystem(), open)) raise(ErrorCode::inputPastEndOfFile);
+  if (!hasByte(table_.fileSystem(), open)) raiseRunError(ErrorCode::inputPastEndOfFile);
   // A whole line in the buffer is shorter than a block, far below the text limit.
   if (std::optional<std::string_view> whole = takeWholeLine(open)) return *whole;
   spill.clear();
   try {
     gatherLine(table_.fileSystem(), open, spill);
   } catch (const std::bad_alloc&) {
-    raise(ErrorCode::outOfStringSpace);
+    raiseRunError(ErrorCode::outOfStringSpace);
   }
   return spill;
 }
@@ -182,7 +182,7 @@ std::string_view LineReader::readLine(std::string& spill) {
 void LineReader::close() {
   int fileNumber = fileNumber_;
   fileNumber_ = 0;
-  if (std::optional<ErrorCode> failure = table_.closeFile(fileNumber)) raise(*failure);
+  if (std::optional<ErrorCode> failure = table_.closeFile(fileNumber)) raiseRunError(*failure);
 }
 
 }  // namespace tintwell

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "control/run_error.h"
 #include "convert/file_fault_codes.h"
 #include "convert/open_file_table.h"
+#include "core/run_error.h"
 
 namespace tintwell {
 namespace {
@@ -25,7 +25,7 @@ LineWriter::LineWriter(OpenFileTable& table) : table_(table) {}
 
 OpenFile& LineWriter::file() {
   OpenFile* open = table_.entry(fileNumber_);
-  if (!open || open->mode != FileMode::writing) raise(ErrorCode::badFileNameOrNumber);
+  if (!open || open->mode != FileMode::writing) raiseRunError(ErrorCode::badFileNameOrNumber);
   return *open;
 }
 
@@ -36,7 +36,7 @@ void LineWriter::open(std::string_view path) {
   OpenResult result = files.openForWriting(open.resolvedName);
   if (result.fault != FileFault::none) {
     table_.discard(fileNumber);
-    raise(writeOpenFailureCode(result.fault));
+    raiseRunError(writeOpenFailureCode(result.fault));
   }
   open.handle = result.handle;
   open.pendingCut = true;
@@ -49,14 +49,14 @@ void LineWriter::writeLine(std::string_view text) {
 }
 
 void LineWriter::writeLine(std::string_view prefix, std::string_view text) {
-  if (prefix.size() + text.size() > longestText) raise(ErrorCode::illegalFunctionCall);
+  if (prefix.size() + text.size() > longestText) raiseRunError(ErrorCode::illegalFunctionCall);
   writePieces(prefix, text);
 }
 
 void LineWriter::handOver(const char* data, std::size_t size) {
   if (std::optional<ErrorCode> failure = table_.handOver(fileNumber_, data, size)) {
     if (!table_.entry(fileNumber_)) fileNumber_ = 0;
-    raise(*failure);
+    raiseRunError(*failure);
   }
 }
 
@@ -101,7 +101,7 @@ void LineWriter::writePieces(std::string_view first, std::string_view second) {
 void LineWriter::close() {
   int fileNumber = fileNumber_;
   fileNumber_ = 0;
-  if (std::optional<ErrorCode> failure = table_.closeFile(fileNumber)) raise(*failure);
+  if (std::optional<ErrorCode> failure = table_.closeFile(fileNumber)) raiseRunError(*failure);
 }
 
 }  // namespace tintwell

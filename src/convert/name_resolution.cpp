@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "control/run_error.h"
-#include "platform/file_system.h"
+#include "core/file_system.h"
+#include "core/run_error.h"
 
 namespace tintwell {
 namespace {
@@ -51,16 +51,16 @@ std::size_t writtenLength(bool absolute, const std::vector<std::string_view>& pa
 // The current directory's parts, or 68 when it cannot be learnt.
 std::vector<std::string_view> currentParts(const std::optional<std::string>& directory) {
   if (!directory || directory->empty() || directory->front() != '/')
-    raise(ErrorCode::deviceUnavailable);
+    raiseRunError(ErrorCode::deviceUnavailable);
   return splitParts(*directory, false);
 }
 
 }  // namespace
 
 std::string resolveName(std::string_view name, FileSystem& files) {
-  if (name.empty()) raise(ErrorCode::badFileNameOrNumber);
+  if (name.empty()) raiseRunError(ErrorCode::badFileNameOrNumber);
   // There are no drives on this platform, so a drive prefix names one that is not there.
-  if (name.size() >= 2 && name[1] == ':') raise(ErrorCode::deviceUnavailable);
+  if (name.size() >= 2 && name[1] == ':') raiseRunError(ErrorCode::deviceUnavailable);
   bool absolute = isSeparator(name.front());
   std::optional<std::string> directory;
   std::vector<std::string_view> base;
@@ -68,7 +68,7 @@ std::string resolveName(std::string_view name, FileSystem& files) {
     directory = files.currentDirectory();
     base = currentParts(directory);
   }
-  if (std::any_of(name.begin(), name.end(), isForbidden)) raise(ErrorCode::badFileName);
+  if (std::any_of(name.begin(), name.end(), isForbidden)) raiseRunError(ErrorCode::badFileName);
 
   // The checks apply to the name as written, never to the current directory in front.
   std::vector<std::string_view> written;
@@ -80,14 +80,14 @@ std::string resolveName(std::string_view name, FileSystem& files) {
       } else if (!base.empty()) {
         base.pop_back();
       } else {
-        raise(ErrorCode::badFileName);  // above the root
+        raiseRunError(ErrorCode::badFileName);  // above the root
       }
       continue;
     }
-    if (!isWellFormedPart(part)) raise(ErrorCode::badFileName);
+    if (!isWellFormedPart(part)) raiseRunError(ErrorCode::badFileName);
     written.push_back(part);
   }
-  if (writtenLength(absolute, written) > longestName) raise(ErrorCode::badFileName);
+  if (writtenLength(absolute, written) > longestName) raiseRunError(ErrorCode::badFileName);
 
   std::string resolved;
   for (std::string_view part : base) (resolved += '/') += part;

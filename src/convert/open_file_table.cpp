@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "control/run_error.h"
 #include "convert/file_fault_codes.h"
 #include "convert/name_resolution.h"
+#include "core/run_error.h"
 
 namespace tintwell {
 
@@ -38,10 +38,11 @@ int OpenFileTable::reserve(std::string_view path, FileMode mode) {
   std::string resolvedName = resolveName(path, files_);
   std::optional<FileIdentity> identity = files_.identify(resolvedName);
   for (const auto& open : entries_)
-    if (open && conflicts(*open, mode, resolvedName, identity)) raise(ErrorCode::fileAlreadyOpen);
+    if (open && conflicts(*open, mode, resolvedName, identity))
+      raiseRunError(ErrorCode::fileAlreadyOpen);
   int fileNumber = 1;
   while (fileNumber <= highestFileNumber && entries_[fileNumber]) ++fileNumber;
-  if (fileNumber > highestFileNumber) raise(ErrorCode::badFileNameOrNumber);
+  if (fileNumber > highestFileNumber) raiseRunError(ErrorCode::badFileNameOrNumber);
   try {
     auto open = std::make_unique<OpenFile>();
     open->mode = mode;
@@ -49,7 +50,7 @@ int OpenFileTable::reserve(std::string_view path, FileMode mode) {
     open->identity = identity;
     entries_[fileNumber] = std::move(open);
   } catch (const std::bad_alloc&) {
-    raise(ErrorCode::outOfMemory);
+    raiseRunError(ErrorCode::outOfMemory);
   }
   return fileNumber;
 }

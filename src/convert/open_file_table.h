@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "control/error_code.h"
-#include "platform/file_system.h"
+#include "core/error_code.h"
+#include "core/file_system.h"
 
 namespace tintwell {
 

@@ -1,8 +1,8 @@
 #include "convert/probe.h"
 
-#include "control/run_error.h"
 #include "convert/file_fault_codes.h"
 #include "convert/open_file_table.h"
+#include "core/run_error.h"
 
 namespace tintwell {
 
@@ -13,7 +13,7 @@ bool probeFile(OpenFileTable& table, std::string_view path) {
   int fileNumber = table.reserve(path, FileMode::update);
   PresenceResult presence = table.fileSystem().examine(table.entry(fileNumber)->resolvedName);
   table.discard(fileNumber);
-  if (presence.fault != FileFault::none) raise(updateOpenFailureCode(presence.fault));
+  if (presence.fault != FileFault::none) raiseRunError(updateOpenFailureCode(presence.fault));
   return presence.exists && presence.size > 0;
 }
 

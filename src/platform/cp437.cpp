@@ -43,10 +43,6 @@ constexpr std::array<char16_t, 256> glyphCodePoints = {
 
 }  // namespace
 
-char16_t cp437CodePoint(std::uint8_t byte) {
-  return glyphCodePoints[byte];
-}
-
 void appendGlyph(std::string& out, std::uint8_t byte) {
   const char16_t code = glyphCodePoints[byte];
   if (code < 0x80) {

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/file_system.h"
+#include "core/file_system.h"
 
 namespace tintwell {
 

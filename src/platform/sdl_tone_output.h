@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/tone_output.h"
+#include "core/tone_output.h"
 
 namespace tintwell {
 

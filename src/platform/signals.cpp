@@ -2,7 +2,7 @@
 
 #include <csignal>
 
-#include "control/run_error.h"
+#include "core/run_error.h"
 
 namespace tintwell {
 namespace {

@@ -1,13 +1,8 @@
 #include "platform/square_wave.h"
 
+#include "core/pc_timer.h"
+
 namespace tintwell {
-namespace {
-
-constexpr std::uint64_t timerHz = 1193182;
-constexpr std::uint64_t timerCountsPerStep = 2048;
-
-}  // namespace
-
 std::uint64_t samplesForSteps(std::uint64_t steps) {
   return steps * timerCountsPerStep * waveSampleRate / timerHz;
 }

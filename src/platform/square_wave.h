@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "console/tone_player.h"
+#include "core/queued_tone.h"
 
 namespace tintwell {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/display.h"
+#include "core/display.h"
 #include "platform/terminal_renderer.h"
 
 namespace tintwell {

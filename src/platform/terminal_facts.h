@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/display_mode.h"
+#include "core/terminal_facts.h"
 
 namespace tintwell {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "console/cell_grid.h"
+#include "core/cell_grid.h"
 
 namespace tintwell {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/keyboard.h"
+#include "core/keyboard.h"
 
 namespace tintwell {
 

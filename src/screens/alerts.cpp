@@ -1,9 +1,8 @@
 #include "screens/alerts.h"
 
-#include <string_view>
-
-#include "control/run.h"
-#include "screens/closing_screen.h"
+#include "console/pacing.h"
+#include "console/text_console.h"
+#include "console/tone_player.h"
 
 namespace tintwell {
 namespace {
@@ -17,27 +16,22 @@ constexpr std::string_view colourErrorMessage =
 
 }  // namespace
 
-void reportMissingFile(Run& run) {
-  run.exitStatus = exitAlert;
-  TextConsole& console = run.console;
+void showMissingFileAlert(TextConsole& console, TonePlayer& tones, std::string_view sourcePath) {
   // Three items, each placed on its own by the console's fit rule.
   console.locate(8, 17);
   console.printText(missingFileLead);
-  console.printText(run.entry.sourcePath);
+  console.printText(sourcePath);
   console.printLine(missingFileTail);
   console.locate(11, 11);
   console.printLine(missingFileAdvice);
-  soundSiren(run.tones);
-  showClosingScreen(run);
+  soundSiren(tones);
 }
 
-void reportColourError(Run& run) {
-  run.exitStatus = exitAlert;
-  soundSiren(run.tones);
-  run.console.locate(12, 4);
-  run.console.printLine(colourErrorMessage);
-  run.pacing.waitSecondsOrKey(3);
-  showClosingScreen(run);
+void showColourAlert(TextConsole& console, TonePlayer& tones, Pacing& pacing) {
+  soundSiren(tones);
+  console.locate(12, 4);
+  console.printLine(colourErrorMessage);
+  pacing.waitSecondsOrKey(3);
 }
 
 }  // namespace tintwell

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <string_view>
+
 namespace tintwell {
 
-class Run;
+class Pacing;
+class TextConsole;
+class TonePlayer;
 
-// A needed file is absent: names the entry's sourcePath, siren, closing screen.
-[[noreturn]] void reportMissingFile(Run& run);
-// The entry's foreground failed the colour check: siren, message, wait, closing screen.
-[[noreturn]] void reportColourError(Run& run);
+// A needed file is absent: names it, with advice, and sounds the siren.
+void showMissingFileAlert(TextConsole& console, TonePlayer& tones, std::string_view sourcePath);
+// A foreground failed the colour check: siren, message, and a wait of three seconds.
+void showColourAlert(TextConsole& console, TonePlayer& tones, Pacing& pacing);
 
 }  // namespace tintwell

@@ -1,6 +1,6 @@
 #include "screens/banner.h"
 
-#include "control/run.h"
+#include "console/text_console.h"
 
 namespace tintwell {
 
@@ -37,11 +37,10 @@ constexpr int artworkColumn = 9;
 
 }  // namespace
 
-void showBanner(Run& run) {
-  TextConsole& console = run.console;
+void showBanner(TextConsole& console, bool colour) {
   console.clearScreen();
   for (std::size_t k = 0; k < bannerArtwork.size(); ++k) {
-    if (run.colourMode()) console.setColour(bandForegrounds[k], bannerBackground);
+    if (colour) console.setColour(bandForegrounds[k], bannerBackground);
     console.locate(static_cast<int>(k) + 2, artworkColumn);
     console.printLine(bannerArtwork[k]);
   }

@@ -5,11 +5,12 @@
 
 namespace tintwell {
 
-class Run;
+class TextConsole;
 
 // The six artwork rows, 64 bytes each, and the blank row under them.
 extern const std::array<std::string_view, 6> bannerArtwork;
 
-void showBanner(Run& run);
+// The artwork from row 2, in coloured bands when `colour` is on.
+void showBanner(TextConsole& console, bool colour);
 
 }  // namespace tintwell

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "control/program.h"
-#include "control/run.h"
+#include "console/pacing.h"
+#include "console/text_console.h"
 
 namespace tintwell {
 namespace {
@@ -26,30 +26,30 @@ void drawBars(TextConsole& console) {
   }
 }
 
-void showCreditAt(Run& run, int column, std::string_view credit) {
-  run.console.locate(creditRow, column);
-  run.console.printLine(credit);
-  run.pacing.pauseTenth();
+void showCreditAt(TextConsole& console, Pacing& pacing, int column, std::string_view credit) {
+  console.locate(creditRow, column);
+  console.printLine(credit);
+  pacing.pauseTenth();
 }
 
 }  // namespace
 
-void showClosingScreen(Run& run) {
-  TextConsole& console = run.console;
-  if (run.colourMode()) console.setColour(14, 1);
+void showClosingScreen(TextConsole& console, Pacing& pacing, bool colour) {
+  if (colour) console.setColour(14, 1);
   console.printLine("");
   console.tabTo(25);
   console.printLine(thankYouLine);
-  run.pacing.waitSecondsOrKey(1);
-  if (run.colourMode()) {
+  pacing.waitSecondsOrKey(1);
+  if (colour) {
     console.setColour(14, 7);
     drawBars(console);
     console.setColour(5, 7);
   }
-  for (int column = 6; column <= 18; ++column) showCreditAt(run, column, creditSlidingRight);
-  for (int column = 16; column >= 12; --column) showCreditAt(run, column, creditSlidingLeft);
-  run.pacing.waitSecondsOrKey(1);
-  endProgram(run);
+  for (int column = 6; column <= 18; ++column)
+    showCreditAt(console, pacing, column, creditSlidingRight);
+  for (int column = 16; column >= 12; --column)
+    showCreditAt(console, pacing, column, creditSlidingLeft);
+  pacing.waitSecondsOrKey(1);
 }
 
 }  // namespace tintwell

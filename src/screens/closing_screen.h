@@ -2,9 +2,11 @@
 
 namespace tintwell {
 
-class Run;
+class Pacing;
+class TextConsole;
 
-// The last screen of every run; ends the run through endProgram.
-[[noreturn]] void showClosingScreen(Run& run);
+// The last screen of every run: the thank-you line, then the credit sliding right
+// and back, a tenth of a second per step, with a wait of a second before and after.
+void showClosingScreen(TextConsole& console, Pacing& pacing, bool colour);
 
 }  // namespace tintwell

@@ -4,23 +4,10 @@
 
 #include <string>
 
-#include "control/run.h"
-#include "control/run_error.h"
-#include "support/memory_file_system.h"
-#include "support/test_platform.h"
+#include "core/run_error.h"
 
 namespace tintwell {
 namespace {
-
-using testing::MemoryFileSystem;
-using testing::TestPlatform;
-
-// A run with nothing on it, for the procedures that work on its entry.
-struct ColourRun {
-  MemoryFileSystem files;
-  TestPlatform devices{files};
-  Run run{devices.platform};
-};
 
 TEST(ColoursTest, EveryForegroundNameMapsToItsSequence) {
   struct Row {
@@ -36,11 +23,10 @@ TEST(ColoursTest, EveryForegroundNameMapsToItsSequence) {
       {"bwhite", "\x1b[0;1;37m"},
   };
   for (const Row& row : rows) {
-    ColourRun c;
-    c.run.entry.foreground = row.name;
-    mapForeground(c.run);
-    EXPECT_EQ(c.run.entry.foreground, row.sequence) << row.name;
-    EXPECT_EQ(c.run.exitStatus, exitComplete) << row.name;
+    BulletinEntry entry;
+    entry.foreground = row.name;
+    EXPECT_TRUE(mapForeground(entry)) << row.name;
+    EXPECT_EQ(entry.foreground, row.sequence) << row.name;
   }
 }
 
@@ -61,12 +47,11 @@ TEST(ColoursTest, TextThatIsNoNameIsKeptAndCheckedForItsFinalM) {
   }
 }
 
-TEST(ColoursTest, AFailedColourCheckEndsTheRunThroughTheAlert) {
-  ColourRun c;
-  c.run.entry.foreground = "Red";
-  EXPECT_THROW(mapForeground(c.run), ProgramEnd);
-  EXPECT_EQ(c.run.exitStatus, exitAlert);
-  EXPECT_EQ(c.run.entry.foreground, "Red");
+TEST(ColoursTest, AForegroundFailingTheColourCheckIsReportedAndKept) {
+  BulletinEntry entry;
+  entry.foreground = "Red";
+  EXPECT_FALSE(mapForeground(entry));
+  EXPECT_EQ(entry.foreground, "Red");
 }
 
 TEST(ColoursTest, CombinedSequenceSplicesTheBackgroundIntoTheForeground) {
@@ -95,31 +80,32 @@ TEST(ColoursTest, CombinedSequenceSplicesTheBackgroundIntoTheForeground) {
       {"abcm", "x", "abxm"},
   };
   for (const Row& row : rows) {
-    ColourRun c;
-    c.run.entry.foreground = row.foreground;
-    c.run.entry.background = row.background;
-    mapForeground(c.run);
-    buildCombinedSequence(c.run);
-    EXPECT_EQ(c.run.combinedSequence, row.combined) << row.foreground << "/" << row.background;
+    BulletinEntry entry;
+    entry.foreground = row.foreground;
+    entry.background = row.background;
+    std::string combined;
+    (void)mapForeground(entry);
+    buildCombinedSequence(entry, combined);
+    EXPECT_EQ(combined, row.combined) << row.foreground << "/" << row.background;
     // Every line of an entry rebuilds it: the result must not drift.
-    buildCombinedSequence(c.run);
-    EXPECT_EQ(c.run.combinedSequence, row.combined) << "again: " << row.background;
+    buildCombinedSequence(entry, combined);
+    EXPECT_EQ(combined, row.combined) << "again: " << row.background;
   }
 }
 
 TEST(ColoursTest, AForegroundShorterThanThreeBytesCannotTakeABackground) {
-  ColourRun c;
-  c.run.combinedSequence = "before";
-  c.run.entry.foreground = "xm";
-  c.run.entry.background = "blue";
-  mapForeground(c.run);  // passes: it ends in "m"
+  std::string combined = "before";
+  BulletinEntry entry;
+  entry.foreground = "xm";
+  entry.background = "blue";
+  EXPECT_TRUE(mapForeground(entry));  // it ends in "m"
   try {
-    buildCombinedSequence(c.run);
+    buildCombinedSequence(entry, combined);
     FAIL() << "no failure raised";
   } catch (const RunError& failure) {
     EXPECT_EQ(failure.code(), ErrorCode::illegalFunctionCall);
   }
-  EXPECT_EQ(c.run.combinedSequence, "before");
+  EXPECT_EQ(combined, "before");
 }
 
 }  // namespace

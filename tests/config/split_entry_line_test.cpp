@@ -5,7 +5,7 @@
 
 #include "config/configuration.h"
 #include "control/run.h"
-#include "control/run_error.h"
+#include "core/run_error.h"
 
 namespace tintwell {
 namespace {

@@ -28,10 +28,5 @@ TEST(DisplayModeTest, OnlyAPositiveMonochromeAnswerGivesMonochrome) {
   }
 }
 
-TEST(DisplayModeTest, ModeLetters) {
-  EXPECT_STREQ(modeLetter(DisplayMode::colour), "C");
-  EXPECT_STREQ(modeLetter(DisplayMode::monochrome), "M");
-}
-
 }  // namespace
 }  // namespace tintwell

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "control/run_error.h"
+#include "core/run_error.h"
 #include "support/fake_platform.h"
 
 namespace tintwell {

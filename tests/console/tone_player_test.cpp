@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "console/text_console.h"
-#include "control/run_error.h"
+#include "core/run_error.h"
 #include "support/fake_platform.h"
 
 namespace tintwell {
@@ -24,6 +25,23 @@ struct ToneRig {
 };
 
 constexpr double step = playerStepSeconds;
+
+// Tones handed to the speaker that have not begun by now: each starts when the one
+// before it ends, or when it is queued if the speaker had fallen silent by then.
+int tonesNotBegun(const ToneRig& rig) {
+  double end = 0;
+  int count = 0;
+  for (const RecordingToneOutput::Event& event : rig.output.events) {
+    if (event.silence) {
+      end = event.at;
+      continue;
+    }
+    const double start = std::max(event.at, end);
+    end = start + event.steps * step;
+    if (start > rig.clock.elapsed() + 1e-12) ++count;
+  }
+  return count;
+}
 
 TEST(ToneUnits, DivisorAndStepsFollowTheTimerArithmetic) {
   struct Steps {
@@ -78,7 +96,7 @@ TEST(TonePlayerSeries, SirenIsSixteenRisingTonesBackToBack) {
   EXPECT_EQ(frequencies.front(), 1000);
   EXPECT_EQ(frequencies.back(), 480);
   // The siren returns while its last two tones are still to sound.
-  EXPECT_EQ(rig.player.tonesWaiting(), 2);
+  EXPECT_EQ(tonesNotBegun(rig), 2);
   EXPECT_NEAR(rig.clock.elapsed(), (7 * 29 - 1) * step, 1e-9);
 }
 
@@ -105,11 +123,11 @@ TEST(TonePlayerWait, WhileTwoTonesWaitPlayToneWaitsForTheNextLastStep) {
   EXPECT_NEAR(rig.clock.elapsed(), 32 * step, 1e-12);
   rig.player.playTone(300, 0.4f);  // one waits and the current is on its last step
   EXPECT_NEAR(rig.clock.elapsed(), 32 * step, 1e-12);
-  EXPECT_EQ(rig.player.tonesWaiting(), 2);
+  EXPECT_EQ(tonesNotBegun(rig), 2);
 
   rig.player.playTone(400, 0.4f);
   EXPECT_NEAR(rig.clock.elapsed(), (33 + 15) * step, 1e-12);
-  EXPECT_EQ(rig.player.tonesWaiting(), 2);
+  EXPECT_EQ(tonesNotBegun(rig), 2);
 }
 
 TEST(TonePlayerRun, StopsWhenItsQueueRunsDryAndStartsAgainWithTheNextTone) {
@@ -121,7 +139,7 @@ TEST(TonePlayerRun, StopsWhenItsQueueRunsDryAndStartsAgainWithTheNextTone) {
   rig.player.playTone(2000, 0.5f);  // sounds when queued
   EXPECT_NEAR(rig.clock.elapsed(), 1.0, 1e-12);
   EXPECT_TRUE(rig.player.playing());
-  EXPECT_EQ(rig.player.tonesWaiting(), 0);
+  EXPECT_EQ(tonesNotBegun(rig), 0);
   rig.player.playTone(3000, 0.5f);  // paced by the new run, not the old one
   EXPECT_NEAR(rig.clock.elapsed(), 1.0 + 15 * step, 1e-12);
 }

@@ -4,7 +4,7 @@
 
 #include <csignal>
 
-#include "control/run_error.h"
+#include "core/run_error.h"
 #include "support/run_fixture.h"
 
 namespace tintwell {

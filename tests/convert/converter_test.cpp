@@ -6,7 +6,7 @@
 #include <string>
 
 #include "control/run.h"
-#include "control/run_error.h"
+#include "core/run_error.h"
 #include "support/run_fixture.h"
 
 namespace tintwell {
@@ -27,9 +27,11 @@ struct Conversion : testing::RunFixture {
                                      const std::string& background = "") {
     files.addFile("/work/in.txt", sourceBytes);
     setEntry("in.txt", "out.ans", foreground, background);
-    convertBulletin(run);
+    EXPECT_EQ(convertEntry(), ConversionOutcome::converted);
     return files.content("/work/out.ans");
   }
+
+  ConversionOutcome convertEntry() { return convertBulletin(run.entry, run.files, run.console); }
 };
 
 TEST(ConverterTest, WritesTheHeaderAndOnePrefixedLinePerSourceLine) {
@@ -72,6 +74,30 @@ TEST(ConverterTest, WritesTheHeaderAndOnePrefixedLinePerSourceLine) {
   }
 }
 
+// Nothing is shown, opened or written for an entry that cannot be converted.
+TEST(ConverterTest, AnEntryItCannotConvertIsReportedBeforeAnythingIsWritten) {
+  struct Row {
+    std::string what;
+    std::optional<std::string> source;
+    std::string foreground;
+    ConversionOutcome outcome;
+  };
+  const Row rows[] = {
+      {"a foreground without a final m", "Hi\r\n", "Red", ConversionOutcome::colourRejected},
+      {"a missing source", std::nullopt, "red", ConversionOutcome::sourceMissing},
+      {"an empty source", "", "red", ConversionOutcome::sourceMissing},
+  };
+  for (const Row& row : rows) {
+    Conversion c;
+    if (row.source) c.files.addFile("/work/in.txt", *row.source);
+    c.setEntry("in.txt", "out.ans", row.foreground);
+    EXPECT_EQ(c.convertEntry(), row.outcome) << row.what;
+    EXPECT_FALSE(c.files.exists("/work/out.ans")) << row.what;
+    EXPECT_EQ(c.run.files.openCount(), 0) << row.what;
+    EXPECT_EQ(c.text(13, 25, 32), "        ") << row.what;
+  }
+}
+
 TEST(ConverterTest, ReplacesALongerOldOutputCompletely) {
   Conversion c;
   c.files.addFile("/work/out.ans", std::string(5000, 'x'));
@@ -85,7 +111,7 @@ TEST(ConverterTest, RefusesAnOutputThatIsItsOwnSource) {
   for (const std::string output : {"news.txt", "alias.txt"}) {
     c.setEntry("news.txt", output, "red");
     try {
-      convertBulletin(c.run);
+      (void)c.convertEntry();
       FAIL() << output << " was written";
     } catch (const RunError& failure) {
       EXPECT_EQ(failure.code(), ErrorCode::fileAlreadyOpen) << output;
@@ -113,7 +139,7 @@ TEST(ConverterTest, ErasesOnly28ColumnsOfTheProgressLine) {
   c.files.addFile("/work/in.txt", "Hi\r\n");
   c.files.makeDirectory("/work/bbs/news");
   c.setEntry("in.txt", "bbs/news/today-01.ans", "red");
-  convertBulletin(c.run);
+  EXPECT_EQ(c.convertEntry(), ConversionOutcome::converted);
   ASSERT_TRUE(c.files.exists("/work/bbs/news/today-01.ans"));
   // "Creating bbs/news/today-01.ans..." stood in columns 25 to 57.
   EXPECT_EQ(c.text(13, 24, 58), " " + std::string(28, ' ') + "ns... ");
@@ -125,7 +151,7 @@ TEST(ConverterTest, ShowsTheProgressLineWhileItConverts) {
   Conversion c;
   c.files.addFile("/work/in.txt", "Hi\r\n");
   c.setEntry("in.txt", "out.ans", "red");
-  convertBulletin(c.run);
+  EXPECT_EQ(c.convertEntry(), ConversionOutcome::converted);
   // The display got the picture with the progress line before the copying began.
   std::string shown;
   for (int column = 25; column <= 44; ++column)

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "control/run_error.h"
 #include "convert/open_file_table.h"
+#include "core/run_error.h"
 #include "support/failure.h"
 #include "support/memory_file_system.h"
 

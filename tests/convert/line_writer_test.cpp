@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "control/run_error.h"
 #include "convert/line_reader.h"
 #include "convert/open_file_table.h"
+#include "core/run_error.h"
 #include "support/failure.h"
 #include "support/memory_file_system.h"
 

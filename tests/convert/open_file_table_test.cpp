@@ -5,11 +5,11 @@
 #include <functional>
 #include <optional>
 
-#include "control/run_error.h"
 #include "convert/line_reader.h"
 #include "convert/line_writer.h"
 #include "convert/name_resolution.h"
 #include "convert/probe.h"
+#include "core/run_error.h"
 #include "support/failure.h"
 #include "support/memory_file_system.h"
 

@@ -13,11 +13,11 @@
 #include <functional>
 #include <sstream>
 
-#include "control/run_error.h"
 #include "convert/line_reader.h"
 #include "convert/line_writer.h"
 #include "convert/open_file_table.h"
 #include "convert/probe.h"
+#include "core/run_error.h"
 #include "platform/errno_faults.h"
 #include "support/failure.h"
 

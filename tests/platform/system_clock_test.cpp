@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "control/run_error.h"
+#include "core/run_error.h"
 #include "platform/signals.h"
 
 namespace tintwell {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "console/display_mode.h"
+
 namespace tintwell {
 namespace {
 

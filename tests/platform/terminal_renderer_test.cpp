@@ -131,8 +131,14 @@ TEST(TerminalRendererTest, GlyphsOfCodePage437) {
 
 TEST(TerminalRendererTest, NoByteMapsToAControlCharacter) {
   for (int byte = 0; byte < 256; ++byte) {
-    const char16_t code = cp437CodePoint(static_cast<std::uint8_t>(byte));
-    EXPECT_TRUE(code >= 0x20 && code != 0x7F && !(code >= 0x80 && code < 0xA0)) << byte;
+    std::string glyph;
+    appendGlyph(glyph, static_cast<std::uint8_t>(byte));
+    const auto lead = static_cast<unsigned char>(glyph[0]);
+    const bool c0 = glyph.size() == 1 && (lead < 0x20 || lead == 0x7F);
+    // U+0080 to U+009F are C2 80 to C2 9F in UTF-8.
+    const bool c1 =
+        glyph.size() == 2 && lead == 0xC2 && static_cast<unsigned char>(glyph[1]) < 0xA0;
+    EXPECT_FALSE(c0 || c1) << byte;
   }
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "control/run_error.h"
+#include "control/configuration_loop.h"
+#include "control/run.h"
+#include "core/run_error.h"
 #include "support/run_fixture.h"
 
 namespace tintwell {

@@ -13,7 +13,7 @@ using testing::RunFixture;
 void drawBanner(RunFixture& f, DisplayMode mode) {
   f.run.displayMode = mode;
   if (mode == DisplayMode::colour) f.run.console.setColour(14, 1);
-  showBanner(f.run);
+  showBanner(f.run.console, mode == DisplayMode::colour);
 }
 
 TEST(BannerTest, DrawsTheArtworkInThreeBandsFromColumnNine) {

@@ -4,7 +4,9 @@
 
 #include <vector>
 
-#include "control/run_error.h"
+#include "console/pacing.h"
+#include "console/text_console.h"
+#include "support/fake_platform.h"
 #include "support/run_fixture.h"
 
 namespace tintwell {
@@ -18,7 +20,7 @@ const std::string bar(1, '\xB3');
 void closeFrom(RunFixture& f, int row, DisplayMode mode = DisplayMode::colour) {
   f.run.displayMode = mode;
   f.run.console.locate(row, 1);
-  EXPECT_THROW(showClosingScreen(f.run), ProgramEnd);
+  showClosingScreen(f.run.console, f.run.pacing, mode == DisplayMode::colour);
 }
 
 std::string repeat(const std::string& piece, int times) {
@@ -74,12 +76,12 @@ TEST(ClosingScreenTest, LastsTwoWaitsAndEighteenPausesWithoutKeys) {
   RunFixture f;
   closeFrom(f, 14);
   // 18 ticks, 18 pauses of a tenth, 18 ticks.
-  double expected = 2 * 18 * 65536.0 / 1193182.0 + 18 * 0.1;
+  double expected = 2 * 18 * clockTickSeconds + 18 * 0.1;
   EXPECT_NEAR(f.devices.clock.elapsed(), expected, 0.1);
 }
 
 TEST(ClosingScreenTest, KeysCutTheWaitsButNeverTheSlide) {
-  const double wait = 18 * 65536.0 / 1193182.0;
+  const double wait = 18 * clockTickSeconds;
   const double slide = 18 * 0.1;
   struct Case {
     const char* what;
@@ -99,6 +101,66 @@ TEST(ClosingScreenTest, KeysCutTheWaitsButNeverTheSlide) {
     closeFrom(f, 14);
     EXPECT_NEAR(f.devices.clock.elapsed(), c.expectedLength, 0.1) << c.what;
   }
+}
+
+// Every picture handed over, with the moment on the virtual clock.
+class FrameRecorder : public Display {
+ public:
+  struct Frame {
+    double at;
+    std::string creditRow;
+  };
+  explicit FrameRecorder(const testing::VirtualClock& clock) : clock_(clock) {}
+  void setColourMode(bool) override {}
+  void show(const CellGrid& cells) override {
+    std::string row;
+    for (int column = 1; column <= screenColumns; ++column)
+      row += static_cast<char>(cells[cellIndex(21, column)].character);
+    frames.push_back({clock_.elapsed(), row});
+  }
+  void bell() override {}
+
+  std::vector<Frame> frames;
+
+ private:
+  const testing::VirtualClock& clock_;
+};
+
+// The picture before each pause is one step of the slide, in order, and the waits
+// around the slide are 18 clock ticks each, to the tick.
+TEST(ClosingScreenTest, ShowsEverySlideStepInOrderBetweenTwoWaitsOfEighteenTicks) {
+  testing::VirtualClock clock;
+  testing::ScriptedKeyboard keyboard(clock);
+  FrameRecorder display(clock);
+  TextConsole console(display);
+  Pacing pacing(clock, keyboard, console);
+  console.locate(14, 1);
+  showClosingScreen(console, pacing, true);
+
+  // The thank-you picture, one per step of the slide, and the picture of the last wait.
+  ASSERT_EQ(display.frames.size(), 20u);
+  std::string expected = repeat(bar, 80);
+  std::vector<int> columns;
+  for (int column = 6; column <= 18; ++column) columns.push_back(column);
+  for (int column = 16; column >= 12; --column) columns.push_back(column);
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    const std::string credit = " " + phrase + (k < 13 ? " " : "  ");
+    expected.replace(static_cast<std::size_t>(columns[k] - 1), credit.size(), credit);
+    EXPECT_EQ(display.frames[k + 1].creditRow, expected) << "step " << k + 1;
+  }
+  EXPECT_EQ(display.frames[19].creditRow, expected);
+
+  const double wait = 18 * clockTickSeconds;
+  EXPECT_EQ(display.frames[0].at, 0.0);
+  EXPECT_NEAR(display.frames[1].at, wait, 1e-9);
+  // A pause is a tenth by the time-of-day reading, which moves in steps of about
+  // 4 ms at noon: never two pauses in one step, never one left out.
+  for (std::size_t k = 2; k < display.frames.size(); ++k) {
+    const double pause = display.frames[k].at - display.frames[k - 1].at;
+    EXPECT_GT(pause, 0.09) << k;
+    EXPECT_LT(pause, 0.11) << k;
+  }
+  EXPECT_NEAR(clock.elapsed(), display.frames[19].at + wait, 1e-9);
 }
 
 }  // namespace

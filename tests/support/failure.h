@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "control/run_error.h"
+#include "core/run_error.h"
 
 namespace tintwell::testing {
 

@@ -5,12 +5,12 @@
 #include <optional>
 #include <vector>
 
-#include "console/cell_grid.h"
-#include "control/run_error.h"
-#include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/keyboard.h"
-#include "platform/tone_output.h"
+#include "core/cell_grid.h"
+#include "core/clock.h"
+#include "core/display.h"
+#include "core/keyboard.h"
+#include "core/run_error.h"
+#include "core/tone_output.h"
 
 namespace tintwell::testing {
 

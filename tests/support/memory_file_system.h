@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_system.h"
+#include "core/file_system.h"
 
 namespace tintwell::testing {
 

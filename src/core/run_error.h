@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/error_code.h"
+#include "core/error_code.h"
 
 namespace tintwell {
 
@@ -15,7 +15,7 @@ class RunError {
   ErrorCode code_;
 };
 
-[[noreturn]] inline void raise(ErrorCode code) {
+[[noreturn]] inline void raiseRunError(ErrorCode code) {
   throw RunError(code);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/cell_grid.h"
+#include "core/cell_grid.h"
 
 namespace tintwell {
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tintwell {
+
+// What the environment says about the terminal, gathered by the platform.
+struct TerminalFacts {
+  std::optional<std::string> noColor;  // NO_COLOR, when set
+  std::optional<int> terminfoColours;  // the "colors" capability of TERM, when known
+};
+
+}  // namespace tintwell
