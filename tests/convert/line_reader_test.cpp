@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "convert/file_fault_codes.h"
 #include "convert/open_file_table.h"
 #include "core/run_error.h"
 #include "support/failure.h"
@@ -117,32 +118,15 @@ TEST(LineReaderTest, ALineOf32767BytesOrMoreFailsWith5) {
   }
 }
 
-TEST(LineReaderTest, OpenFailuresGiveTheReadingCodes) {
-  struct Case {
-    FileFault fault;
-    ErrorCode code;
-  };
-  const Case cases[] = {
-      {FileFault::pathNotFound, ErrorCode::pathNotFound},
-      {FileFault::tooManyFiles, ErrorCode::tooManyFiles},
-      {FileFault::sharingViolation, ErrorCode::permissionDenied},
-      {FileFault::accessDenied, ErrorCode::pathFileAccessError},
-      {FileFault::notFound, ErrorCode::fileNotFound},
-      {FileFault::other, ErrorCode::fileNotFound},
-      {FileFault::notReady, ErrorCode::diskNotReady},
-      {FileFault::mediaError, ErrorCode::diskMediaError},
-      {FileFault::deviceError, ErrorCode::deviceIoError},
-      {FileFault::noMemory, ErrorCode::outOfMemory},
-  };
-  for (const Case& c : cases) {
-    MemoryFileSystem files;
-    files.addFile("/work/f.txt", "a\r\n");
-    files.injectFault("/work/f.txt", FileCall::open, 1, c.fault);
-    OpenFileTable table(files);
-    LineReader reader(table);
-    EXPECT_EQ(failureOf([&] { reader.open("f.txt"); }), c.code);
-    EXPECT_EQ(table.openCount(), 0) << "a failed open holds no entry";
-  }
+// The mapping itself is tested on its own: this is the reader's use of it.
+TEST(LineReaderTest, AnOpenFailureGivesTheReadingCodeAndHoldsNoEntry) {
+  MemoryFileSystem files;
+  files.addFile("/work/f.txt", "a\r\n");
+  files.injectFault("/work/f.txt", FileCall::open, 1, FileFault::other);
+  OpenFileTable table(files);
+  LineReader reader(table);
+  EXPECT_EQ(failureOf([&] { reader.open("f.txt"); }), readOpenFailureCode(FileFault::other));
+  EXPECT_EQ(table.openCount(), 0);
 }
 
 TEST(LineReaderTest, TheFileSystemsOwnAnswersForMissingFilesAndDirectories) {
@@ -156,30 +140,16 @@ TEST(LineReaderTest, TheFileSystemsOwnAnswersForMissingFilesAndDirectories) {
 }
 
 TEST(LineReaderTest, AReadFaultIsRaisedAndTheFileStaysOpenUntilCloseAll) {
-  struct Case {
-    FileFault fault;
-    ErrorCode code;
-  };
-  const Case cases[] = {
-      {FileFault::sharingViolation, ErrorCode::permissionDenied},
-      {FileFault::accessDenied, ErrorCode::pathFileAccessError},
-      {FileFault::notReady, ErrorCode::diskNotReady},
-      {FileFault::mediaError, ErrorCode::diskMediaError},
-      {FileFault::deviceError, ErrorCode::deviceIoError},
-      {FileFault::other, ErrorCode::deviceIoError},
-  };
-  for (const Case& c : cases) {
-    MemoryFileSystem files;
-    files.addFile("/work/f.txt", std::string(600, 'a'));
-    files.injectFault("/work/f.txt", FileCall::read, 2, c.fault);
-    OpenFileTable table(files);
-    LineReader reader(table);
-    reader.open("f.txt");
-    EXPECT_EQ(failureOf([&] { reader.readLine(); }), c.code);
-    EXPECT_EQ(table.openCount(), 1);
-    EXPECT_EQ(table.closeAllFiles(), std::nullopt);
-    EXPECT_EQ(files.openHandleCount(), 0);
-  }
+  MemoryFileSystem files;
+  files.addFile("/work/f.txt", std::string(600, 'a'));
+  files.injectFault("/work/f.txt", FileCall::read, 2, FileFault::other);
+  OpenFileTable table(files);
+  LineReader reader(table);
+  reader.open("f.txt");
+  EXPECT_EQ(failureOf([&] { reader.readLine(); }), transferFailureCode(FileFault::other));
+  EXPECT_EQ(table.openCount(), 1);
+  EXPECT_EQ(table.closeAllFiles(), std::nullopt);
+  EXPECT_EQ(files.openHandleCount(), 0);
 }
 
 TEST(LineReaderTest, ReadsThePlatformIn512ByteRequests) {

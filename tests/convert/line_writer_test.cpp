@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "convert/file_fault_codes.h"
 #include "convert/line_reader.h"
 #include "convert/open_file_table.h"
 #include "core/run_error.h"
@@ -86,30 +87,14 @@ TEST(LineWriterTest, TextsLongerThan32767BytesFailWith5) {
   EXPECT_EQ(files.content("/work/out.txt")->size(), 32769u);
 }
 
-TEST(LineWriterTest, OpenFailuresGiveTheWritingCodes) {
-  struct Case {
-    FileFault fault;
-    ErrorCode code;
-  };
-  const Case cases[] = {
-      {FileFault::pathNotFound, ErrorCode::pathNotFound},
-      {FileFault::tooManyFiles, ErrorCode::tooManyFiles},
-      {FileFault::sharingViolation, ErrorCode::permissionDenied},
-      {FileFault::accessDenied, ErrorCode::pathFileAccessError},
-      {FileFault::noRoomForEntry, ErrorCode::tooManyFiles},
-      {FileFault::notFound, ErrorCode::fileNotFound},
-      {FileFault::writeProtected, ErrorCode::permissionDenied},
-      {FileFault::notReady, ErrorCode::diskNotReady},
-      {FileFault::other, ErrorCode::tooManyFiles},
-  };
-  for (const Case& c : cases) {
-    MemoryFileSystem files;
-    files.injectFault("/work/out.txt", FileCall::open, 1, c.fault);
-    OpenFileTable table(files);
-    LineWriter writer(table);
-    EXPECT_EQ(failureOf([&] { writer.open("out.txt"); }), c.code);
-    EXPECT_EQ(table.openCount(), 0);
-  }
+// The mapping itself is tested on its own: this is the writer's use of it.
+TEST(LineWriterTest, AnOpenFailureGivesTheWritingCodeAndHoldsNoEntry) {
+  MemoryFileSystem files;
+  files.injectFault("/work/out.txt", FileCall::open, 1, FileFault::other);
+  OpenFileTable table(files);
+  LineWriter writer(table);
+  EXPECT_EQ(failureOf([&] { writer.open("out.txt"); }), writeOpenFailureCode(FileFault::other));
+  EXPECT_EQ(table.openCount(), 0);
 }
 
 TEST(LineWriterTest, RefusalsOfTheFileSystem) {
@@ -148,33 +133,19 @@ TEST(LineWriterTest, AShortWriteFailsWith61AndClosesTheFileKeepingWhatWasTaken) 
 
 // Device failures leave the file open; closeAllFiles closes it without the failed block.
 TEST(LineWriterTest, AWriteFaultKeepsTheFileOpenAndTheBlockIsNotWrittenAgain) {
-  struct Case {
-    FileFault fault;
-    ErrorCode code;
-  };
-  const Case cases[] = {
-      {FileFault::sharingViolation, ErrorCode::permissionDenied},
-      {FileFault::accessDenied, ErrorCode::pathFileAccessError},
-      {FileFault::writeProtected, ErrorCode::permissionDenied},
-      {FileFault::notReady, ErrorCode::diskNotReady},
-      {FileFault::mediaError, ErrorCode::diskMediaError},
-      {FileFault::deviceError, ErrorCode::deviceIoError},
-  };
-  for (const Case& c : cases) {
-    MemoryFileSystem files;
-    files.injectFault("/work/out.txt", FileCall::write, 2, c.fault);
-    OpenFileTable table(files);
-    LineWriter writer(table);
-    writer.open("out.txt");
-    std::optional<ErrorCode> code = failureOf([&] {
-      for (int i = 0; i < 20; ++i) writer.writeLine(std::string(254, 'a' + i));
-    });
-    EXPECT_EQ(code, c.code);
-    EXPECT_EQ(table.openCount(), 1);
-    EXPECT_EQ(table.closeAllFiles(), std::nullopt);
-    EXPECT_EQ(files.content("/work/out.txt")->size(), 512u) << "only the first block";
-    EXPECT_EQ(files.openHandleCount(), 0);
-  }
+  MemoryFileSystem files;
+  files.injectFault("/work/out.txt", FileCall::write, 2, FileFault::other);
+  OpenFileTable table(files);
+  LineWriter writer(table);
+  writer.open("out.txt");
+  std::optional<ErrorCode> code = failureOf([&] {
+    for (int i = 0; i < 20; ++i) writer.writeLine(std::string(254, 'a' + i));
+  });
+  EXPECT_EQ(code, transferFailureCode(FileFault::other));
+  EXPECT_EQ(table.openCount(), 1);
+  EXPECT_EQ(table.closeAllFiles(), std::nullopt);
+  EXPECT_EQ(files.content("/work/out.txt")->size(), 512u) << "only the first block";
+  EXPECT_EQ(files.openHandleCount(), 0);
 }
 
 TEST(LineWriterTest, FailuresAtCloseFreeTheEntryBeforeRaising) {
