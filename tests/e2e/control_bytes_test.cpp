@@ -22,12 +22,9 @@ TEST(ControlBytes, ShowAsGlyphsAndNeverDriveTheTerminal) {
                                  "2J.ans";
   WorkFolder folder;
   std::filesystem::create_directories(folder.path() / folders);
-  folder.write("tintwell.cfg", crlfLines({"news.txt " + outputPath + " red"}));
-  folder.write("news.txt", "Hi\r\n");
+  writeEntries(folder, {"news.txt " + outputPath + " red"});
   TerminalSession session(folder.path());
-  std::string pressed;
-  session.runToEnd(keepPressing(pressed, 0.15, terminalTakenOver()));
-  ASSERT_FALSE(session.timedOut());
+  ASSERT_TRUE(runWithWaitsCut(session));
   const VirtualScreen& screen = session.screen();
 
   EXPECT_EQ(session.exitStatus(), 0);
@@ -47,12 +44,9 @@ TEST(ControlBytes, ShowAsGlyphsAndNeverDriveTheTerminal) {
 // glyph, and the only erase the terminal ever got is the program's own at the start.
 TEST(ControlBytes, AnEscapeInAPathReachesTheTerminalOnlyAsItsGlyph) {
   WorkFolder folder;
-  folder.write("tintwell.cfg", crlfLines({"news.txt a\x1b[2J.ans red"}));
-  folder.write("news.txt", "Hi\r\n");
+  writeEntries(folder, {"news.txt a\x1b[2J.ans red"});
   TerminalSession session(folder.path());
-  std::string pressed;
-  session.runToEnd(keepPressing(pressed, 0.15, terminalTakenOver()));
-  ASSERT_FALSE(session.timedOut());
+  ASSERT_TRUE(runWithWaitsCut(session));
 
   EXPECT_EQ(session.exitStatus(), 64);
   const std::string& output = session.output();

@@ -28,9 +28,13 @@ std::string crlfLines(std::initializer_list<std::string_view> lines) {
   return out;
 }
 
-void writeOneEntry(const WorkFolder& folder) {
-  folder.write("tintwell.cfg", crlfLines({"news.txt news.ans red"}));
+void writeEntries(const WorkFolder& folder, std::initializer_list<std::string_view> lines) {
+  folder.write("tintwell.cfg", crlfLines(lines));
   folder.write("news.txt", "Hi\r\n");
+}
+
+void writeOneEntry(const WorkFolder& folder) {
+  writeEntries(folder, {"news.txt news.ans red"});
 }
 
 std::string repeated(std::string_view piece, int times) {
@@ -101,6 +105,13 @@ TerminalSession::Tick keepPressing(std::string& pressed, double interval,
     pressed += "k";
     *lastPress = now;
   };
+}
+
+::testing::AssertionResult runWithWaitsCut(TerminalSession& session) {
+  std::string pressed;
+  session.runToEnd(keepPressing(pressed, 0.15, terminalTakenOver()));
+  if (session.timedOut()) return ::testing::AssertionFailure() << "the run timed out";
+  return ::testing::AssertionSuccess();
 }
 
 std::function<bool(const VirtualScreen&)> thankYouShownOn(int row) {

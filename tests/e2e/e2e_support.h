@@ -28,6 +28,8 @@ std::string crlfLines(std::initializer_list<std::string_view> lines);
 std::string repeated(std::string_view piece, int times);
 
 class WorkFolder;
+// tintwell.cfg of these lines, and news.txt, a one-line bulletin, beside it.
+void writeEntries(const WorkFolder& folder, std::initializer_list<std::string_view> lines);
 // A configuration of one entry, news.txt to news.ans in red, with its one-line bulletin.
 void writeOneEntry(const WorkFolder& folder);
 
@@ -50,6 +52,10 @@ void expectColourClosingBand(const VirtualScreen& screen);
 // of the run is cut short. Returns the tick; `pressed` collects what was typed.
 TerminalSession::Tick keepPressing(std::string& pressed, double interval = 0.15,
                                    std::function<bool(const VirtualScreen&)> startWhen = {});
+
+// Runs the program to its end with a key every 0.15 s from the moment it has taken
+// over the terminal, so that no wait holds the test up; fails when it timed out.
+::testing::AssertionResult runWithWaitsCut(TerminalSession& session);
 
 // The program has hidden the cursor, so it has taken over the terminal and a key
 // typed now is not echoed.

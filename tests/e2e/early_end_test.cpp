@@ -39,10 +39,8 @@ TEST_P(EarlyEndTest, ShowsItsScreenInLightMagentaOnBlueAndEndsWithItsStatus) {
   if (!end.configuration.empty()) folder.write("tintwell.cfg", end.configuration);
   folder.write("news.txt", "Hi\r\n");
   TerminalSession session(folder.path());
-  std::string pressed;
   // The waits are not what this test is about.
-  session.runToEnd(keepPressing(pressed, 0.15, terminalTakenOver()));
-  ASSERT_FALSE(session.timedOut());
+  ASSERT_TRUE(runWithWaitsCut(session));
   const VirtualScreen& screen = session.screen();
 
   EXPECT_EQ(session.exitStatus(), end.exitStatus);

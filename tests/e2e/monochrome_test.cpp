@@ -23,12 +23,9 @@ class MonochromeTest : public ::testing::TestWithParam<MonochromeTerminal> {};
 
 TEST_P(MonochromeTest, SendsNoColourAndDrawsNoBars) {
   WorkFolder folder;
-  folder.write("tintwell.cfg", crlfLines({"news.txt news.ans yellow blue"}));
-  folder.write("news.txt", "Hi\r\n");
+  writeEntries(folder, {"news.txt news.ans yellow blue"});
   TerminalSession session(folder.path(), GetParam().options);
-  std::string pressed;
-  session.runToEnd(keepPressing(pressed, 0.15, terminalTakenOver()));
-  ASSERT_FALSE(session.timedOut());
+  ASSERT_TRUE(runWithWaitsCut(session));
   const VirtualScreen& screen = session.screen();
 
   EXPECT_EQ(session.exitStatus(), 0);

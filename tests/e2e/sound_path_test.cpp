@@ -7,12 +7,19 @@
 #include <vector>
 
 #include "e2e_support.h"
+#include "support/tone_recording.h"
 #include "terminal_session.h"
-#include "tone_recording.h"
 #include "work_folder.h"
 
 namespace tintwell::e2e {
 namespace {
+
+using testing::firstSound;
+using testing::longestSilence;
+using testing::measuredHertz;
+using testing::readRecording;
+using testing::Samples;
+using testing::samplesForPlayerSteps;
 
 struct Tone {
   int frequency;

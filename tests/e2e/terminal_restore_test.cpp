@@ -27,9 +27,7 @@ TEST(TerminalRestore, GivesTheTerminalBackBelowThePicture) {
   WorkFolder folder;
   writeOneEntry(folder);
   TerminalSession session(folder.path());
-  std::string pressed;
-  session.runToEnd(keepPressing(pressed, 0.15, terminalTakenOver()));
-  ASSERT_FALSE(session.timedOut());
+  ASSERT_TRUE(runWithWaitsCut(session));
   ASSERT_EQ(session.exitStatus(), 0);
 
   expectModesRestored(session);

@@ -6,42 +6,27 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/square_wave.h"
+#include "support/tone_recording.h"
 
 namespace tintwell {
 namespace {
+
+using testing::firstSound;
+using testing::longestSilence;
+using testing::measuredHertz;
+using testing::readRecording;
+using testing::Samples;
+using testing::samplesForPlayerSteps;
 
 bool diskDriverBuiltIn() {
   for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i)
     if (std::strcmp(SDL_GetAudioDriver(i), "disk") == 0) return true;
   return false;
-}
-
-std::vector<std::int16_t> readSamples(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
-  std::vector<std::int16_t> samples(bytes.size() / 2);
-  std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-  return samples;
-}
-
-// Frequency from the first and last sign change inside [from, to).
-double measuredHertz(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t to) {
-  std::size_t first = 0, last = 0;
-  int changes = 0;
-  for (std::size_t i = from + 1; i < to; ++i) {
-    if ((samples[i] > 0) == (samples[i - 1] > 0)) continue;
-    if (changes++ == 0) first = i;
-    last = i;
-  }
-  if (changes < 2) return 0;
-  return (changes - 1) / 2.0 * waveSampleRate / static_cast<double>(last - first);
 }
 
 // SDL's file-writing driver stands in for a sound card: what it writes is what
@@ -70,19 +55,19 @@ TEST(SdlToneOutput, SirenReachesTheDeviceAtItsPitchesWithoutAGap) {
   unsetenv("SDL_DISKAUDIOFILE");
   unsetenv("SDL_DISKAUDIODELAY");
 
-  const std::vector<std::int16_t> samples = readSamples(path);
+  const std::vector<std::int16_t> samples = readRecording(path);
   std::remove(path.c_str());
-  std::size_t start = 0;
-  while (start < samples.size() && samples[start] == 0) ++start;
+  const Samples all(samples);
+  const std::size_t start = firstSound(all);
   std::uint64_t runSteps = 0;
   for (std::size_t k = 0; k < divisors.size(); ++k) {
     SCOPED_TRACE(k);
-    const std::size_t from = start + samplesForSteps(runSteps);
+    const std::size_t from = start + samplesForPlayerSteps(runSteps);
     runSteps += steps[k];
-    const std::size_t to = start + samplesForSteps(runSteps);
+    const std::size_t to = start + samplesForPlayerSteps(runSteps);
     ASSERT_LE(to, samples.size());
     const double expected = 1193182.0 / divisors[k];
-    EXPECT_NEAR(measuredHertz(samples, from, to), expected, expected * 0.02);
+    EXPECT_NEAR(measuredHertz(all.subspan(from, to - from)), expected, expected * 0.02);
   }
   // 1000 Hz first, 480 Hz last, about 22.3 and 27.5 ms each.
   EXPECT_NEAR(1193182.0 / divisors.front(), 1000.0, 1.0);
@@ -90,12 +75,10 @@ TEST(SdlToneOutput, SirenReachesTheDeviceAtItsPitchesWithoutAGap) {
   EXPECT_NEAR(samplesForSteps(13) * 1000.0 / waveSampleRate, 22.3, 0.05);
   EXPECT_NEAR(samplesForSteps(16) * 1000.0 / waveSampleRate, 27.5, 0.05);
 
-  const std::size_t end = start + samplesForSteps(runSteps);
-  std::size_t silentSamples = 0;
-  for (std::size_t i = start; i < end; ++i) silentSamples += samples[i] == 0;
-  EXPECT_EQ(silentSamples, 0u) << "a gap between tones";
-  for (std::size_t i = end; i < samples.size(); ++i)
-    ASSERT_EQ(samples[i], 0) << "sound after the end";
+  const std::size_t end = start + samplesForPlayerSteps(runSteps);
+  EXPECT_EQ(longestSilence(all.subspan(start, end - start)), 0u) << "a gap between tones";
+  const Samples after = all.subspan(end);
+  EXPECT_EQ(firstSound(after), after.size()) << "sound after the end";
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <span>
 #include <vector>
 
-namespace tintwell::e2e {
+namespace tintwell::testing {
 
-// What the sound device was handed: mono, signed 16-bit samples in the
-// machine's byte order, 48,000 a second.
+// What the sound device was handed, as SDL's file-writing audio driver records it:
+// mono, signed 16-bit samples in the machine's byte order, 48,000 a second.
 inline constexpr int recordingSampleRate = 48000;
 
 using Samples = std::span<const std::int16_t>;
@@ -31,4 +31,4 @@ double measuredHertz(Samples samples);
 // The longest run of silent samples.
 std::size_t longestSilence(Samples samples);
 
-}  // namespace tintwell::e2e
+}  // namespace tintwell::testing

@@ -1,11 +1,11 @@
-#include "tone_recording.h"
+#include "support/tone_recording.h"
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
-namespace tintwell::e2e {
+namespace tintwell::testing {
 namespace {
 
 constexpr std::uint64_t timerHz = 1193182;
@@ -55,4 +55,4 @@ std::size_t longestSilence(Samples samples) {
   return longest;
 }
 
-}  // namespace tintwell::e2e
+}  // namespace tintwell::testing
