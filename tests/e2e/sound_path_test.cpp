@@ -14,12 +14,8 @@
 namespace tintwell::e2e {
 namespace {
 
-using testing::firstSound;
-using testing::longestSilence;
-using testing::measuredHertz;
-using testing::readRecording;
-using testing::Samples;
-using testing::samplesForPlayerSteps;
+// The recording's analysis.
+using namespace tintwell::testing;
 
 struct Tone {
   int frequency;

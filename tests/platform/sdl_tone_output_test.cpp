@@ -16,12 +16,8 @@
 namespace tintwell {
 namespace {
 
-using testing::firstSound;
-using testing::longestSilence;
-using testing::measuredHertz;
-using testing::readRecording;
-using testing::Samples;
-using testing::samplesForPlayerSteps;
+// The recording's analysis.
+using namespace tintwell::testing;
 
 bool diskDriverBuiltIn() {
   for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i)
