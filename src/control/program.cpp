@@ -8,24 +8,10 @@
 #include "core/run_error.h"
 #include "screens/banner.h"
 #include "screens/closing_screen.h"
+#include "screens/error_screen.h"
 
 namespace tintwell {
 namespace {
-
-void showErrorScreen(Run& run, ErrorCode code) {
-  TextConsole& console = run.console;
-  console.clearScreen();
-  console.locate(6, 6);
-  console.printLine("Error Encountered!");
-  console.locate(8, 7);
-  console.printText("Error Number ");
-  console.printIntegerLine(static_cast<std::int16_t>(toInt(code)));
-}
-
-// Every pair from 10 to 40, where the siren takes every fourth.
-void playSweep(Run& run) {
-  for (int i = 10; i <= 40; ++i) playTonePair(run.tones, i);
-}
 
 // The start sequence, inside the trap.
 void runSteps(Run& run) {
@@ -41,8 +27,8 @@ void runSteps(Run& run) {
 
 void runErrorTrap(Run& run, ErrorCode code) {
   run.exitStatus = toInt(code);
-  showErrorScreen(run, code);
-  playSweep(run);
+  showErrorScreen(run.console, code);
+  playErrorSweep(run.tones);
   run.pacing.waitSecondsOrKey(3);
   finishRun(run);
 }
