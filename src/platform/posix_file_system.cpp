@@ -16,6 +16,7 @@ namespace tintwell {
 namespace {
 
 constexpr int commonFlags = O_CLOEXEC | O_NOCTTY;
+constexpr int openAttempts = 3;
 
 std::string parentOf(const std::string& path) {
   std::size_t slash = path.rfind('/');
@@ -26,6 +27,11 @@ std::string parentOf(const std::string& path) {
 bool isDirectory(const std::string& path) {
   struct stat status {};
   return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool isSymbolicLink(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
 // A missing file is a missing path when its directory is not there.
@@ -73,6 +79,14 @@ FileFault writeAll(int fd, const char* data, std::size_t size, std::size_t& writ
 
 }  // namespace
 
+// The gathered bytes count as handed over once this starts: a failed block is dropped.
+FileFault PosixFileSystem::writeOut(int fd, Gathered& gathered, bool interruptible) {
+  std::size_t written = 0;
+  FileFault fault = writeAll(fd, gathered.block.get(), gathered.count, written, interruptible);
+  gathered.count = 0;
+  return fault;
+}
+
 PosixFileSystem::PosixFileSystem() = default;
 
 PosixFileSystem::~PosixFileSystem() {
@@ -97,9 +111,9 @@ std::optional<FileIdentity> PosixFileSystem::identify(const std::string& path) {
                       static_cast<std::uint64_t>(status.st_ino)};
 }
 
-OpenResult PosixFileSystem::adopt(int fd, bool created) {
+OpenResult PosixFileSystem::adopt(int fd, bool created, std::variant<ReadAhead, Gathered> buffer) {
   clearNonBlocking(fd);
-  open_[fd] = OpenDescriptor{fd, nullptr, 0, 0};
+  open_.insert_or_assign(fd, OpenDescriptor{fd, std::move(buffer)});
   return {FileFault::none, fd, created};
 }
 
@@ -111,17 +125,32 @@ OpenResult PosixFileSystem::openForReading(const std::string& path) {
     ::close(fd);
     return {FileFault::accessDenied};
   }
-  return adopt(fd, false);
+  return adopt(fd, false, ReadAhead{});
 }
 
+// A file that is missing and then found, or found and then gone, between the calls
+// is tried again, a few times only.
 OpenResult PosixFileSystem::openForWriting(const std::string& path) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | commonFlags);
-  if (fd >= 0) return adopt(fd, false);
-  if (errno != ENOENT) return {faultFromErrno(errno, SystemCall::open)};
-  if (!isDirectory(parentOf(path))) return {FileFault::pathNotFound};
-  fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | commonFlags, 0666);
-  if (fd >= 0) return adopt(fd, true);
-  if (errno == EEXIST) return openForWriting(path);
+  for (int attempt = 0; attempt < openAttempts; ++attempt) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | commonFlags);
+    if (fd >= 0) return adopt(fd, false, Gathered{});
+    if (errno != ENOENT) return {faultFromErrno(errno, SystemCall::open)};
+    if (!isDirectory(parentOf(path))) return {FileFault::pathNotFound};
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | commonFlags, 0666);
+    if (fd >= 0) return adopt(fd, true, Gathered{});
+    if (errno != EEXIST) return {faultFromErrno(errno, SystemCall::create)};
+    if (isSymbolicLink(path)) return createThroughLink(path);
+  }
+  return {FileFault::other};
+}
+
+// A link to a missing file is written through, and the file it names is created,
+// as the shell's redirection does.
+OpenResult PosixFileSystem::createThroughLink(const std::string& path) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | commonFlags, 0666);
+  if (fd >= 0) return adopt(fd, true, Gathered{});
+  // The link names a file in a directory that does not exist.
+  if (errno == ENOENT) return {FileFault::pathNotFound};
   return {faultFromErrno(errno, SystemCall::create)};
 }
 
@@ -147,50 +176,50 @@ PresenceResult PosixFileSystem::examine(const std::string& path) {
 
 TransferResult PosixFileSystem::read(FileHandle handle, char* buffer, std::size_t size) {
   OpenDescriptor& open = open_.at(handle);
-  if (open.start == open.end) {
+  auto* ahead = std::get_if<ReadAhead>(&open.buffer);
+  if (!ahead) return {FileFault::other};
+  if (ahead->next == ahead->end) {
     if (size >= blockSize) {
       ssize_t count = readOnce(open.fd, buffer, size);
       if (count < 0) return {faultFromErrno(errno, SystemCall::read)};
       return {FileFault::none, static_cast<std::size_t>(count)};
     }
-    if (!open.block) open.block = std::make_unique<char[]>(blockSize);
-    ssize_t count = readOnce(open.fd, open.block.get(), blockSize);
+    if (!ahead->block) ahead->block = std::make_unique<char[]>(blockSize);
+    ssize_t count = readOnce(open.fd, ahead->block.get(), blockSize);
     if (count < 0) return {faultFromErrno(errno, SystemCall::read)};
-    open.start = 0;
-    open.end = static_cast<std::size_t>(count);
+    ahead->next = 0;
+    ahead->end = static_cast<std::size_t>(count);
   }
-  std::size_t count = std::min(size, open.end - open.start);
-  std::memcpy(buffer, open.block.get() + open.start, count);
-  open.start += count;
+  std::size_t count = std::min(size, ahead->end - ahead->next);
+  std::memcpy(buffer, ahead->block.get() + ahead->next, count);
+  ahead->next += count;
   return {FileFault::none, count};
-}
-
-// The gathered bytes count as handed over once this starts: a failed block is dropped.
-FileFault PosixFileSystem::writeOutGathered(OpenDescriptor& open, bool interruptible) {
-  FileFault fault = writeAll(open.fd, open.block.get(), open.end, open.start, interruptible);
-  open.start = open.end = 0;
-  return fault;
 }
 
 TransferResult PosixFileSystem::write(FileHandle handle, const char* data, std::size_t size) {
   OpenDescriptor& open = open_.at(handle);
-  if (open.end + size > blockSize && open.end > 0) {
-    if (FileFault fault = writeOutGathered(open, true); fault != FileFault::none) return {fault, 0};
+  auto* gathered = std::get_if<Gathered>(&open.buffer);
+  if (!gathered) return {FileFault::other};
+  if (gathered->count + size > blockSize && gathered->count > 0) {
+    if (FileFault fault = writeOut(open.fd, *gathered, true); fault != FileFault::none)
+      return {fault, 0};
   }
   if (size >= blockSize) {
     std::size_t written = 0;
     FileFault fault = writeAll(open.fd, data, size, written, true);
     return {fault, written};
   }
-  if (!open.block) open.block = std::make_unique<char[]>(blockSize);
-  std::memcpy(open.block.get() + open.end, data, size);
-  open.end += size;
+  if (!gathered->block) gathered->block = std::make_unique<char[]>(blockSize);
+  std::memcpy(gathered->block.get() + gathered->count, data, size);
+  gathered->count += size;
   return {FileFault::none, size};
 }
 
 FileFault PosixFileSystem::truncate(FileHandle handle) {
   OpenDescriptor& open = open_.at(handle);
-  if (FileFault fault = writeOutGathered(open, true); fault != FileFault::none) return fault;
+  auto* gathered = std::get_if<Gathered>(&open.buffer);
+  if (!gathered) return FileFault::other;
+  if (FileFault fault = writeOut(open.fd, *gathered, true); fault != FileFault::none) return fault;
   struct stat status {};
   if (::fstat(open.fd, &status) != 0) return faultFromErrno(errno, SystemCall::write);
   if (!S_ISREG(status.st_mode)) return FileFault::none;  // nothing to cut on a device
@@ -200,12 +229,15 @@ FileFault PosixFileSystem::truncate(FileHandle handle) {
   return FileFault::none;
 }
 
+// A reader's read-ahead is dropped; only a writer has bytes to write out.
 FileFault PosixFileSystem::close(FileHandle handle) {
   auto found = open_.find(handle);
   if (found == open_.end()) return FileFault::other;
   OpenDescriptor open = std::move(found->second);
   open_.erase(found);
-  FileFault fault = writeOutGathered(open, false);
+  FileFault fault = FileFault::none;
+  if (auto* gathered = std::get_if<Gathered>(&open.buffer))
+    fault = writeOut(open.fd, *gathered, false);
   // A close that fails with EINTR has still released the descriptor on Linux.
   if (::close(open.fd) != 0 && errno != EINTR && fault == FileFault::none)
     fault = faultFromErrno(errno, SystemCall::close);

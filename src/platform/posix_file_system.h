@@ -2,14 +2,17 @@
 
 #include <map>
 #include <memory>
+#include <variant>
 
 #include "core/file_system.h"
 
 namespace tintwell {
 
-// Files on POSIX, with read-ahead and gathered writes in 64 KiB blocks. Bytes handed
-// to write are in the file once close has succeeded; a failed block is not handed
-// to the system again. Reads end at once when a terminating signal has arrived.
+// Files on POSIX, with read-ahead and gathered writes in 64 KiB blocks. A handle is
+// opened either for reading or for writing and keeps to it: only a writer gathers
+// bytes, so closing a reader never writes. Bytes handed to write are in the file
+// once close has succeeded; a failed block is not handed to the system again.
+// Reads end at once when a terminating signal has arrived.
 class PosixFileSystem : public FileSystem {
  public:
   PosixFileSystem();
@@ -30,15 +33,23 @@ class PosixFileSystem : public FileSystem {
   static constexpr std::size_t blockSize = 64 * 1024;
 
  private:
+  struct ReadAhead {
+    std::unique_ptr<char[]> block;
+    std::size_t next = 0;  // the next byte to hand out
+    std::size_t end = 0;   // bytes in the block
+  };
+  struct Gathered {
+    std::unique_ptr<char[]> block;
+    std::size_t count = 0;  // bytes waiting to be written
+  };
   struct OpenDescriptor {
     int fd = -1;
-    std::unique_ptr<char[]> block;  // read ahead, or gathered for writing
-    std::size_t start = 0;          // reading: next byte; writing: bytes already written
-    std::size_t end = 0;            // bytes in the block
+    std::variant<ReadAhead, Gathered> buffer;
   };
 
-  OpenResult adopt(int fd, bool created);
-  FileFault writeOutGathered(OpenDescriptor& open, bool interruptible);
+  OpenResult adopt(int fd, bool created, std::variant<ReadAhead, Gathered> buffer);
+  OpenResult createThroughLink(const std::string& path);
+  static FileFault writeOut(int fd, Gathered& gathered, bool interruptible);
 
   std::map<FileHandle, OpenDescriptor> open_;
 };

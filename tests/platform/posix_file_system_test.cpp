@@ -115,6 +115,80 @@ TEST_F(PosixFilesTest, ReadsLinesOfRealFiles) {
   }
 }
 
+// Bytes behind an end-of-file byte are read ahead but never taken; closing the
+// reader drops them and writes nothing, even when the file could not be written.
+TEST_F(PosixFilesTest, ClosingAReaderWithBytesLeftBehindTheEndByteWritesNothing) {
+  struct Case {
+    const char* name;
+    std::string content;
+    std::vector<std::string> lines;
+  };
+  const std::string text(1500, 't');
+  const std::string longLine = std::string(30000, 'x') + "\r\n";
+  std::string record = "SAUCE00";
+  record.resize(128, ' ');
+  const Case cases[] = {
+      {"padding", "a\r\n\x1a" + std::string(600, 'b'), {"a"}},
+      {"trailing record", text + "\r\n\x1a" + record, {text}},
+      {"end byte in a later block",
+       longLine + longLine + longLine + "\x1a" + std::string(600, 'y'),
+       {longLine.substr(0, 30000), longLine.substr(0, 30000), longLine.substr(0, 30000)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile("in.txt", c.content);
+    LineReader reader(table);
+    std::vector<std::string> lines;
+    std::optional<ErrorCode> failure = failureOf([&] {
+      reader.open(path("in.txt"));
+      while (!reader.atEnd()) lines.push_back(reader.readLine());
+      reader.close();
+    });
+    EXPECT_EQ(failure, std::nullopt);
+    EXPECT_EQ(lines.size(), c.lines.size());
+    EXPECT_TRUE(lines == c.lines);
+    EXPECT_EQ(contentOf("in.txt"), c.content);
+    EXPECT_EQ(table.openCount(), 0);
+  }
+}
+
+// An output that is a symbolic link is written through, creating the file it names
+// when that is missing; a loop of links is refused.
+TEST_F(PosixFilesTest, OutputsThatAreSymbolicLinks) {
+  struct Case {
+    const char* name;
+    std::string target;  // the link's target, relative to the folder
+    bool targetExists;
+    std::optional<ErrorCode> failure;
+  };
+  const Case cases[] = {
+      {"link to an existing file", "target.ans", true, std::nullopt},
+      {"dangling link", "target.ans", false, std::nullopt},
+      {"dangling link into a missing directory", "nodir/target.ans", false,
+       ErrorCode::pathNotFound},
+      {"loop of links", "out.ans", false, ErrorCode::tooManyFiles},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(path("out.ans"));
+    fs::remove(path("target.ans"));
+    if (c.targetExists) writeFile("target.ans", "old content that is cut away");
+    fs::create_symlink(c.target, path("out.ans"));
+    LineWriter writer(table);
+    std::optional<ErrorCode> failure = failureOf([&] {
+      writer.open(path("out.ans"));
+      writer.writeLine("new");
+      writer.close();
+    });
+    EXPECT_EQ(failure, c.failure);
+    if (!c.failure) {
+      EXPECT_TRUE(fs::is_symlink(path("out.ans")));
+      EXPECT_EQ(contentOf("target.ans"), "new\r\n");
+    }
+    EXPECT_EQ(table.openCount(), 0);
+  }
+}
+
 TEST_F(PosixFilesTest, WritesEveryByteHandedOverOnceClosed) {
   writeFile("out.txt", std::string(200000, 'o'));
   LineWriter writer(table);
