@@ -15,9 +15,6 @@
 
 namespace {
 
-// Exit status for a fault of the program itself, which no run should ever meet.
-constexpr int exitInternalFault = 70;
-
 int runOnThisMachine() {
   using namespace tintwell;
   SignalWatch signals;
@@ -43,5 +40,5 @@ int main() {
   } catch (...) {
     std::fprintf(stderr, "tintwell: internal fault\n");
   }
-  return exitInternalFault;
+  return tintwell::exitInternalFault;
 }

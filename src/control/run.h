@@ -29,6 +29,9 @@ struct Platform {
 // Exit statuses beside the error codes (which are their own status after the trap).
 inline constexpr int exitComplete = 0;
 inline constexpr int exitAlert = 1;
+// A fault of the program itself, which no run should meet: no error code and no
+// signal (128 + its number) gives this status.
+inline constexpr int exitInternalFault = 125;
 
 // The driver's own state for one run: the devices, what is drawn on them, the open
 // files, the entry being processed and the exit status.

@@ -106,6 +106,23 @@ TEST(ProgramTest, ExitStatusTellsHowTheRunEnded) {
   }
 }
 
+// A fault of the program itself must not read as any way a run can end.
+TEST(ProgramTest, TheInternalFaultStatusIsNoOtherStatus) {
+  const ErrorCode codes[] = {
+      ErrorCode::illegalFunctionCall, ErrorCode::outOfMemory,  ErrorCode::outOfStringSpace,
+      ErrorCode::badFileNameOrNumber, ErrorCode::fileNotFound, ErrorCode::fileAlreadyOpen,
+      ErrorCode::deviceIoError,       ErrorCode::diskFull,     ErrorCode::inputPastEndOfFile,
+      ErrorCode::badFileName,         ErrorCode::tooManyFiles, ErrorCode::deviceUnavailable,
+      ErrorCode::permissionDenied,    ErrorCode::diskNotReady, ErrorCode::diskMediaError,
+      ErrorCode::pathFileAccessError, ErrorCode::pathNotFound,
+  };
+  for (ErrorCode code : codes) EXPECT_NE(exitInternalFault, toInt(code));
+  EXPECT_NE(exitInternalFault, exitComplete);
+  EXPECT_NE(exitInternalFault, exitAlert);
+  for (int signalNumber = 1; signalNumber <= SIGRTMAX; ++signalNumber)
+    EXPECT_NE(exitInternalFault, 128 + signalNumber) << "signal " << signalNumber;
+}
+
 TEST(ProgramTest, EndsWithTheClosingScreenAndNeverClearsIt) {
   RunFixture f;
   f.files.addFile("/work/a.txt", "Hello\r\n");
