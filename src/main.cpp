@@ -18,7 +18,7 @@ namespace {
 int runOnThisMachine() {
   using namespace tintwell;
   SignalWatch signals;
-  TerminalDisplay display(STDIN_FILENO, STDOUT_FILENO);
+  TerminalDisplay display(STDIN_FILENO, STDOUT_FILENO, terminalPlacesCursor());
   TtyKeyboard keyboard(STDIN_FILENO);
   SystemClock clock;
   SdlToneOutput toneOutput;

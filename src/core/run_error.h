@@ -22,7 +22,7 @@ class RunError {
 // Thrown by endProgram to unwind to runProgram once the closing screen is done.
 struct ProgramEnd {};
 
-// Thrown by the platform when SIGINT, SIGTERM or SIGHUP arrives: the run ends at once.
+// Thrown by the platform when a terminating signal arrives: the run ends at once.
 struct ProgramInterrupted {
   int signalNumber;
 };

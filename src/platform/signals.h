@@ -2,10 +2,11 @@
 
 namespace tintwell {
 
-// Catches SIGINT, SIGTERM and SIGHUP for the life of the object. The handler only
-// notes the signal; the sleeping and file calls of the platform see the note and
-// throw ProgramInterrupted, so the run unwinds, closes its files and restores the
-// terminal before the process exits with 128 + the signal number.
+// Catches SIGINT, SIGQUIT, SIGTERM and SIGHUP for the life of the object, and
+// ignores SIGPIPE. The handler only notes the signal; the sleeping and file calls
+// of the platform see the note and throw ProgramInterrupted, so the run unwinds,
+// closes its files and restores the terminal before the process exits with 128 +
+// the signal number. A signal that was ignored before is left ignored.
 class SignalWatch {
  public:
   SignalWatch();

@@ -1,13 +1,14 @@
 #include "platform/terminal_display.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
-#include <ctime>
+#include <cstdio>
 
+#include "platform/signals.h"
 #include "platform/terminal_signals.h"
 
 namespace tintwell {
@@ -26,47 +27,26 @@ termios runModesFrom(const termios& saved) {
   return modes;
 }
 
-// A closed pipe must not end the process: SIGPIPE is held back during the write
-// and a SIGPIPE that the write raised is taken away again.
-class PipeSignalHold {
- public:
-  PipeSignalHold() {
-    sigset_t pipeSet = onlyPipe();
-    sigset_t before;
-    pthread_sigmask(SIG_BLOCK, &pipeSet, &before);
-    wasBlocked_ = sigismember(&before, SIGPIPE);
-    sigset_t pending;
-    sigpending(&pending);
-    wasPending_ = sigismember(&pending, SIGPIPE);
-  }
-  ~PipeSignalHold() {
-    sigset_t pipeSet = onlyPipe();
-    sigset_t pending;
-    sigpending(&pending);
-    if (!wasPending_ && sigismember(&pending, SIGPIPE)) {
-      const timespec noWait{0, 0};
-      sigtimedwait(&pipeSet, nullptr, &noWait);
-    }
-    if (!wasBlocked_) pthread_sigmask(SIG_UNBLOCK, &pipeSet, nullptr);
-  }
-  PipeSignalHold(const PipeSignalHold&) = delete;
-  PipeSignalHold& operator=(const PipeSignalHold&) = delete;
-
- private:
-  static sigset_t onlyPipe() {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGPIPE);
-    return set;
-  }
-  bool wasBlocked_ = false;
-  bool wasPending_ = false;
-};
+// A description of the terminal of the program's own that does not block, so that
+// a terminal whose output is stopped (XOFF) never holds the program in a write; the
+// description shared with the shell keeps its flags. When the terminal cannot be
+// opened again, a copy of the shared one, which blocks.
+int ownTerminalDescription(int fd) {
+  char name[32];
+  std::snprintf(name, sizeof name, "/proc/self/fd/%d", fd);
+  const int own = open(name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (own >= 0 && isatty(own) == 1) return own;
+  if (own >= 0) close(own);
+  return fcntl(fd, F_DUPFD_CLOEXEC, 0);
+}
 
 }  // namespace
 
-TerminalDisplay::TerminalDisplay(int inputFd, int outputFd)
-    : inputFd_(inputFd), outputFd_(outputFd), outputIsTerminal_(isatty(outputFd) == 1) {
+TerminalDisplay::TerminalDisplay(int inputFd, int outputFd, bool placesCursor)
+    : inputFd_(inputFd),
+      outputFd_(outputFd),
+      outputIsTerminal_(placesCursor && isatty(outputFd) == 1),
+      writeFd_(outputIsTerminal_ ? ownTerminalDescription(outputFd) : outputFd) {
   if (outputIsTerminal_) size_ = querySize();
   takeOverModes();
   if (outputIsTerminal_) writeOut(terminalStartSequence());
@@ -74,6 +54,7 @@ TerminalDisplay::TerminalDisplay(int inputFd, int outputFd)
 
 TerminalDisplay::~TerminalDisplay() {
   if (!finished_) restoreTerminal();
+  if (writeFd_ != outputFd_ && writeFd_ >= 0) close(writeFd_);
 }
 
 void TerminalDisplay::setColourMode(bool useColour) {
@@ -124,7 +105,7 @@ void TerminalDisplay::takeOverModes() {
   tcsetattr(modesFd_, TCSANOW, &runModes);
   const std::string restoreBytes = outputIsTerminal_ ? terminalRestoreSequence() : "";
   const std::string startBytes = outputIsTerminal_ ? terminalStartSequence() : "";
-  signals_ = std::make_unique<TerminalSignals>(modesFd_, savedModes_, runModes, outputFd_,
+  signals_ = std::make_unique<TerminalSignals>(modesFd_, savedModes_, runModes, writeFd_,
                                                restoreBytes, startBytes);
 }
 
@@ -142,27 +123,30 @@ TerminalSize TerminalDisplay::querySize() const {
   return TerminalSize{window.ws_row, window.ws_col};
 }
 
-// Interrupted writes go on; a terminal that is gone or stalled gets no more bytes
-// of this write, and the program goes on without it.
+// Interrupted writes go on. A terminal that is gone gets no more bytes of this
+// write, nor does one that stalls: one that took nothing for a while is given no
+// more time until it takes bytes again, and once a terminating signal has arrived
+// only what the terminal takes at once is written. The program goes on without it.
 bool TerminalDisplay::writeOut(std::string_view bytes) {
-  PipeSignalHold pipeHold;
   int stalledFor = 0;
   while (!bytes.empty()) {
-    const ssize_t written = write(outputFd_, bytes.data(), bytes.size());
+    const ssize_t written = write(writeFd_, bytes.data(), bytes.size());
     if (written > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(written));
       stalledFor = 0;
+      outputStalled_ = false;
       continue;
     }
+    if (written < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) return false;
+    if (SignalWatch::pendingTermination() != 0) return false;
     if (written < 0 && errno == EINTR) continue;
-    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      if (stalledFor >= stalledOutputMilliseconds) return false;
-      pollfd ready{outputFd_, POLLOUT, 0};
-      poll(&ready, 1, pollSliceMilliseconds);
-      stalledFor += pollSliceMilliseconds;
-      continue;
+    if (outputStalled_ || stalledFor >= stalledOutputMilliseconds) {
+      outputStalled_ = true;
+      return false;
     }
-    return false;
+    pollfd ready{writeFd_, POLLOUT, 0};
+    poll(&ready, 1, pollSliceMilliseconds);
+    stalledFor += pollSliceMilliseconds;
   }
   return true;
 }

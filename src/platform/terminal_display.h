@@ -13,11 +13,12 @@ namespace tintwell {
 
 class TerminalSignals;
 
-// The console on the real terminal (or, when stdout is no terminal, the final
-// picture as plain text at the end).
+// The console on the real terminal (or, when stdout is no terminal or one that
+// cannot place its cursor, the final picture as plain text at the end).
 class TerminalDisplay : public Display {
  public:
-  TerminalDisplay(int inputFd, int outputFd);
+  // `placesCursor`: whether the output, if a terminal, can move its cursor to a cell.
+  TerminalDisplay(int inputFd, int outputFd, bool placesCursor);
   ~TerminalDisplay() override;
   TerminalDisplay(const TerminalDisplay&) = delete;
   TerminalDisplay& operator=(const TerminalDisplay&) = delete;
@@ -37,7 +38,9 @@ class TerminalDisplay : public Display {
 
   int inputFd_;
   int outputFd_;
-  bool outputIsTerminal_;
+  bool outputIsTerminal_;  // the picture is drawn on it as it changes
+  int writeFd_;            // where the bytes for the output go
+  bool outputStalled_ = false;
   int modesFd_ = -1;  // the terminal whose modes the run changed, or -1
   termios savedModes_{};
   std::unique_ptr<TerminalSignals> signals_;

@@ -38,4 +38,13 @@ TerminalFacts readTerminalFacts() {
   return TerminalFacts{noColorVariable(), terminfoColourCount()};
 }
 
+// An unset or unknown TERM tells nothing, and the terminal is taken to place it.
+bool terminalPlacesCursor() {
+  int status = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return true;
+  const char* moveCursor = tigetstr(const_cast<char*>("cup"));
+  del_curterm(cur_term);
+  return moveCursor != nullptr && moveCursor != reinterpret_cast<const char*>(-1);
+}
+
 }  // namespace tintwell

@@ -1,7 +1,9 @@
 #include "platform/terminal_signals.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -23,13 +25,16 @@ struct EmergencyState {
   std::size_t startLength = 0;
 };
 EmergencyState emergency;
-volatile std::sig_atomic_t redrawRequested = 0;
+// Set by a handler, taken by the program's thread: lock-free, so a handler may set it.
+std::atomic<bool> redrawRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 constexpr int handledSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
 constexpr int handledCount = 3;
 struct sigaction previousActions[handledCount];
 
-// Only async-signal-safe calls from here on.
+// Only async-signal-safe calls from here on. The output does not block (see
+// TerminalDisplay): a terminal that takes nothing now gets nothing.
 void writeBytes(const char* bytes, std::size_t length) {
   while (length > 0) {
     const ssize_t written = write(emergency.outputFd, bytes, length);
@@ -69,19 +74,19 @@ extern "C" void onSuspend(int) {
   sigset_t suspend;
   sigemptyset(&suspend);
   sigaddset(&suspend, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &suspend, nullptr);
+  pthread_sigmask(SIG_UNBLOCK, &suspend, nullptr);
 
   // Going on.
-  sigprocmask(SIG_BLOCK, &suspend, nullptr);
+  pthread_sigmask(SIG_BLOCK, &suspend, nullptr);
   installSuspendHandler();
   setModes(emergency.runModes);
   writeBytes(emergency.startBytes, emergency.startLength);
-  redrawRequested = 1;
+  redrawRequested.store(true, std::memory_order_relaxed);
   errno = savedErrno;
 }
 
 extern "C" void onRedrawSignal(int) {
-  redrawRequested = 1;
+  redrawRequested.store(true, std::memory_order_relaxed);
 }
 
 std::size_t copyBytes(char* target, const std::string& bytes) {
@@ -108,7 +113,7 @@ TerminalSignals::TerminalSignals(int modesFd, const termios& savedModes, const t
   emergency.runModes = runModes;
   emergency.restoreLength = copyBytes(emergency.restoreBytes, restoreBytes);
   emergency.startLength = copyBytes(emergency.startBytes, startBytes);
-  redrawRequested = 0;
+  redrawRequested.store(false, std::memory_order_relaxed);
 
   struct sigaction action {};
   sigemptyset(&action.sa_mask);
@@ -126,22 +131,20 @@ TerminalSignals::~TerminalSignals() {
 }
 
 bool TerminalSignals::takeRedrawRequest() {
-  if (!redrawRequested) return false;
-  redrawRequested = 0;
-  return true;
+  return redrawRequested.exchange(false, std::memory_order_relaxed);
 }
 
 TerminalSignals::SuspendBlock::SuspendBlock() {
   sigset_t set = suspendSet();
   sigset_t before;
-  sigprocmask(SIG_BLOCK, &set, &before);
+  pthread_sigmask(SIG_BLOCK, &set, &before);
   blocked_ = !sigismember(&before, SIGTSTP);
 }
 
 TerminalSignals::SuspendBlock::~SuspendBlock() {
   if (!blocked_) return;
   sigset_t set = suspendSet();
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
 }
 
 }  // namespace tintwell

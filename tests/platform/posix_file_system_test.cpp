@@ -19,6 +19,8 @@
 #include "convert/probe.h"
 #include "core/run_error.h"
 #include "platform/errno_faults.h"
+#include "platform/signals.h"
+#include "support/child_process.h"
 #include "support/failure.h"
 
 namespace tintwell {
@@ -273,6 +275,26 @@ TEST_F(PosixFilesTest, AFullDeviceFailsWith61) {
   });
   EXPECT_EQ(failure, ErrorCode::diskFull);
   EXPECT_EQ(table.openCount(), 0);
+}
+
+// Under the run's signal watch, in a child so the signal stays out of other tests.
+TEST_F(PosixFilesTest, AnOutputWhoseReaderHasGoneFailsWith57) {
+  const std::string fifo = path("out.ans");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int status = testing::waitStatusOfChild([&] {
+    SignalWatch signals;
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    LineWriter writer(table);
+    std::optional<ErrorCode> failure = failureOf([&] {
+      writer.open(fifo);
+      ::close(reader);
+      writer.writeLine("to nobody");
+      writer.close();
+    });
+    return failure ? toInt(*failure) : 0;
+  });
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), toInt(ErrorCode::deviceIoError));
 }
 
 TEST_F(PosixFilesTest, TheCurrentDirectoryIsLearnt) {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/signals.h"
 #include "platform/terminal_renderer.h"
 
 namespace tintwell {
@@ -46,7 +47,7 @@ CellGrid pictureWith(std::uint8_t character) {
 
 TEST_F(PipedDisplayTest, WritesOnlyTheLastPictureAsTextAtTheEnd) {
   {
-    TerminalDisplay display(input_, ends_[1]);
+    TerminalDisplay display(input_, ends_[1], true);
     display.setColourMode(true);
     display.show(pictureWith('a'));
     display.bell();
@@ -61,14 +62,15 @@ TEST_F(PipedDisplayTest, WritesOnlyTheLastPictureAsTextAtTheEnd) {
 }
 
 TEST_F(PipedDisplayTest, WithoutFinishNothingIsWritten) {
-  { TerminalDisplay display(input_, ends_[1]); }
+  { TerminalDisplay display(input_, ends_[1], true); }
   EXPECT_EQ(drain(), "");
 }
 
 TEST_F(PipedDisplayTest, AClosedReaderDoesNotEndTheProcess) {
   close(ends_[0]);
   ends_[0] = -1;
-  TerminalDisplay display(input_, ends_[1]);
+  SignalWatch signals;
+  TerminalDisplay display(input_, ends_[1], true);
   display.show(pictureWith('a'));
   display.finish();
   SUCCEED();

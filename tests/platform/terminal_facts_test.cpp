@@ -33,20 +33,22 @@ class ScopedVariable {
   std::optional<std::string> old_;
 };
 
-// A terminfo entry without a colour count is a terminal without colours; an unset
-// or unknown TERM tells nothing, so it must not read as monochrome.
-TEST(TerminalFactsTest, ColourCountOfTheTerminfoEntry) {
+// A terminfo entry without a colour count is a terminal without colours, one
+// without cursor addressing a terminal that cannot be drawn on; an unset or unknown
+// TERM tells nothing, so it must read as neither.
+TEST(TerminalFactsTest, ColourCountAndCursorAddressingOfTheTerminfoEntry) {
   struct Case {
     std::optional<std::string> term;
     std::optional<int> colours;
     DisplayMode mode;
+    bool placesCursor;
   };
   const Case cases[] = {
-      {"xterm", 8, DisplayMode::colour},
-      {"vt100", 0, DisplayMode::monochrome},
-      {"dumb", 0, DisplayMode::monochrome},
-      {"no-such-terminal-here", std::nullopt, DisplayMode::colour},
-      {std::nullopt, std::nullopt, DisplayMode::colour},
+      {"xterm", 8, DisplayMode::colour, true},
+      {"vt100", 0, DisplayMode::monochrome, true},
+      {"dumb", 0, DisplayMode::monochrome, false},
+      {"no-such-terminal-here", std::nullopt, DisplayMode::colour, true},
+      {std::nullopt, std::nullopt, DisplayMode::colour, true},
   };
   ScopedVariable noColor("NO_COLOR", std::nullopt);
   for (const Case& c : cases) {
@@ -55,6 +57,7 @@ TEST(TerminalFactsTest, ColourCountOfTheTerminfoEntry) {
     const TerminalFacts facts = readTerminalFacts();
     EXPECT_EQ(facts.terminfoColours, c.colours);
     EXPECT_EQ(detectDisplayMode(facts), c.mode);
+    EXPECT_EQ(terminalPlacesCursor(), c.placesCursor);
   }
 }
 
