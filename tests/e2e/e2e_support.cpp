@@ -1,5 +1,7 @@
 #include "e2e_support.h"
 
+#include <termios.h>
+
 #include <array>
 #include <memory>
 
@@ -112,6 +114,18 @@ TerminalSession::Tick keepPressing(std::string& pressed, double interval,
   session.runToEnd(keepPressing(pressed, 0.15, terminalTakenOver()));
   if (session.timedOut()) return ::testing::AssertionFailure() << "the run timed out";
   return ::testing::AssertionSuccess();
+}
+
+void expectModesRestored(const TerminalSession& session) {
+  const termios before = session.modesBefore();
+  const termios after = session.modesNow();
+  EXPECT_NE(after.c_lflag & ECHO, 0u);
+  EXPECT_NE(after.c_lflag & ICANON, 0u);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+  EXPECT_EQ(after.c_oflag, before.c_oflag);
+  EXPECT_EQ(after.c_cc[VMIN], before.c_cc[VMIN]);
+  EXPECT_EQ(after.c_cc[VTIME], before.c_cc[VTIME]);
 }
 
 std::function<bool(const VirtualScreen&)> thankYouShownOn(int row) {

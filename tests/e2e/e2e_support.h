@@ -61,6 +61,9 @@ TerminalSession::Tick keepPressing(std::string& pressed, double interval = 0.15,
 // typed now is not echoed.
 std::function<bool(const VirtualScreen&)> terminalTakenOver();
 
+// The terminal's modes are as they were before the run: echo and line editing on.
+void expectModesRestored(const TerminalSession& session);
+
 // The closing screen's thank-you line is on screen at this row.
 std::function<bool(const VirtualScreen&)> thankYouShownOn(int row);
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <termios.h>
-
 #include <string>
 
 #include "e2e_support.h"
@@ -10,18 +8,6 @@
 
 namespace tintwell::e2e {
 namespace {
-
-void expectModesRestored(const TerminalSession& session) {
-  const termios before = session.modesBefore();
-  const termios after = session.modesNow();
-  EXPECT_NE(after.c_lflag & ECHO, 0u);
-  EXPECT_NE(after.c_lflag & ICANON, 0u);
-  EXPECT_EQ(after.c_lflag, before.c_lflag);
-  EXPECT_EQ(after.c_iflag, before.c_iflag);
-  EXPECT_EQ(after.c_oflag, before.c_oflag);
-  EXPECT_EQ(after.c_cc[VMIN], before.c_cc[VMIN]);
-  EXPECT_EQ(after.c_cc[VTIME], before.c_cc[VTIME]);
-}
 
 TEST(TerminalRestore, GivesTheTerminalBackBelowThePicture) {
   WorkFolder folder;

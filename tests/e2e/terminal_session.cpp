@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 namespace tintwell::e2e {
@@ -26,28 +27,69 @@ std::vector<std::string> environmentFor(const SessionOptions& options) {
   return environment;
 }
 
-// Only async-signal-safe calls between fork and exec.
-[[noreturn]] void becomeProgram(int slave, const char* workFolder, char* const* envp) {
-  sigset_t none;
-  sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
-  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGTSTP})
-    signal(signalNumber, SIG_DFL);
-  if (login_tty(slave) != 0 || chdir(workFolder) != 0) _exit(126);
+[[noreturn]] void execProgram(char* const* envp) {
   char* argv[] = {const_cast<char*>(TINTWELL_BINARY), nullptr};
   execve(TINTWELL_BINARY, argv, envp);
   _exit(127);
 }
 
+// Ends as the job ended, so the test sees the program's own status.
+[[noreturn]] void endAsJobEnded(int status) {
+  if (WIFEXITED(status)) _exit(WEXITSTATUS(status));
+  const int signalNumber = WTERMSIG(status);
+  signal(signalNumber, SIG_DFL);
+  kill(getpid(), signalNumber);
+  _exit(126);
+}
+
+// What a job-control shell does: the program in a process group of its own, made
+// the terminal's foreground group (by both sides, so the program never runs in the
+// background); a stopped program is left stopped until the test continues it.
+[[noreturn]] void runAsForegroundJob(char* const* envp) {
+  sigset_t terminalOutput;
+  sigemptyset(&terminalOutput);
+  sigaddset(&terminalOutput, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &terminalOutput, nullptr);
+  const pid_t job = fork();
+  if (job < 0) _exit(126);
+  if (job == 0) {
+    setpgid(0, 0);
+    tcsetpgrp(STDIN_FILENO, getpid());
+    sigprocmask(SIG_UNBLOCK, &terminalOutput, nullptr);
+    execProgram(envp);
+  }
+  setpgid(job, job);
+  tcsetpgrp(STDIN_FILENO, job);
+  int status = 0;
+  while (waitpid(job, &status, 0) != job) {
+  }
+  endAsJobEnded(status);
+}
+
+// Only async-signal-safe calls between fork and exec.
+[[noreturn]] void becomeProgram(int slave, const char* workFolder, char* const* envp,
+                                const SessionOptions& options) {
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  for (int signalNumber : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGTSTP})
+    signal(signalNumber, SIG_DFL);
+  for (int signalNumber : options.ignoredSignals) signal(signalNumber, SIG_IGN);
+  if (login_tty(slave) != 0 || chdir(workFolder) != 0) _exit(126);
+  if (options.asForegroundJob) runAsForegroundJob(envp);
+  execProgram(envp);
+}
+
 }  // namespace
 
 TerminalSession::TerminalSession(const std::filesystem::path& workFolder, SessionOptions options)
-    : timeout_(options.timeout) {
+    : asForegroundJob_(options.asForegroundJob), timeout_(options.timeout) {
   start(workFolder, options);
 }
 
 TerminalSession::~TerminalSession() {
   if (running_) {
+    if (asForegroundJob_) kill(programPid(), SIGKILL);
     kill(child_, SIGKILL);
     waitpid(child_, nullptr, 0);
   }
@@ -73,7 +115,7 @@ void TerminalSession::start(const std::filesystem::path& workFolder,
   if (child_ < 0) throw std::runtime_error("fork failed");
   if (child_ == 0) {
     close(master_);
-    becomeProgram(slave_, folder.c_str(), envp.data());
+    becomeProgram(slave_, folder.c_str(), envp.data(), options);
   }
   running_ = true;
 }
@@ -107,6 +149,7 @@ void TerminalSession::runToEnd(const Tick& onTick) {
       running_ = false;
       runSeconds_ = secondsSinceStart();
     } else if (secondsSinceStart() > static_cast<double>(timeout_.count())) {
+      if (asForegroundJob_) kill(programPid(), SIGKILL);
       kill(child_, SIGKILL);
       waitpid(child_, &waitStatus_, 0);
       running_ = false;
@@ -138,6 +181,22 @@ std::string TerminalSession::takePendingInput() {
     pending.append(buffer, static_cast<std::size_t>(got));
   fcntl(slave_, F_SETFL, flags);
   return pending;
+}
+
+// A foreground job leads its own process group, the terminal's foreground group.
+pid_t TerminalSession::programPid() const {
+  return asForegroundJob_ ? tcgetpgrp(master_) : child_;
+}
+
+void TerminalSession::signal(int signalNumber) {
+  kill(programPid(), signalNumber);
+}
+
+bool TerminalSession::programStopped() const {
+  std::ifstream stat("/proc/" + std::to_string(programPid()) + "/stat");
+  std::string pid, name, state;
+  stat >> pid >> name >> state;
+  return state == "T";
 }
 
 bool TerminalSession::exitedNormally() const {

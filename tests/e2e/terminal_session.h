@@ -23,6 +23,11 @@ struct SessionOptions {
   // Further variables for the program's environment, such as NO_COLOR.
   std::vector<std::pair<std::string, std::string>> environment;
   std::chrono::seconds timeout{20};
+  // Signals the program starts with ignored, as under nohup.
+  std::vector<int> ignoredSignals;
+  // The program runs as the terminal's foreground job under a parent that stands
+  // in for an interactive shell, so that Ctrl+Z stops it as it would there.
+  bool asForegroundJob = false;
 };
 
 // The program run in a pseudo-terminal of its own, its output read back through
@@ -47,6 +52,10 @@ class TerminalSession {
   void writeAfterRun(std::string_view bytes);
   // Takes what is still waiting in the terminal's input queue.
   std::string takePendingInput();
+  // Sends a signal to the program (not to its stand-in shell).
+  void signal(int signalNumber);
+  // The program is stopped, as by Ctrl+Z.
+  bool programStopped() const;
 
   const VirtualScreen& screen() const { return screen_; }
   // Every byte the program wrote to the terminal, as it came.
@@ -64,12 +73,14 @@ class TerminalSession {
   void start(const std::filesystem::path& workFolder, const SessionOptions& options);
   bool readOnce(int timeoutMilliseconds);
   void drain();
+  pid_t programPid() const;
 
   VirtualScreen screen_{terminalRows, terminalColumns};
   std::string output_;
   int master_ = -1;
   int slave_ = -1;
   pid_t child_ = -1;
+  bool asForegroundJob_ = false;
   bool running_ = false;
   int waitStatus_ = 0;
   bool timedOut_ = false;
