@@ -1,6 +1,7 @@
 #include "platform/posix_file_system.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,19 +59,43 @@ ssize_t readOnce(int fd, char* buffer, std::size_t size) {
   }
 }
 
-// Writes all bytes; `written` counts those the system took. A close writes out what
-// is held even when the run is ending on a signal.
+void setNonBlocking(int fd) {
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+}
+
+// Once the run is ending on a signal, a file that takes nothing (a pipe that is not
+// read) holds the closing write-out this long at most, in slices.
+constexpr int closingWaitMilliseconds = 1000;
+constexpr int closingWaitSlice = 100;
+
+// Writes all bytes; `written` counts those the system took. An interruptible write
+// ends as soon as a terminating signal has arrived, also after a part of the bytes.
+// A close writes out what is held even when the run is ending on a signal, but
+// without blocking for more than a moment.
 FileFault writeAll(int fd, const char* data, std::size_t size, std::size_t& written,
                    bool interruptible) {
+  bool ending = false;
+  int waited = 0;
   while (written < size) {
+    if (interruptible) {
+      SignalWatch::throwIfTerminated();
+    } else if (!ending && SignalWatch::pendingTermination() != 0) {
+      ending = true;
+      setNonBlocking(fd);  // this handle's own description: nobody else shares it
+    }
     ssize_t count = ::write(fd, data + written, size - written);
     if (count > 0) {
       written += static_cast<std::size_t>(count);
     } else if (count == 0) {
       return FileFault::diskFull;
-    } else if (errno == EINTR) {
-      if (interruptible) SignalWatch::throwIfTerminated();
-    } else {
+    } else if (errno == EAGAIN && ending && waited < closingWaitMilliseconds) {
+      pollfd ready{fd, POLLOUT, 0};
+      ::poll(&ready, 1, closingWaitSlice);
+      waited += closingWaitSlice;
+    } else if (errno == EAGAIN && ending) {
+      return FileFault::deviceError;
+    } else if (errno != EINTR) {
       return faultFromErrno(errno, SystemCall::write);
     }
   }
@@ -80,10 +105,11 @@ FileFault writeAll(int fd, const char* data, std::size_t size, std::size_t& writ
 }  // namespace
 
 // The gathered bytes count as handed over once this starts: a failed block is dropped.
+// A write-out cut short by a signal goes on where it stopped at the close.
 FileFault PosixFileSystem::writeOut(int fd, Gathered& gathered, bool interruptible) {
-  std::size_t written = 0;
-  FileFault fault = writeAll(fd, gathered.block.get(), gathered.count, written, interruptible);
-  gathered.count = 0;
+  FileFault fault =
+      writeAll(fd, gathered.block.get(), gathered.count, gathered.written, interruptible);
+  gathered.count = gathered.written = 0;
   return fault;
 }
 

@@ -40,7 +40,8 @@ class PosixFileSystem : public FileSystem {
   };
   struct Gathered {
     std::unique_ptr<char[]> block;
-    std::size_t count = 0;  // bytes waiting to be written
+    std::size_t count = 0;    // bytes gathered
+    std::size_t written = 0;  // of those, the bytes the system has taken
   };
   struct OpenDescriptor {
     int fd = -1;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,17 +28,16 @@ termios runModesFrom(const termios& saved) {
   return modes;
 }
 
-// A description of the terminal of the program's own that does not block, so that
-// a terminal whose output is stopped (XOFF) never holds the program in a write; the
-// description shared with the shell keeps its flags. When the terminal cannot be
-// opened again, a copy of the shared one, which blocks.
-int ownTerminalDescription(int fd) {
+// A description of the output of the program's own that does not block, so that a
+// terminal whose output is stopped (XOFF) or a pipe that is not read never holds the
+// program in a write; the description shared with the shell keeps its flags. Any
+// other output (a file), or one that cannot be opened again, gets none: -1.
+int ownOutputDescription(int fd) {
+  struct stat status {};
+  if (fstat(fd, &status) != 0 || !(isatty(fd) == 1 || S_ISFIFO(status.st_mode))) return -1;
   char name[32];
   std::snprintf(name, sizeof name, "/proc/self/fd/%d", fd);
-  const int own = open(name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (own >= 0 && isatty(own) == 1) return own;
-  if (own >= 0) close(own);
-  return fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  return open(name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
 
 }  // namespace
@@ -46,7 +46,8 @@ TerminalDisplay::TerminalDisplay(int inputFd, int outputFd, bool placesCursor)
     : inputFd_(inputFd),
       outputFd_(outputFd),
       outputIsTerminal_(placesCursor && isatty(outputFd) == 1),
-      writeFd_(outputIsTerminal_ ? ownTerminalDescription(outputFd) : outputFd) {
+      ownOutputFd_(ownOutputDescription(outputFd)),
+      writeFd_(ownOutputFd_ >= 0 ? ownOutputFd_ : outputFd) {
   if (outputIsTerminal_) size_ = querySize();
   takeOverModes();
   if (outputIsTerminal_) writeOut(terminalStartSequence());
@@ -54,7 +55,7 @@ TerminalDisplay::TerminalDisplay(int inputFd, int outputFd, bool placesCursor)
 
 TerminalDisplay::~TerminalDisplay() {
   if (!finished_) restoreTerminal();
-  if (writeFd_ != outputFd_ && writeFd_ >= 0) close(writeFd_);
+  if (ownOutputFd_ >= 0) close(ownOutputFd_);
 }
 
 void TerminalDisplay::setColourMode(bool useColour) {
@@ -123,13 +124,15 @@ TerminalSize TerminalDisplay::querySize() const {
   return TerminalSize{window.ws_row, window.ws_col};
 }
 
-// Interrupted writes go on. A terminal that is gone gets no more bytes of this
+// Interrupted writes go on. An output that is gone gets no more bytes of this
 // write, nor does one that stalls: one that took nothing for a while is given no
 // more time until it takes bytes again, and once a terminating signal has arrived
-// only what the terminal takes at once is written. The program goes on without it.
+// only what it takes at once is written (an output that may block gets one write).
+// The program goes on without it.
 bool TerminalDisplay::writeOut(std::string_view bytes) {
   int stalledFor = 0;
-  while (!bytes.empty()) {
+  for (bool first = true; !bytes.empty(); first = false) {
+    if (!first && ownOutputFd_ < 0 && SignalWatch::pendingTermination() != 0) return false;
     const ssize_t written = write(writeFd_, bytes.data(), bytes.size());
     if (written > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(written));

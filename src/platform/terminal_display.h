@@ -39,6 +39,7 @@ class TerminalDisplay : public Display {
   int inputFd_;
   int outputFd_;
   bool outputIsTerminal_;  // the picture is drawn on it as it changes
+  int ownOutputFd_;        // a description of the output that never blocks, or -1
   int writeFd_;            // where the bytes for the output go
   bool outputStalled_ = false;
   int modesFd_ = -1;  // the terminal whose modes the run changed, or -1

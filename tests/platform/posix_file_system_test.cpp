@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -291,6 +292,33 @@ TEST_F(PosixFilesTest, AnOutputWhoseReaderHasGoneFailsWith57) {
       writer.writeLine("to nobody");
       writer.close();
     });
+    return failure ? toInt(*failure) : 0;
+  });
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), toInt(ErrorCode::deviceIoError));
+}
+
+// Once the run is ending on a signal, closing an output that takes nothing more (a
+// pipe whose reader does not read) gives up after a moment instead of holding the
+// end of the run back for as long as the reader sleeps.
+TEST_F(PosixFilesTest, ClosingAStalledOutputAfterASignalDoesNotHang) {
+  const std::string fifo = path("out.ans");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int status = testing::waitStatusOfChild([&] {
+    alarm(20);  // a hang ends the child, by the default action
+    SignalWatch signals;
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    const int filler = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    const std::string block(4096, 'f');
+    while (::write(filler, block.data(), block.size()) > 0) {
+    }
+    LineWriter writer(table);
+    writer.open(fifo);
+    writer.writeLine("held back");
+    std::raise(SIGTERM);
+    std::optional<ErrorCode> failure = failureOf([&] { writer.close(); });
+    ::close(reader);
+    ::close(filler);
     return failure ? toInt(*failure) : 0;
   });
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
