@@ -119,11 +119,12 @@ TerminalSignals::TerminalSignals(int modesFd, const termios& savedModes, const t
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (int i = 0; i < handledCount; ++i) {
+    sigaction(handledSignals[i], nullptr, &previousActions[i]);
+    // A suspension that the caller chose to ignore stays ignored.
+    if (handledSignals[i] == SIGTSTP && previousActions[i].sa_handler == SIG_IGN) continue;
     action.sa_handler = handledSignals[i] == SIGTSTP ? onSuspend : onRedrawSignal;
-    sigaction(handledSignals[i], &action, &previousActions[i]);
+    sigaction(handledSignals[i], &action, nullptr);
   }
-  // A suspension that the caller chose to ignore stays ignored.
-  if (previousActions[0].sa_handler == SIG_IGN) sigaction(SIGTSTP, &previousActions[0], nullptr);
 }
 
 TerminalSignals::~TerminalSignals() {
