@@ -37,5 +37,33 @@ TEST(NormalRun, ShowsTheBannerConvertsEveryEntryAndEndsOnTheClosingScreen) {
   expectColourClosingBand(screen);
 }
 
+// A 0x1A ends a file for reading wherever it stands, with whatever follows it: the
+// record that art tools append to a bulletin, padding after the configuration's
+// last entry. Both files are longer than one read block.
+TEST(NormalRun, BytesBehindAnEndOfFileByteAreLeftAlone) {
+  WorkFolder folder;
+  const std::string configuration =
+      crlfLines({"art.txt art.ans green", "notes.txt notes.ans red"}) + "\x1a" +
+      std::string(600, '\x1a');
+  folder.write("tintwell.cfg", configuration);
+  const std::string text(1500, 't');
+  std::string record = "SAUCE00";
+  record.resize(128, ' ');
+  folder.write("art.txt", text + "\r\n\x1a" + record);
+  folder.write("notes.txt", "a\r\n\x1a" + std::string(600, 'b'));
+  TerminalSession session(folder.path());
+  std::string pressed;
+  session.runToEnd(keepPressing(pressed, 0.15, terminalTakenOver()));
+  ASSERT_FALSE(session.timedOut());
+
+  EXPECT_EQ(session.exitStatus(), 0);
+  const std::string green = "\x1b[0;32m";
+  EXPECT_EQ(folder.read("art.ans"), green + "\x1b[2J\r\n" + green + text + "\r\n");
+  const std::string red = "\x1b[0;31m";
+  EXPECT_EQ(folder.read("notes.ans"), red + "\x1b[2J\r\n" + red + "a\r\n");
+  EXPECT_EQ(folder.read("tintwell.cfg"), configuration);
+  EXPECT_TRUE(showsAt(session.screen(), 15, 25, thankYou));
+}
+
 }  // namespace
 }  // namespace tintwell::e2e
