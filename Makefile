@@ -1,4 +1,5 @@
-# Entry points: make run, make test, make build (see README.md).
+# Entry points: make (the program alone), make run, make test, make install, make deb
+# (see README.md).
 BUILD    ?= build
 JOBS     ?= $(shell nproc)
 PREFIX   ?= /usr/local
@@ -12,36 +13,51 @@ FUZZ_SMOKE_SECONDS ?= 3
 SANITIZER_OPTIONS = ASAN_OPTIONS=abort_on_error=1:detect_stack_use_after_return=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan_suppressions.txt
+CONFIGURE = cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 
-.PHONY: setup build test check-layers unit-test sanitizer-test fuzz-build fuzz-smoke run bench fuzz install \
-  clean format
+MAKEFLAGS += --no-print-directory
+.DEFAULT_GOAL := build
+.PHONY: setup setup-test setup-deb build test-build unit-test test check-layers sanitizer-test fuzz-build \
+  fuzz-smoke run bench fuzz install deb deb-test clean format
 
+# What the program needs to build; the test and fuzz toolchain; dpkg's package tools.
 setup:
-	@bash scripts/setup.sh
+	@bash scripts/setup.sh build
+setup-test:
+	@bash scripts/setup.sh test
+setup-deb:
+	@bash scripts/setup.sh deb
 
+# The program alone: build/tintwell (and its compressed manual page).
 build: setup
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@$(CONFIGURE)
+	@cmake --build $(BUILD) -j $(JOBS) --target tintwell tintwell_manual
+
+# The program with its unit tests, end-to-end tests and benchmark, in the same folder.
+test-build: setup-test
+	@$(CONFIGURE) -DTINTWELL_TESTS=ON -DTINTWELL_E2E=ON -DTINTWELL_BENCH=ON
 	@cmake --build $(BUILD) -j $(JOBS)
 
-unit-test: build
+unit-test: test-build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The whole suite: the include layers, the tests, the tests under the sanitizers,
-# a short run of each fuzz target on its seed corpus.
-test: check-layers unit-test sanitizer-test fuzz-smoke
+# a short run of each fuzz target on its seed corpus, the Debian package's contents
+# and fields.
+test: check-layers unit-test sanitizer-test fuzz-smoke deb-test
 
 check-layers:
 	@bash scripts/check_layers.sh
 
-sanitizer-test: setup
+sanitizer-test: setup-test
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTINTWELL_SANITIZE=ON \
-	  -DTINTWELL_E2E=OFF -DTINTWELL_BENCH=OFF >/dev/null
+	  -DTINTWELL_TESTS=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target tintwell_tests
 	TINTWELL_SOURCE_DIR=$(CURDIR) $(SANITIZER_OPTIONS) $(ASAN_BUILD)/tintwell_tests --gtest_brief=1
 
-fuzz-build: setup
+fuzz-build: setup-test
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DTINTWELL_FUZZ=ON -DTINTWELL_E2E=OFF -DTINTWELL_BENCH=OFF >/dev/null
+	  -DTINTWELL_FUZZ=ON >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target tintwell_fuzzers
 
 fuzz-smoke: fuzz-build
@@ -52,18 +68,32 @@ fuzz: fuzz-build
 	@bash fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # The conversion against sed, awk and cat on a generated 100 MB bulletin (BENCH_MB=...).
-bench: build
+bench: setup-test
+	@$(CONFIGURE) -DTINTWELL_BENCH=ON
+	@cmake --build $(BUILD) -j $(JOBS) --target tintwell_bench
 	@$(BUILD)/bench/tintwell_bench
 
 # A run of the bundled example in a fresh copy, so the tree stays clean.
 run: build
 	@rm -rf $(BUILD)/example
 	@cp -r examples $(BUILD)/example
-	@cd $(BUILD)/example && ../tintwell; echo "exit status $$?"
+	@cd $(BUILD)/example && { ../tintwell; status=$$?; echo; echo "exit status $$status"; \
+	  set -- *.ans; if [ -e "$$1" ]; then \
+	    echo "The run wrote, in $(BUILD)/example: $$*"; \
+	    echo "Look at one on the terminal with: cat $(BUILD)/example/$$1"; fi; }
 
-# The program and its manual page under PREFIX (make install PREFIX=$$HOME/.local).
+# The stripped program, its manual page and README under PREFIX (and DESTDIR):
+# make install PREFIX=$$HOME/.local
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+# A Debian package in the build folder: build/tintwell_<version>_<arch>.deb.
+deb: setup-deb build
+	@cd $(BUILD) && cpack -G DEB >/dev/null
+	@ls $(BUILD)/tintwell_*.deb
+
+deb-test: deb
+	@bash tests/package/deb_package_test.sh $(BUILD)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

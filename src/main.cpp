@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 #include "control/program.h"
@@ -31,8 +32,12 @@ int runOnThisMachine() {
 
 }  // namespace
 
-// Arguments are ignored: the program takes none.
-int main() {
+// Arguments are ignored, but for --version.
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("tintwell %s\n", TINTWELL_VERSION);
+    return 0;
+  }
   try {
     return runOnThisMachine();
   } catch (const std::exception& fault) {

@@ -1,6 +1,5 @@
 #include "platform/sdl_tone_output.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include <span>
 #include <thread>
 
+#include "platform/sdl_audio_library.h"
 #include "platform/square_wave.h"
 
 namespace tintwell {
@@ -18,6 +18,9 @@ namespace {
 
 constexpr std::size_t ringCapacity = 1024;  // tones queued ahead of the device
 constexpr Uint16 deviceBufferFrames = 512;  // about 10.7 ms
+// Each run of tones starts this far behind the program's schedule, so a moment in
+// which the program is not scheduled, shorter than this, leaves no gap.
+constexpr std::uint64_t startLeadSamples = waveSampleRate / 20;  // 50 ms
 
 // Points stderr at /dev/null while the sound system starts: its libraries print
 // about missing cards and servers, and none of that may reach the terminal.
@@ -47,19 +50,22 @@ class QuietStderr {
 
 void dropLogMessage(void*, int, SDL_LogPriority, const char*) {}
 
-// The opening thread (and the threads the sound libraries start from it) must
-// leave the terminating signals to the program's own thread.
-class TerminatingSignalsBlocked {
+// Every signal the program handles goes to the program's own thread: the opening
+// thread, and the threads the sound libraries start from it, keep them blocked.
+constexpr std::array handledSignals = {SIGINT,  SIGTERM,  SIGHUP,  SIGQUIT,
+                                       SIGTSTP, SIGCONT, SIGWINCH, SIGPIPE};
+
+class HandledSignalsBlocked {
  public:
-  TerminatingSignalsBlocked() {
+  HandledSignalsBlocked() {
     sigset_t blocked;
     sigemptyset(&blocked);
-    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&blocked, signalNumber);
+    for (int signalNumber : handledSignals) sigaddset(&blocked, signalNumber);
     pthread_sigmask(SIG_BLOCK, &blocked, &previous_);
   }
-  ~TerminatingSignalsBlocked() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
-  TerminatingSignalsBlocked(const TerminatingSignalsBlocked&) = delete;
-  TerminatingSignalsBlocked& operator=(const TerminatingSignalsBlocked&) = delete;
+  ~HandledSignalsBlocked() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  HandledSignalsBlocked(const HandledSignalsBlocked&) = delete;
+  HandledSignalsBlocked& operator=(const HandledSignalsBlocked&) = delete;
 
  private:
   sigset_t previous_;
@@ -70,15 +76,19 @@ class TerminatingSignalsBlocked {
 // A ring of tones with one writer (queue and silence, on the program's thread) and
 // one reader (the audio callback): the callback takes no lock and allocates nothing.
 struct SdlToneOutput::Device : ToneSource {
+  explicit Device(const char* file) : libraryFile(file) {}
+
   std::array<QueuedTone, ringCapacity> ring{};
   std::atomic<std::uint64_t> written{0};     // tones put in, ever
   std::atomic<std::uint64_t> taken{0};       // tones the callback has taken, ever
   std::atomic<std::uint64_t> dropBefore{0};  // silence(): tones below this are forgotten
   std::uint64_t sounding = 0;                // the callback's: index of the tone it plays
-  SquareWave wave;                           // the callback's
+  SquareWave wave{startLeadSamples};         // the callback's
 
+  const char* libraryFile;
   std::thread opener;
   bool openerStarted = false;
+  std::optional<SdlAudioLibrary> sdl;  // the opening thread's until it is joined
   bool subsystemUp = false;
   SDL_AudioDeviceID id = 0;
 
@@ -110,9 +120,11 @@ struct SdlToneOutput::Device : ToneSource {
   // Runs on the opening thread. Failing anywhere leaves the output silent.
   void open() {
     QuietStderr quiet;
-    SDL_LogSetOutputFunction(dropLogMessage, nullptr);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    sdl = SdlAudioLibrary::load(libraryFile);
+    if (!sdl) return;
+    sdl->logSetOutputFunction(dropLogMessage, nullptr);
+    sdl->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl->initSubSystem(SDL_INIT_AUDIO) != 0) return;
     subsystemUp = true;
     SDL_AudioSpec wanted{};
     wanted.freq = waveSampleRate;
@@ -122,14 +134,14 @@ struct SdlToneOutput::Device : ToneSource {
     wanted.callback = callback;
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
-    id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (id != 0) SDL_PauseAudioDevice(id, 0);
+    id = sdl->openAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (id != 0) sdl->pauseAudioDevice(id, 0);
   }
 
   void startOpening() {
     if (openerStarted) return;
     openerStarted = true;
-    TerminatingSignalsBlocked blocked;
+    HandledSignalsBlocked blocked;
     opener = std::thread([this] { open(); });
   }
 
@@ -144,13 +156,17 @@ struct SdlToneOutput::Device : ToneSource {
   // Closing stops the callback at once; tones still queued are cut.
   void close() {
     if (opener.joinable()) opener.join();
-    if (id != 0) SDL_CloseAudioDevice(id);
-    if (subsystemUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    if (subsystemUp && SDL_WasInit(0) == 0) SDL_Quit();
+    if (!subsystemUp) return;
+    if (id != 0) sdl->closeAudioDevice(id);
+    sdl->quitSubSystem(SDL_INIT_AUDIO);
+    if (sdl->wasInit(0) == 0) sdl->quit();
   }
 };
 
-SdlToneOutput::SdlToneOutput() : device_(std::make_unique<Device>()) {}
+SdlToneOutput::SdlToneOutput() : SdlToneOutput(sdlLibraryFile) {}
+
+SdlToneOutput::SdlToneOutput(const char* libraryFile)
+    : device_(std::make_unique<Device>(libraryFile)) {}
 
 SdlToneOutput::~SdlToneOutput() {
   device_->close();

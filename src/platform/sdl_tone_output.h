@@ -6,12 +6,15 @@
 
 namespace tintwell {
 
-// Square waves through SDL2's audio, opened in the background at the first tone,
-// so the program never waits for the sound system and a run without tones never
-// touches it. Without a usable device the tones are simply not heard.
+// Square waves through SDL2's audio, loaded and opened in the background at the
+// first tone, so the program never waits for the sound system and a run without
+// tones never loads it. Without the library or a usable device the tones are
+// simply not heard. Each run of tones begins after a short lead of silence.
 class SdlToneOutput : public ToneOutput {
  public:
   SdlToneOutput();
+  // With the sound library taken from another file.
+  explicit SdlToneOutput(const char* libraryFile);
   ~SdlToneOutput() override;
   SdlToneOutput(const SdlToneOutput&) = delete;
   SdlToneOutput& operator=(const SdlToneOutput&) = delete;

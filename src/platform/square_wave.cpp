@@ -13,7 +13,7 @@ void SquareWave::fill(std::span<std::int16_t> samples, ToneSource& source) {
 
 void SquareWave::stop() {
   playing_ = false;
-  runSteps_ = runSamples_ = toneEnd_ = 0;
+  runSteps_ = runSamples_ = toneEnd_ = leadLeft_ = 0;
   phase_ = 0;
 }
 
@@ -26,6 +26,7 @@ bool SquareWave::haveTone(ToneSource& source) {
       if (playing_) stop();
       return false;
     }
+    if (!playing_) leadLeft_ = lead_;
     begin(*tone);
   }
   return true;
@@ -40,6 +41,10 @@ void SquareWave::begin(QueuedTone tone) {
 }
 
 std::int16_t SquareWave::nextSample() {
+  if (leadLeft_ > 0) {
+    --leadLeft_;
+    return 0;
+  }
   ++runSamples_;
   if (divisor_ == silentDivisor || divisor_ == 0) return 0;
   const std::int16_t sample =

@@ -27,10 +27,12 @@ class ToneSource {
 // Turns tones into a square wave symmetric around zero at 1193182 / divisor Hz
 // (the silent divisor gives zeros). Tones follow each other with no gap, and the
 // wave keeps its phase across a change of tone, so nothing clicks. When no tone is
-// waiting the wave falls silent; the next tone that comes starts a new run.
-// It never allocates, so it can run inside the audio callback.
+// waiting the wave falls silent; the next tone that comes starts a new run, which
+// sounds after `leadSamples` of silence. It never allocates, so it can run inside
+// the audio callback.
 class SquareWave {
  public:
+  explicit SquareWave(std::uint64_t leadSamples = 0) : lead_(leadSamples) {}
   void fill(std::span<std::int16_t> samples, ToneSource& source);
   // Drops the tone sounding; the wave falls silent.
   void stop();
@@ -41,7 +43,9 @@ class SquareWave {
   void begin(QueuedTone tone);
   std::int16_t nextSample();
 
+  std::uint64_t lead_;
   bool playing_ = false;
+  std::uint64_t leadLeft_ = 0;    // silent samples still to come before the run sounds
   std::uint16_t divisor_ = 0;
   std::uint64_t runSteps_ = 0;    // steps of the run up to the end of the current tone
   std::uint64_t runSamples_ = 0;  // samples of the run written so far

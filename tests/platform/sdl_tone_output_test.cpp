@@ -1,15 +1,20 @@
 #include "platform/sdl_tone_output.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/sdl_audio_library.h"
 #include "platform/square_wave.h"
 #include "support/tone_recording.h"
 
@@ -18,23 +23,43 @@ namespace {
 
 // The recording's analysis.
 using namespace tintwell::testing;
-
-bool diskDriverBuiltIn() {
-  for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i)
-    if (std::strcmp(SDL_GetAudioDriver(i), "disk") == 0) return true;
-  return false;
-}
+using namespace std::chrono_literals;
 
 // SDL's file-writing driver stands in for a sound card: what it writes is what
-// would have been heard.
-TEST(SdlToneOutput, SirenReachesTheDeviceAtItsPitchesWithoutAGap) {
-  if (!diskDriverBuiltIn()) GTEST_SKIP() << "SDL has no disk audio driver here";
-  const std::string path = ::testing::TempDir() + "tintwell_siren_audio.raw";
-  std::remove(path.c_str());
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
-  setenv("SDL_DISKAUDIODELAY", "2", 1);  // a buffer every 2 ms: the siren takes ~80 ms
+// would have been heard. A buffer every 2 ms: far faster than real time.
+class DiskDriver {
+ public:
+  explicit DiskDriver(const std::string& name) : path_(::testing::TempDir() + name) {
+    std::remove(path_.c_str());
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "2", 1);
+  }
+  ~DiskDriver() {
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("SDL_DISKAUDIODELAY");
+    std::remove(path_.c_str());
+  }
+  DiskDriver(const DiskDriver&) = delete;
+  DiskDriver& operator=(const DiskDriver&) = delete;
 
+  std::vector<std::int16_t> samples() const { return readRecording(path_); }
+  // Waits up to two seconds for the device to write something.
+  bool recording() const {
+    for (int i = 0; i < 200; ++i, std::this_thread::sleep_for(10ms)) {
+      std::error_code error;
+      if (std::filesystem::file_size(path_, error) > 0 && !error) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::string path_;
+};
+
+TEST(SdlToneOutput, SirenReachesTheDeviceAtItsPitchesWithoutAGapAfterTheLead) {
+  DiskDriver driver("tintwell_siren_audio.raw");
   std::vector<std::uint16_t> divisors;
   std::vector<std::uint16_t> steps;
   for (int i = 10; i <= 38; i += 4) {
@@ -45,16 +70,17 @@ TEST(SdlToneOutput, SirenReachesTheDeviceAtItsPitchesWithoutAGap) {
   {
     SdlToneOutput output;
     for (std::size_t k = 0; k < divisors.size(); ++k) output.queue(divisors[k], steps[k]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    if (!driver.recording()) GTEST_SKIP() << "no recording: SDL or its disk driver is missing";
+    std::this_thread::sleep_for(600ms);
   }
-  unsetenv("SDL_AUDIODRIVER");
-  unsetenv("SDL_DISKAUDIOFILE");
-  unsetenv("SDL_DISKAUDIODELAY");
 
-  const std::vector<std::int16_t> samples = readRecording(path);
-  std::remove(path.c_str());
+  const std::vector<std::int16_t> samples = driver.samples();
   const Samples all(samples);
   const std::size_t start = firstSound(all);
+  // The tones were queued before the device opened: the recording starts with the
+  // lead, 50 ms of silence.
+  EXPECT_EQ(start, deviceLeadSamples);
+  EXPECT_EQ(deviceLeadSamples, 2400u);
   std::uint64_t runSteps = 0;
   for (std::size_t k = 0; k < divisors.size(); ++k) {
     SCOPED_TRACE(k);
@@ -75,6 +101,66 @@ TEST(SdlToneOutput, SirenReachesTheDeviceAtItsPitchesWithoutAGap) {
   EXPECT_EQ(longestSilence(all.subspan(start, end - start)), 0u) << "a gap between tones";
   const Samples after = all.subspan(end);
   EXPECT_EQ(firstSound(after), after.size()) << "sound after the end";
+}
+
+TEST(SdlToneOutput, LoadsTheSoundLibraryOnlyWhenItHasEveryFunction) {
+  struct Case {
+    const char* file;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"libtintwell-no-such-library.so.0", false},
+      {"libm.so.6", false},  // a library, but not the sound library
+      {sdlLibraryFile, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(SdlAudioLibrary::load(c.file).has_value(), c.loads);
+    if (c.loads) continue;
+    // Without the library the tones go unheard, and nothing fails or waits.
+    SdlToneOutput output(c.file);
+    output.queue(1193, 13);
+    output.silence();
+    output.queue(5965, 16);
+  }
+}
+
+std::atomic<pthread_t> handlingThread;
+std::atomic<int> handled{0};
+
+void noteHandlingThread(int) {
+  handlingThread.store(pthread_self());
+  handled.fetch_add(1);
+}
+
+// A signal sent to the process goes to a thread that does not block it: with the
+// program's thread blocking it, a sound thread that took it would run the handler
+// in the middle of whatever the program was doing.
+TEST(SdlToneOutput, SoundThreadsLeaveEveryHandledSignalToTheProgramsThread) {
+  DiskDriver driver("tintwell_signal_audio.raw");
+  SdlToneOutput output;
+  output.queue(1193, 65535);  // about two minutes: the device thread runs throughout
+  if (!driver.recording()) GTEST_SKIP() << "no recording: SDL or its disk driver is missing";
+  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH, SIGPIPE}) {
+    SCOPED_TRACE(strsignal(signalNumber));
+    struct sigaction noting {};
+    noting.sa_handler = noteHandlingThread;
+    sigemptyset(&noting.sa_mask);
+    struct sigaction previous {};
+    sigaction(signalNumber, &noting, &previous);
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, signalNumber);
+    handled = 0;
+    pthread_sigmask(SIG_BLOCK, &one, nullptr);
+    kill(getpid(), signalNumber);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(handled.load(), 0) << "handled on another thread";
+    pthread_sigmask(SIG_UNBLOCK, &one, nullptr);  // a pending signal is handled here and now
+    EXPECT_EQ(handled.load(), 1);
+    EXPECT_TRUE(pthread_equal(handlingThread.load(), pthread_self()));
+    sigaction(signalNumber, &previous, nullptr);
+  }
 }
 
 }  // namespace

@@ -121,5 +121,51 @@ TEST(SquareWave, StopDropsTheToneSounding) {
   for (std::int16_t s : after) EXPECT_EQ(s, 0);
 }
 
+// Tones that become available only from a given sample on.
+class TimedSource : public ToneSource {
+ public:
+  struct Arrival {
+    std::uint64_t at;
+    QueuedTone tone;
+  };
+  explicit TimedSource(std::deque<Arrival> arrivals) : arrivals_(std::move(arrivals)) {}
+  std::optional<QueuedTone> nextTone() override {
+    if (arrivals_.empty() || arrivals_.front().at > position) return std::nullopt;
+    QueuedTone tone = arrivals_.front().tone;
+    arrivals_.pop_front();
+    return tone;
+  }
+  std::uint64_t position = 0;
+
+ private:
+  std::deque<Arrival> arrivals_;
+};
+
+// Where the samples are silent, as [from, to) ranges.
+std::vector<std::pair<std::size_t, std::size_t>> silences(const std::vector<std::int16_t>& s) {
+  std::vector<std::pair<std::size_t, std::size_t>> found;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != 0) continue;
+    if (found.empty() || found.back().second != i) found.push_back({i, i});
+    found.back().second = i + 1;
+  }
+  return found;
+}
+
+TEST(SquareWave, EachRunSoundsAfterItsLeadAndItsTonesFollowWithoutAGap) {
+  constexpr std::uint64_t lead = 100;
+  // A run of two tones from the start; a second run long after the first ended.
+  TimedSource source({{0, {1193, 13}}, {0, {5965, 16}}, {5000, {1193, 13}}});
+  SquareWave wave(lead);
+  std::vector<std::int16_t> samples(8000);
+  for (std::size_t i = 0; i < samples.size(); ++i, ++source.position)
+    wave.fill(std::span(samples).subspan(i, 1), source);
+  const std::size_t firstRunEnd = lead + samplesForSteps(29);
+  const std::size_t secondRunEnd = 5000 + lead + samplesForSteps(13);
+  using Range = std::pair<std::size_t, std::size_t>;
+  EXPECT_EQ(silences(samples),
+            (std::vector<Range>{{0, lead}, {firstRunEnd, 5000 + lead}, {secondRunEnd, 8000}}));
+}
+
 }  // namespace
 }  // namespace tintwell
