@@ -52,7 +52,7 @@ void dropLogMessage(void*, int, SDL_LogPriority, const char*) {}
 
 // Every signal the program handles goes to the program's own thread: the opening
 // thread, and the threads the sound libraries start from it, keep them blocked.
-constexpr std::array handledSignals = {SIGINT,  SIGTERM,  SIGHUP,  SIGQUIT,
+constexpr std::array handledSignals = {SIGINT,  SIGTERM, SIGHUP,   SIGQUIT,
                                        SIGTSTP, SIGCONT, SIGWINCH, SIGPIPE};
 
 class HandledSignalsBlocked {

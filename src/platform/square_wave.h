@@ -45,7 +45,7 @@ class SquareWave {
 
   std::uint64_t lead_;
   bool playing_ = false;
-  std::uint64_t leadLeft_ = 0;    // silent samples still to come before the run sounds
+  std::uint64_t leadLeft_ = 0;  // silent samples still to come before the run sounds
   std::uint16_t divisor_ = 0;
   std::uint64_t runSteps_ = 0;    // steps of the run up to the end of the current tone
   std::uint64_t runSamples_ = 0;  // samples of the run written so far
