@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "e2e_support.h"
@@ -28,6 +37,34 @@ struct SoundedRun {
   std::string configuration;
   int exitStatus;
   std::vector<Tone> tones;
+  bool everyCoreBusy = false;
+};
+
+// One spinning child process per core, each ending by itself after `seconds` at
+// the latest, so the program has to compete for every core.
+class BusyCores {
+ public:
+  explicit BusyCores(unsigned seconds) {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    for (unsigned i = 0; i < cores; ++i) {
+      const pid_t child = fork();
+      if (child == 0) {
+        alarm(seconds);
+        std::atomic<unsigned long> spin{0};
+        for (;;) spin.fetch_add(1, std::memory_order_relaxed);
+      }
+      if (child > 0) children_.push_back(child);
+    }
+  }
+  ~BusyCores() {
+    for (pid_t child : children_) kill(child, SIGKILL);
+    for (pid_t child : children_) waitpid(child, nullptr, 0);
+  }
+  BusyCores(const BusyCores&) = delete;
+  BusyCores& operator=(const BusyCores&) = delete;
+
+ private:
+  std::vector<pid_t> children_;
 };
 
 void PrintTo(const SoundedRun& run, std::ostream* out) {
@@ -84,9 +121,12 @@ TEST_P(SoundPathTest, SoundsItsTonesBackToBackAtTheirPitches) {
   options.environment = {{"SDL_AUDIODRIVER", "disk"},
                          {"SDL_DISKAUDIOFILE", recording.string()},
                          {"SDL_DISKAUDIODELAY", "12"}};
+  std::optional<BusyCores> load;
+  if (run.everyCoreBusy) load.emplace(20);
   TerminalSession session(folder.path(), options);
   // No keys: a key ending a wait could end the run before the device is done.
   session.runToEnd();
+  load.reset();
   ASSERT_FALSE(session.timedOut());
   EXPECT_EQ(session.exitStatus(), run.exitStatus);
   if (!std::filesystem::exists(recording))
@@ -120,8 +160,51 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SoundedRun{"MissingSourceSoundsTheSiren",
                                  crlfLines({"missing.txt out.ans red"}), 1, siren()},
                       SoundedRun{"ErrorTrapPlaysTheSweep", crlfLines({"news.txt"}), 5,
-                                 errorSweep()}),
+                                 errorSweep()},
+                      // A moment without the processor, shorter than the device's
+                      // lead on the program, leaves no gap.
+                      SoundedRun{"SirenWhileEveryCoreIsBusy",
+                                 crlfLines({"missing.txt out.ans red"}), 1, siren(), true}),
     [](const ::testing::TestParamInfo<SoundedRun>& run) { return run.param.name; });
+
+// What the dynamic loader reported loading, from the files LD_DEBUG_OUTPUT names.
+std::string loaderReport(const std::filesystem::path& folder) {
+  std::string report;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    if (file.path().filename().string().rfind("loader.", 0) != 0) continue;
+    std::ifstream in(file.path());
+    report.append(std::istreambuf_iterator<char>(in), {});
+  }
+  return report;
+}
+
+TEST(SoundLibraryTest, IsLoadedOnlyByARunThatSoundsATone) {
+  struct Case {
+    const char* name;
+    std::string configuration;
+    bool loaded;
+  };
+  const Case cases[] = {
+      {"converts its one entry", crlfLines({"news.txt news.ans red"}), false},
+      {"sounds the siren", crlfLines({"missing.txt out.ans red"}), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorkFolder folder;
+    folder.write("tintwell.cfg", c.configuration);
+    folder.write("news.txt", "Hi\r\n");
+    SessionOptions options;
+    options.environment = {{"LD_DEBUG", "libs"},
+                           {"LD_DEBUG_OUTPUT", (folder.path() / "loader").string()},
+                           {"SDL_AUDIODRIVER", "dummy"}};
+    TerminalSession session(folder.path(), options);
+    session.runToEnd();
+    ASSERT_FALSE(session.timedOut());
+    const std::string report = loaderReport(folder.path());
+    ASSERT_NE(report.find("libtinfo"), std::string::npos) << "no loader report";
+    EXPECT_EQ(report.find("libSDL2") != std::string::npos, c.loaded);
+  }
+}
 
 }  // namespace
 }  // namespace tintwell::e2e
