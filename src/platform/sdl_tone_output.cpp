@@ -18,9 +18,6 @@ namespace {
 
 constexpr std::size_t ringCapacity = 1024;  // tones queued ahead of the device
 constexpr Uint16 deviceBufferFrames = 512;  // about 10.7 ms
-// Each run of tones starts this far behind the program's schedule, so a moment in
-// which the program is not scheduled, shorter than this, leaves no gap.
-constexpr std::uint64_t startLeadSamples = waveSampleRate / 20;  // 50 ms
 
 // Points stderr at /dev/null while the sound system starts: its libraries print
 // about missing cards and servers, and none of that may reach the terminal.
@@ -83,7 +80,7 @@ struct SdlToneOutput::Device : ToneSource {
   std::atomic<std::uint64_t> taken{0};       // tones the callback has taken, ever
   std::atomic<std::uint64_t> dropBefore{0};  // silence(): tones below this are forgotten
   std::uint64_t sounding = 0;                // the callback's: index of the tone it plays
-  SquareWave wave{startLeadSamples};         // the callback's
+  SquareWave wave{deviceLeadSamples};        // the callback's
 
   const char* libraryFile;
   std::thread opener;

@@ -10,6 +10,10 @@ namespace tintwell {
 
 inline constexpr int waveSampleRate = 48000;
 inline constexpr std::int16_t waveAmplitude = 6000;
+// The silence a device plays before each run of tones, so that it plays the run
+// this far behind the program's schedule: a moment shorter than this in which the
+// program is not scheduled leaves no gap.
+inline constexpr std::uint64_t deviceLeadSamples = waveSampleRate / 20;  // 50 ms
 
 // Where a gapless run of tones that lasts `steps` player steps ends, in samples:
 // steps x 2048 / 1193182 x 48000, rounded down. Tone lengths taken as differences

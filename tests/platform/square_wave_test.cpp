@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <vector>
+
+#include "console/text_console.h"
+#include "support/fake_platform.h"
 
 namespace tintwell {
 namespace {
@@ -165,6 +169,72 @@ TEST(SquareWave, EachRunSoundsAfterItsLeadAndItsTonesFollowWithoutAGap) {
   using Range = std::pair<std::size_t, std::size_t>;
   EXPECT_EQ(silences(samples),
             (std::vector<Range>{{0, lead}, {firstRunEnd, 5000 + lead}, {secondRunEnd, 8000}}));
+}
+
+// The program's clock, with one moment off the processor: the sleep before the
+// second tone ends `stall` seconds late.
+class StallingClock : public testing::VirtualClock {
+ public:
+  explicit StallingClock(double stall) : stall_(stall) {}
+  void sleepUntil(double deadline) override {
+    VirtualClock::sleepUntil(deadline);
+    if (sleeps == 1) advance(stall_);
+  }
+
+ private:
+  double stall_;
+};
+
+// The longest silence inside the siren as a device plays it: the program queues
+// the tones on its own schedule, the device takes what has been queued at the
+// start of each 512-sample buffer, beginning as the first tone is queued.
+std::size_t longestSilenceInSiren(std::uint64_t lead, double stall) {
+  StallingClock clock(stall);
+  testing::RecordingToneOutput output(clock);
+  testing::FakeDisplay display;
+  TextConsole console(display);
+  TonePlayer player(clock, output, console);
+  soundSiren(player);
+
+  std::deque<TimedSource::Arrival> arrivals;
+  std::uint64_t steps = 0;
+  for (const auto& event : output.events) {
+    const double seconds = event.at - output.events.front().at;
+    arrivals.push_back({static_cast<std::uint64_t>(std::ceil(seconds * waveSampleRate)),
+                        {event.divisor, event.steps}});
+    steps += event.steps;
+  }
+  TimedSource source(arrivals);
+  SquareWave wave(lead);
+  std::vector<std::int16_t> samples(100 * 512);  // about a second
+  for (std::size_t at = 0; at < samples.size(); at += 512) {
+    source.position = at;
+    wave.fill(std::span(samples).subspan(at, 512), source);
+  }
+  const std::size_t end = lead + samplesForSteps(steps);
+  std::size_t longest = 0;
+  for (const auto& [from, to] : silences(samples))
+    if (from >= lead && from < end) longest = std::max(longest, to - from);
+  return longest;
+}
+
+TEST(SquareWave, TheDevicesLeadCoversAShortStallOfTheProgram) {
+  struct Case {
+    std::uint64_t lead;
+    double stall;
+    bool gapless;
+  };
+  // The device takes its tones up to a buffer (10.7 ms) before it plays them, so
+  // the lead covers a stall up to about 40 ms.
+  const Case cases[] = {
+      {deviceLeadSamples, 0.0, true},
+      {deviceLeadSamples, 0.035, true},
+      {0, 0.035, false},  // what the lead is for
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "lead " << c.lead << ", stall " << c.stall);
+    EXPECT_EQ(longestSilenceInSiren(c.lead, c.stall) == 0, c.gapless);
+  }
 }
 
 }  // namespace
