@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/text_console.h"
+#include "console/tone_player.h"
 #include "support/fake_platform.h"
 
 namespace tintwell {
