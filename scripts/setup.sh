@@ -111,6 +111,6 @@ install_missing() {
 for round in 1 2; do
   check
   [[ ${#missing[@]} -eq 0 ]] && exit 0
-  [[ $round -eq 2 ]] && stop_with_command "still missing after installing"
+  [[ $round -eq 2 ]] && stop_with_command "still not found after installing (is pkg-config's path right?)"
   install_missing
 done
