@@ -29,7 +29,9 @@ using namespace std::chrono_literals;
 // would have been heard. A buffer every 2 ms: far faster than real time.
 class DiskDriver {
  public:
-  explicit DiskDriver(const std::string& name) : path_(::testing::TempDir() + name) {
+  // The file's name holds the process number: other runs of the tests may record too.
+  explicit DiskDriver(const std::string& name)
+      : path_(::testing::TempDir() + std::to_string(getpid()) + "_" + name) {
     std::remove(path_.c_str());
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);
