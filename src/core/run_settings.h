@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace tintwell {
+
+// What the command line asks of a run. The defaults are a run with no options.
+struct RunSettings {
+  std::string configurationFile = "tintwell.cfg";
+  // Changed to before anything else; empty: stay in the current directory.
+  std::string directory;
+  // Every wait and pause is skipped; the screens are still drawn.
+  bool noWait = false;
+  // No screen and no sound at all; implies noWait.
+  bool quiet = false;
+  // No sound; the timing stays.
+  bool mute = false;
+  // In bulletins a lone LF also ends a line.
+  bool lfEndsLine = false;
+
+  bool operator==(const RunSettings&) const = default;
+};
+
+}  // namespace tintwell

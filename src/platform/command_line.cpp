@@ -1,0 +1,97 @@
+#include "platform/command_line.h"
+
+#include <getopt.h>
+
+#include <array>
+#include <string>
+
+namespace tintwell {
+namespace {
+
+// The value getopt_long gives for --lf, which has no short form.
+constexpr int lfOption = 256;
+
+constexpr const char* shortOptions = ":c:C:nqmhV";
+
+constexpr std::array<option, 9> longOptions = {{
+    {"config", required_argument, nullptr, 'c'},
+    {"directory", required_argument, nullptr, 'C'},
+    {"no-wait", no_argument, nullptr, 'n'},
+    {"quiet", no_argument, nullptr, 'q'},
+    {"mute", no_argument, nullptr, 'm'},
+    {"lf", no_argument, nullptr, lfOption},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {nullptr, 0, nullptr, 0},
+}};
+
+const option* longOptionOf(int value) {
+  for (const option& entry : longOptions)
+    if (entry.name != nullptr && entry.val == value) return &entry;
+  return nullptr;
+}
+
+std::string quoted(const std::string& text) {
+  return "'" + text + "'";
+}
+
+// The option as the user wrote it: its long form up to any "=", or its letter.
+std::string writtenName(const char* lastArgument, int value) {
+  const std::string argument = lastArgument;
+  if (argument.starts_with("--")) return argument.substr(0, argument.find('='));
+  return std::string("-") + static_cast<char>(value);
+}
+
+// getopt_long's '?': an unknown option, or an argument given to a long option that takes none.
+UsageError refused(const char* lastArgument) {
+  if (optopt == 0) return {"unknown option " + quoted(writtenName(lastArgument, 0))};
+  if (const option* known = longOptionOf(optopt))
+    return {"option " + quoted(std::string("--") + known->name) + " takes no argument"};
+  return {"unknown option " + quoted(std::string("-") + static_cast<char>(optopt))};
+}
+
+void apply(int value, RunSettings& settings) {
+  switch (value) {
+    case 'c':
+      settings.configurationFile = optarg;
+      break;
+    case 'C':
+      settings.directory = optarg;
+      break;
+    case 'n':
+      settings.noWait = true;
+      break;
+    case 'q':
+      settings.quiet = true;
+      settings.noWait = true;
+      break;
+    case 'm':
+      settings.mute = true;
+      break;
+    case lfOption:
+      settings.lfEndsLine = true;
+      break;
+  }
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(int argc, char* const argv[]) {
+  RunSettings settings;
+  optind = 0;  // a fresh start, also after an earlier parse
+  opterr = 0;  // the messages are the program's own
+  int value;
+  while ((value = getopt_long(argc, argv, shortOptions, longOptions.data(), nullptr)) != -1) {
+    if (value == 'h') return ShowHelp{};
+    if (value == 'V') return ShowVersion{};
+    if (value == ':')
+      return UsageError{"option " + quoted(writtenName(argv[optind - 1], optopt)) +
+                        " needs an argument"};
+    if (value == '?') return refused(argv[optind - 1]);
+    apply(value, settings);
+  }
+  if (optind < argc) return UsageError{"unexpected argument " + quoted(argv[optind])};
+  return settings;
+}
+
+}  // namespace tintwell

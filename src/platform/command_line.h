@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "core/run_settings.h"
+
+namespace tintwell {
+
+// What --help prints.
+inline constexpr std::string_view usageText =
+    "Usage: tintwell [OPTION]...\n"
+    "Convert the bulletins listed in tintwell.cfg into ANSI colour files.\n"
+    "\n"
+    "  -c, --config=FILE     read FILE instead of tintwell.cfg\n"
+    "  -C, --directory=DIR   change to DIR first; the names in the configuration\n"
+    "                        are relative to it\n"
+    "  -n, --no-wait         skip every wait and pause; the screens are still drawn\n"
+    "  -q, --quiet           no screen at all and no sound: only the files, the\n"
+    "                        messages on stderr and the exit status\n"
+    "                        (implies --no-wait)\n"
+    "  -m, --mute            no sound; the timing stays\n"
+    "      --lf              in bulletins, a lone LF also ends a line\n"
+    "  -h, --help            show this text and exit\n"
+    "  -V, --version         show the version and exit\n";
+
+struct ShowHelp {};
+struct ShowVersion {};
+// A command line the program cannot follow: what was wrong, in one line.
+struct UsageError {
+  std::string message;
+};
+
+using CommandLine = std::variant<RunSettings, ShowHelp, ShowVersion, UsageError>;
+
+// Reads the arguments after the program name. Can be called any number of times.
+CommandLine parseCommandLine(int argc, char* const argv[]);
+
+}  // namespace tintwell

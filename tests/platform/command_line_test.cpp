@@ -1,0 +1,101 @@
+#include "platform/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tintwell {
+namespace {
+
+CommandLine parse(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "tintwell");
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  return parseCommandLine(static_cast<int>(arguments.size()), argv.data());
+}
+
+RunSettings with(void (*change)(RunSettings&)) {
+  RunSettings settings;
+  change(settings);
+  return settings;
+}
+
+std::string describe(const CommandLine& line) {
+  if (std::holds_alternative<ShowHelp>(line)) return "help";
+  if (std::holds_alternative<ShowVersion>(line)) return "version";
+  if (const auto* error = std::get_if<UsageError>(&line)) return "usage error: " + error->message;
+  const auto& settings = std::get<RunSettings>(line);
+  return "run: config '" + settings.configurationFile + "' directory '" + settings.directory +
+         "' noWait " + std::to_string(settings.noWait) + " quiet " +
+         std::to_string(settings.quiet) + " mute " + std::to_string(settings.mute) + " lf " +
+         std::to_string(settings.lfEndsLine);
+}
+
+TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
+  struct Case {
+    std::vector<std::string> arguments;
+    CommandLine expected;
+  };
+  const std::vector<Case> cases = {
+      {{}, RunSettings{}},
+      {{"-c", "other.cfg"}, with([](RunSettings& s) { s.configurationFile = "other.cfg"; })},
+      {{"-cother.cfg"}, with([](RunSettings& s) { s.configurationFile = "other.cfg"; })},
+      {{"--config", "other.cfg"}, with([](RunSettings& s) { s.configurationFile = "other.cfg"; })},
+      {{"--config=other.cfg"}, with([](RunSettings& s) { s.configurationFile = "other.cfg"; })},
+      // An option's argument may look like an option.
+      {{"--config", "-n"}, with([](RunSettings& s) { s.configurationFile = "-n"; })},
+      {{"-C", "news"}, with([](RunSettings& s) { s.directory = "news"; })},
+      {{"--directory=news"}, with([](RunSettings& s) { s.directory = "news"; })},
+      {{"-n"}, with([](RunSettings& s) { s.noWait = true; })},
+      {{"--no-wait"}, with([](RunSettings& s) { s.noWait = true; })},
+      {{"-q"}, with([](RunSettings& s) { s.quiet = s.noWait = true; })},
+      {{"--quiet"}, with([](RunSettings& s) { s.quiet = s.noWait = true; })},
+      {{"-m"}, with([](RunSettings& s) { s.mute = true; })},
+      {{"--mute"}, with([](RunSettings& s) { s.mute = true; })},
+      {{"--lf"}, with([](RunSettings& s) { s.lfEndsLine = true; })},
+      {{"-nm"}, with([](RunSettings& s) { s.noWait = s.mute = true; })},
+      {{"-mnc", "x.cfg", "--lf"}, with([](RunSettings& s) {
+         s.noWait = s.mute = s.lfEndsLine = true;
+         s.configurationFile = "x.cfg";
+       })},
+      // A unique beginning of a long option is that option.
+      {{"--no-w"}, with([](RunSettings& s) { s.noWait = true; })},
+      {{"-c", "a.cfg", "-c", "b.cfg"}, with([](RunSettings& s) { s.configurationFile = "b.cfg"; })},
+      {{"-h"}, ShowHelp{}},
+      {{"--help"}, ShowHelp{}},
+      {{"-n", "--help"}, ShowHelp{}},
+      {{"-V"}, ShowVersion{}},
+      {{"--version"}, ShowVersion{}},
+      {{"-x"}, UsageError{"unknown option '-x'"}},
+      {{"-nx"}, UsageError{"unknown option '-x'"}},
+      {{"--colour"}, UsageError{"unknown option '--colour'"}},
+      {{"--colour=red"}, UsageError{"unknown option '--colour'"}},
+      {{"-c"}, UsageError{"option '-c' needs an argument"}},
+      {{"-nc"}, UsageError{"option '-c' needs an argument"}},
+      {{"--config"}, UsageError{"option '--config' needs an argument"}},
+      {{"-C"}, UsageError{"option '-C' needs an argument"}},
+      {{"--directory"}, UsageError{"option '--directory' needs an argument"}},
+      {{"--lf=yes"}, UsageError{"option '--lf' takes no argument"}},
+      {{"--help=me"}, UsageError{"option '--help' takes no argument"}},
+      {{"other.cfg"}, UsageError{"unexpected argument 'other.cfg'"}},
+      {{"-n", "other.cfg"}, UsageError{"unexpected argument 'other.cfg'"}},
+      {{"--", "-n"}, UsageError{"unexpected argument '-n'"}},
+      {{"-"}, UsageError{"unexpected argument '-'"}},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const std::string& argument : c.arguments) shown += " " + argument;
+    EXPECT_EQ(describe(parse(c.arguments)), describe(c.expected)) << "tintwell" << shown;
+  }
+}
+
+// Every parse starts afresh, whatever the one before it left behind.
+TEST(CommandLineTest, ParsesAgainAfterAnErrorInsideAGroup) {
+  EXPECT_EQ(describe(parse({"-nxm"})), "usage error: unknown option '-x'");
+  EXPECT_EQ(describe(parse({"-m"})), describe(with([](RunSettings& s) { s.mute = true; })));
+}
+
+}  // namespace
+}  // namespace tintwell
