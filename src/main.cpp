@@ -1,12 +1,15 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 #include <exception>
+#include <memory>
+#include <variant>
 
 #include "control/program.h"
 #include "control/run.h"
+#include "platform/command_line.h"
 #include "platform/posix_file_system.h"
+#include "platform/quiet_devices.h"
 #include "platform/sdl_tone_output.h"
 #include "platform/signals.h"
 #include "platform/system_clock.h"
@@ -16,30 +19,75 @@
 
 namespace {
 
-int runOnThisMachine() {
-  using namespace tintwell;
+using namespace tintwell;
+
+// Exit status for a command line the program cannot follow.
+constexpr int exitUsage = 2;
+
+// The devices the settings ask for: a quiet run has no screen and no sound, a run
+// without waits jumps over them, a mute one only keeps its tones to itself.
+struct Devices {
+  explicit Devices(const RunSettings& settings) {
+    if (!settings.quiet)
+      terminal =
+          std::make_unique<TerminalDisplay>(STDIN_FILENO, STDOUT_FILENO, terminalPlacesCursor());
+    if (!settings.quiet && !settings.mute) sound = std::make_unique<SdlToneOutput>();
+  }
+  Display& display() { return terminal ? static_cast<Display&>(*terminal) : noDisplay; }
+  ToneOutput& toneOutput() { return sound ? static_cast<ToneOutput&>(*sound) : noTones; }
+
+  std::unique_ptr<TerminalDisplay> terminal;
+  std::unique_ptr<SdlToneOutput> sound;
+  NoDisplay noDisplay;
+  NoToneOutput noTones;
+};
+
+int runOnThisMachine(const RunSettings& settings) {
   SignalWatch signals;
-  TerminalDisplay display(STDIN_FILENO, STDOUT_FILENO, terminalPlacesCursor());
+  Devices devices(settings);
   TtyKeyboard keyboard(STDIN_FILENO);
-  SystemClock clock;
-  SdlToneOutput toneOutput;
+  SystemClock systemClock;
+  SkippingClock skippingClock(systemClock);
+  Clock& clock = settings.noWait ? static_cast<Clock&>(skippingClock) : systemClock;
   PosixFileSystem fileSystem;
-  Platform platform{display, keyboard, clock, toneOutput, fileSystem, readTerminalFacts()};
+  Platform platform{devices.display(),    keyboard,   clock,
+                    devices.toneOutput(), fileSystem, readTerminalFacts()};
   int status = runProgram(platform);
-  display.finish();
+  if (devices.terminal) devices.terminal->finish();
   return status;
+}
+
+int usageError(const UsageError& error) {
+  std::fprintf(stderr, "tintwell: %s\nTry 'tintwell --help'.\n", error.message.c_str());
+  return exitUsage;
+}
+
+int follow(const CommandLine& commandLine) {
+  if (std::holds_alternative<ShowHelp>(commandLine)) {
+    std::fwrite(usageText.data(), 1, usageText.size(), stdout);
+    return 0;
+  }
+  if (std::holds_alternative<ShowVersion>(commandLine)) {
+    std::printf("tintwell %s\n", TINTWELL_VERSION);
+    return 0;
+  }
+  if (const auto* error = std::get_if<UsageError>(&commandLine)) return usageError(*error);
+  const auto& settings = std::get<RunSettings>(commandLine);
+  if (!settings.directory.empty()) {
+    const std::string refusal = enterDirectory(settings.directory);
+    if (!refusal.empty()) {
+      std::fprintf(stderr, "tintwell: %s\n", refusal.c_str());
+      return exitUsage;
+    }
+  }
+  return runOnThisMachine(settings);
 }
 
 }  // namespace
 
-// Arguments are ignored, but for --version.
-int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-    std::printf("tintwell %s\n", TINTWELL_VERSION);
-    return 0;
-  }
+int main(int argc, char* argv[]) {
   try {
-    return runOnThisMachine();
+    return follow(parseCommandLine(argc, argv));
   } catch (const std::exception& fault) {
     std::fprintf(stderr, "tintwell: internal fault: %s\n", fault.what());
   } catch (...) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/tone_output.h"
+
+namespace tintwell {
+
+// A display that shows nothing, for a run that draws no screen.
+class NoDisplay : public Display {
+ public:
+  void setColourMode(bool) override {}
+  void show(const CellGrid&) override {}
+  void bell() override {}
+};
+
+// A speaker that is never heard.
+class NoToneOutput : public ToneOutput {
+ public:
+  void queue(std::uint16_t, std::uint16_t) override {}
+  void silence() override {}
+};
+
+// A clock on which every sleep is over at once: time jumps to the deadline instead
+// of passing, so each wait and pause ends as if its time had run out, without the
+// run taking that time. A terminating signal still ends the run at a sleep.
+class SkippingClock : public Clock {
+ public:
+  explicit SkippingClock(Clock& real) : real_(real) {}
+
+  double monotonicSeconds() override;
+  double secondsSinceMidnight() override;
+  void sleepUntil(double monotonicDeadline) override;
+
+ private:
+  Clock& real_;
+  double skipped_ = 0;  // seconds jumped over so far
+};
+
+}  // namespace tintwell
