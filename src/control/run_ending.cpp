@@ -1,0 +1,93 @@
+#include "control/run_ending.h"
+
+#include <array>
+#include <cstdio>
+#include <utility>
+
+namespace tintwell {
+namespace {
+
+constexpr std::array<std::pair<ErrorCode, std::string_view>, 17> meanings = {{
+    {ErrorCode::illegalFunctionCall, "illegal function call"},
+    {ErrorCode::outOfMemory, "out of memory"},
+    {ErrorCode::outOfStringSpace, "out of string space"},
+    {ErrorCode::badFileNameOrNumber, "bad file name or number"},
+    {ErrorCode::fileNotFound, "file not found"},
+    {ErrorCode::fileAlreadyOpen, "file already open"},
+    {ErrorCode::deviceIoError, "device I/O error"},
+    {ErrorCode::diskFull, "disk full"},
+    {ErrorCode::inputPastEndOfFile, "input past end of file"},
+    {ErrorCode::badFileName, "bad file name"},
+    {ErrorCode::tooManyFiles, "too many files"},
+    {ErrorCode::deviceUnavailable, "device unavailable"},
+    {ErrorCode::permissionDenied, "permission denied"},
+    {ErrorCode::diskNotReady, "disk not ready"},
+    {ErrorCode::diskMediaError, "disk-media error"},
+    {ErrorCode::pathFileAccessError, "path/file access error"},
+    {ErrorCode::pathNotFound, "path not found"},
+}};
+
+constexpr std::string_view entryNeeds = " (an entry needs a source, an output and a colour)";
+
+// The bytes as they are, but control bytes as \xNN.
+std::string shown(std::string_view bytes) {
+  std::string out;
+  for (unsigned char byte : bytes) {
+    if (byte >= 0x20 && byte != 0x7f) {
+      out += static_cast<char>(byte);
+      continue;
+    }
+    char escaped[5];
+    std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+    out += escaped;
+  }
+  return out;
+}
+
+// "FILE: ", "FILE, line N: " or nothing.
+std::string where(const RunEnding& ending) {
+  if (ending.file.empty()) return {};
+  std::string place = shown(ending.file);
+  if (ending.line > 0) place += ", line " + std::to_string(ending.line);
+  return place + ": ";
+}
+
+std::string errorText(ErrorCode code) {
+  return "error " + std::to_string(toInt(code)) + ": " + std::string(errorMeaning(code));
+}
+
+std::string body(const RunEnding& ending) {
+  using Kind = RunEnding::Kind;
+  switch (ending.kind) {
+    case Kind::complete:
+      return {};
+    case Kind::failed:
+      return where(ending) + errorText(ending.code);
+    case Kind::entryTooShort:
+      return where(ending) + errorText(ErrorCode::illegalFunctionCall) + std::string(entryNeeds);
+    case Kind::badColour:
+      return where(ending) + "bad colour \"" + shown(ending.colour) + "\"";
+    case Kind::missingBulletin:
+      return where(ending) + "bulletin not found or empty";
+    case Kind::missingConfiguration:
+      return where(ending) + "configuration not found or empty";
+    case Kind::interrupted:
+      return "ended by signal " + std::to_string(ending.signalNumber);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string_view errorMeaning(ErrorCode code) {
+  for (const auto& [known, meaning] : meanings)
+    if (known == code) return meaning;
+  return "unknown error";
+}
+
+std::string stderrLine(const RunEnding& ending) {
+  const std::string text = body(ending);
+  return text.empty() ? text : "tintwell: " + text + "\n";
+}
+
+}  // namespace tintwell

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "control/error_code.h"
+
+namespace tintwell {
+
+// How a run ended, as far as the one line on stderr tells it.
+struct RunEnding {
+  enum class Kind {
+    complete,
+    failed,                // a failure with its code; `file` and `line` when known
+    entryTooShort,         // a configuration line without a source, an output and a colour
+    badColour,             // `colour`: the foreground as written
+    missingBulletin,       // `file`: the source as written
+    missingConfiguration,  // `file`: the configuration file's name
+    interrupted,           // `signalNumber`
+  };
+
+  Kind kind = Kind::complete;
+  std::string file;
+  int line = 0;  // in the configuration file; 0: not from a line
+  ErrorCode code = ErrorCode::illegalFunctionCall;
+  std::string colour;
+  int signalNumber = 0;
+};
+
+// The code's meaning, as the error table names it.
+std::string_view errorMeaning(ErrorCode code);
+
+// The line that tells the user how the run ended, with its line end; empty for a
+// complete run. Control bytes in names show as \xNN, so the line stays one line.
+std::string stderrLine(const RunEnding& ending);
+
+}  // namespace tintwell
