@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""Pictures of the program's screen for the README, made from the real program.
+
+Runs the built program in a tmux pane of 80 columns, takes the final frame of the
+pane with its colours, writes it as an ANSI file in code page 437 and renders that
+to PNG with ansilove (installed from Debian's packages when missing):
+
+    scripts/screen_pictures.py [BINARY] [OUTPUT_DIR]
+
+BINARY defaults to build/tintwell, OUTPUT_DIR to docs/. Two pictures: the closing
+screen of a run over the bundled example, and the alert of a run whose bulletin
+is missing.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROWS, COLUMNS = 25, 80
+SOCKET = "tintwell-pictures-%d" % os.getpid()
+SGR = re.compile(r"\x1b\[([0-9;]*)m")
+# The glyphs that code page 437 shows for bytes the codec takes as control codes.
+LOW_GLYPHS = "\u263a\u263b\u2665\u2666\u2663\u2660\u2022\u25d8\u25cb\u25d9\u2642\u2640\u266a\u266b\u263c\u25ba\u25c4\u2195\u203c\u00b6\u00a7\u25ac\u21a8\u2191\u2193\u2192\u2190\u221f\u2194\u25b2\u25bc"
+# Bytes an ANSI file cannot hold as glyphs: LF, CR, end of file and ESC.
+UNSAFE = {0x0A, 0x0D, 0x1A, 0x1B}
+
+
+def tmux(*arguments, **options):
+    return subprocess.run(["tmux", "-L", SOCKET, "-f", "/dev/null", *arguments],
+                          check=True, **options)
+
+
+def final_frame(binary, folder):
+    """The pane's top 25 rows with their colours once the program has ended."""
+    command = "%s -nm; tmux -L %s wait-for -S ended; sleep 600" % (binary, SOCKET)
+    # Rows to spare below the picture, so that the shell's line after the run
+    # scrolls nothing away.
+    tmux("new-session", "-d", "-x", str(COLUMNS), "-y", str(ROWS + 3), "-c", folder,
+         "-e", "TERM=xterm-256color", command)
+    try:
+        subprocess.run(["timeout", "60", "tmux", "-L", SOCKET, "wait-for", "ended"], check=True)
+        return tmux("capture-pane", "-p", "-e", "-N", "-S", "0", "-E", str(ROWS - 1),
+                    capture_output=True, text=True).stdout
+    finally:
+        tmux("kill-server")
+
+
+def colour_of(codes, fg, bg):
+    """The foreground and background palette indexes (0 to 15) after one SGR."""
+    numbers = [int(n) if n else 0 for n in codes.split(";")]
+    i = 0
+    while i < len(numbers):
+        n = numbers[i]
+        if n == 0:
+            fg, bg = 7, 0
+        elif 30 <= n <= 37:
+            fg = n - 30
+        elif 90 <= n <= 97:
+            fg = n - 90 + 8
+        elif 40 <= n <= 47:
+            bg = n - 40
+        elif 100 <= n <= 107:
+            bg = n - 100 + 8
+        elif n == 39:
+            fg = 7
+        elif n == 49:
+            bg = 0
+        elif n in (38, 48) and i + 2 < len(numbers) and numbers[i + 1] == 5:
+            if n == 38:
+                fg = numbers[i + 2] % 16
+            else:
+                bg = numbers[i + 2] % 16
+            i += 2
+        i += 1
+    return fg, bg
+
+
+def cells_of(frame):
+    """Rows of (character, foreground, background) cells."""
+    fg, bg = 7, 0
+    rows = []
+    for line in frame.split("\n")[:ROWS]:
+        row = []
+        at = 0
+        while at < len(line):
+            match = SGR.match(line, at)
+            if match:
+                fg, bg = colour_of(match.group(1), fg, bg)
+                at = match.end()
+                continue
+            row.append((line[at], fg, bg))
+            at += 1
+        row += [(" ", fg, bg)] * (COLUMNS - len(row))
+        rows.append(row[:COLUMNS])
+    while len(rows) < ROWS:
+        rows.append([(" ", 7, 0)] * COLUMNS)
+    return rows
+
+
+def cp437_byte(character):
+    if character in LOW_GLYPHS:
+        byte = LOW_GLYPHS.index(character) + 1
+        return b"?" if byte in UNSAFE else bytes([byte])
+    try:
+        return character.encode("cp437")
+    except UnicodeEncodeError:
+        return b"?"
+
+
+def ansi_file(rows):
+    """The cells as an ANSI file: every row placed by cursor position, colours by SGR."""
+    out = bytearray(b"\x1b[0m\x1b[2J")
+    for number, row in enumerate(rows, start=1):
+        out += b"\x1b[%d;1H" % number
+        shown = None
+        for character, fg, bg in row:
+            if (fg, bg) != shown:
+                # Bold gives the light foregrounds; the screen uses no light background.
+                bold = b"1;" if fg >= 8 else b""
+                out += b"\x1b[0;%s%d;%dm" % (bold, 30 + fg % 8, 40 + bg % 8)
+                shown = (fg, bg)
+            out += cp437_byte(character)
+    return bytes(out + b"\x1b[0m")
+
+
+def ensure_ansilove():
+    if shutil.which("ansilove"):
+        return
+    runner = [] if os.geteuid() == 0 else ["sudo", "-n"]
+    environment = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
+    subprocess.run(runner + ["apt-get", "install", "-y", "-q", "ansilove"], check=True,
+                   env=environment, stdin=subprocess.DEVNULL)
+
+
+def picture(binary, folder, name, output_dir):
+    ans = os.path.join(output_dir, name + ".ans")
+    png = os.path.join(output_dir, name + ".png")
+    with open(ans, "wb") as out:
+        out.write(ansi_file(cells_of(final_frame(binary, folder))))
+    subprocess.run(["ansilove", "-q", "-c", str(COLUMNS), "-o", png, ans], check=True)
+    os.remove(ans)
+    print("wrote", png)
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    binary = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
+                             os.path.join(root, "build", "tintwell"))
+    output_dir = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else os.path.join(root, "docs"))
+    ensure_ansilove()
+    os.makedirs(output_dir, exist_ok=True)
+    with tempfile.TemporaryDirectory() as work:
+        complete = os.path.join(work, "complete")
+        shutil.copytree(os.path.join(root, "examples"), complete)
+        picture(binary, complete, "closing_screen", output_dir)
+        missing = os.path.join(work, "missing")
+        shutil.copytree(os.path.join(root, "examples"), missing)
+        os.remove(os.path.join(missing, "weather.txt"))
+        picture(binary, missing, "missing_bulletin_alert", output_dir)
+
+
+if __name__ == "__main__":
+    main()
