@@ -27,9 +27,16 @@ std::vector<std::string> environmentFor(const SessionOptions& options) {
   return environment;
 }
 
-[[noreturn]] void execProgram(char* const* envp) {
-  char* argv[] = {const_cast<char*>(TINTWELL_BINARY), nullptr};
-  execve(TINTWELL_BINARY, argv, envp);
+// What the child needs, made before the fork.
+struct ChildSetUp {
+  const char* workFolder;
+  const char* stderrFile;  // nullptr: stderr stays on the terminal
+  char* const* argv;
+  char* const* envp;
+};
+
+[[noreturn]] void execProgram(const ChildSetUp& setUp) {
+  execve(TINTWELL_BINARY, setUp.argv, setUp.envp);
   _exit(127);
 }
 
@@ -45,7 +52,7 @@ std::vector<std::string> environmentFor(const SessionOptions& options) {
 // What a job-control shell does: the program in a process group of its own, made
 // the terminal's foreground group (by both sides, so the program never runs in the
 // background); a stopped program is left stopped until the test continues it.
-[[noreturn]] void runAsForegroundJob(char* const* envp) {
+[[noreturn]] void runAsForegroundJob(const ChildSetUp& setUp) {
   sigset_t terminalOutput;
   sigemptyset(&terminalOutput);
   sigaddset(&terminalOutput, SIGTTOU);
@@ -56,7 +63,7 @@ std::vector<std::string> environmentFor(const SessionOptions& options) {
     setpgid(0, 0);
     tcsetpgrp(STDIN_FILENO, getpid());
     sigprocmask(SIG_UNBLOCK, &terminalOutput, nullptr);
-    execProgram(envp);
+    execProgram(setUp);
   }
   setpgid(job, job);
   tcsetpgrp(STDIN_FILENO, job);
@@ -67,17 +74,29 @@ std::vector<std::string> environmentFor(const SessionOptions& options) {
 }
 
 // Only async-signal-safe calls between fork and exec.
-[[noreturn]] void becomeProgram(int slave, const char* workFolder, char* const* envp,
-                                const SessionOptions& options) {
+[[noreturn]] void becomeProgram(int slave, const ChildSetUp& setUp, const SessionOptions& options) {
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
   for (int signalNumber : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGTSTP})
     signal(signalNumber, SIG_DFL);
   for (int signalNumber : options.ignoredSignals) signal(signalNumber, SIG_IGN);
-  if (login_tty(slave) != 0 || chdir(workFolder) != 0) _exit(126);
-  if (options.asForegroundJob) runAsForegroundJob(envp);
-  execProgram(envp);
+  if (login_tty(slave) != 0 || chdir(setUp.workFolder) != 0) _exit(126);
+  if (setUp.stderrFile != nullptr) {
+    const int errors = open(setUp.stderrFile, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (errors < 0 || dup2(errors, STDERR_FILENO) < 0) _exit(126);
+    close(errors);
+  }
+  if (options.asForegroundJob) runAsForegroundJob(setUp);
+  execProgram(setUp);
+}
+
+// Pointers into the strings, ending in a null pointer, as exec takes them.
+std::vector<char*> pointersTo(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& entry : strings) pointers.push_back(entry.data());
+  pointers.push_back(nullptr);
+  return pointers;
 }
 
 }  // namespace
@@ -106,16 +125,20 @@ void TerminalSession::start(const std::filesystem::path& workFolder,
     throw std::runtime_error("openpty failed");
   tcgetattr(slave_, &modesBefore_);
   std::vector<std::string> environment = environmentFor(options);
-  std::vector<char*> envp;
-  for (std::string& entry : environment) envp.push_back(entry.data());
-  envp.push_back(nullptr);
+  std::vector<char*> envp = pointersTo(environment);
+  std::vector<std::string> arguments{TINTWELL_BINARY};
+  arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
+  std::vector<char*> argv = pointersTo(arguments);
   const std::string folder = workFolder.string();
+  const std::string stderrFile = options.stderrFile.string();
+  const ChildSetUp setUp{folder.c_str(), stderrFile.empty() ? nullptr : stderrFile.c_str(),
+                         argv.data(), envp.data()};
   started_ = std::chrono::steady_clock::now();
   child_ = fork();
   if (child_ < 0) throw std::runtime_error("fork failed");
   if (child_ == 0) {
     close(master_);
-    becomeProgram(slave_, folder.c_str(), envp.data(), options);
+    becomeProgram(slave_, setUp, options);
   }
   running_ = true;
 }

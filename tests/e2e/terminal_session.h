@@ -28,6 +28,10 @@ struct SessionOptions {
   // The program runs as the terminal's foreground job under a parent that stands
   // in for an interactive shell, so that Ctrl+Z stops it as it would there.
   bool asForegroundJob = false;
+  // The program's arguments after its name.
+  std::vector<std::string> arguments;
+  // Where the program's stderr goes instead of the terminal; empty: the terminal.
+  std::filesystem::path stderrFile;
 };
 
 // The program run in a pseudo-terminal of its own, its output read back through
