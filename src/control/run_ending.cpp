@@ -27,8 +27,6 @@ constexpr std::array<std::pair<ErrorCode, std::string_view>, 17> meanings = {{
     {ErrorCode::pathNotFound, "path not found"},
 }};
 
-constexpr std::string_view entryNeeds = " (an entry needs a source, an output and a colour)";
-
 // The bytes as they are, but control bytes as \xNN.
 std::string shown(std::string_view bytes) {
   std::string out;
@@ -52,8 +50,11 @@ std::string where(const RunEnding& ending) {
   return place + ": ";
 }
 
-std::string errorText(ErrorCode code) {
-  return "error " + std::to_string(toInt(code)) + ": " + std::string(errorMeaning(code));
+std::string errorText(const RunEnding& ending) {
+  std::string text = "error " + std::to_string(toInt(ending.code)) + ": ";
+  text += errorMeaning(ending.code);
+  if (!ending.note.empty()) ((text += " (") += ending.note) += ")";
+  return text;
 }
 
 std::string body(const RunEnding& ending) {
@@ -62,9 +63,7 @@ std::string body(const RunEnding& ending) {
     case Kind::complete:
       return {};
     case Kind::failed:
-      return where(ending) + errorText(ending.code);
-    case Kind::entryTooShort:
-      return where(ending) + errorText(ErrorCode::illegalFunctionCall) + std::string(entryNeeds);
+      return where(ending) + errorText(ending);
     case Kind::badColour:
       return where(ending) + "bad colour \"" + shown(ending.colour) + "\"";
     case Kind::missingBulletin:

@@ -11,8 +11,7 @@ namespace tintwell {
 struct RunEnding {
   enum class Kind {
     complete,
-    failed,                // a failure with its code; `file` and `line` when known
-    entryTooShort,         // a configuration line without a source, an output and a colour
+    failed,                // a failure with its code; `file`, `line` and `note` when known
     badColour,             // `colour`: the foreground as written
     missingBulletin,       // `file`: the source as written
     missingConfiguration,  // `file`: the configuration file's name
@@ -23,6 +22,7 @@ struct RunEnding {
   std::string file;
   int line = 0;  // in the configuration file; 0: not from a line
   ErrorCode code = ErrorCode::illegalFunctionCall;
+  std::string_view note;  // what the failure means here, shown after the code's meaning
   std::string colour;
   int signalNumber = 0;
 };

@@ -24,6 +24,11 @@ RunEnding failure(std::string file, int line, ErrorCode code) {
   return ending;
 }
 
+RunEnding withNote(RunEnding ending, std::string_view note) {
+  ending.note = note;
+  return ending;
+}
+
 RunEnding badColour(std::string colour) {
   RunEnding ending = ofKind(Kind::badColour, "tintwell.cfg", 4);
   ending.colour = std::move(colour);
@@ -52,7 +57,8 @@ TEST(RunEndingTest, EachWayARunEndsGivesItsOneLine) {
       {failure("tintwell.cfg", 3, ErrorCode::illegalFunctionCall),
        "tintwell: tintwell.cfg, line 3: error 5: illegal function call\n"},
       {failure("", 0, ErrorCode::outOfMemory), "tintwell: error 7: out of memory\n"},
-      {ofKind(Kind::entryTooShort, "tintwell.cfg", 3),
+      {withNote(failure("tintwell.cfg", 3, ErrorCode::illegalFunctionCall),
+                "an entry needs a source, an output and a colour"),
        "tintwell: tintwell.cfg, line 3: error 5: illegal function call (an entry needs a source, "
        "an output and a colour)\n"},
       {badColour("Red"), "tintwell: tintwell.cfg, line 4: bad colour \"Red\"\n"},
