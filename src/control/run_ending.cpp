@@ -76,7 +76,42 @@ std::string body(const RunEnding& ending) {
   return {};
 }
 
+RunEnding ending(RunEnding::Kind kind, std::string file, int line = 0) {
+  RunEnding made;
+  made.kind = kind;
+  made.file = std::move(file);
+  made.line = line;
+  return made;
+}
+
 }  // namespace
+
+RunEnding failedEnding(ErrorCode code, std::string file, int line, std::string_view note) {
+  RunEnding made = ending(RunEnding::Kind::failed, std::move(file), line);
+  made.code = code;
+  made.note = note;
+  return made;
+}
+
+RunEnding badColourEnding(std::string file, int line, std::string colour) {
+  RunEnding made = ending(RunEnding::Kind::badColour, std::move(file), line);
+  made.colour = std::move(colour);
+  return made;
+}
+
+RunEnding missingBulletinEnding(std::string file) {
+  return ending(RunEnding::Kind::missingBulletin, std::move(file));
+}
+
+RunEnding missingConfigurationEnding(std::string file) {
+  return ending(RunEnding::Kind::missingConfiguration, std::move(file));
+}
+
+RunEnding interruptedEnding(int signalNumber) {
+  RunEnding made = ending(RunEnding::Kind::interrupted, {});
+  made.signalNumber = signalNumber;
+  return made;
+}
 
 std::string_view errorMeaning(ErrorCode code) {
   for (const auto& [known, meaning] : meanings)

@@ -27,6 +27,13 @@ struct RunEnding {
   int signalNumber = 0;
 };
 
+RunEnding failedEnding(ErrorCode code, std::string file = {}, int line = 0,
+                       std::string_view note = {});
+RunEnding badColourEnding(std::string file, int line, std::string colour);
+RunEnding missingBulletinEnding(std::string file);
+RunEnding missingConfigurationEnding(std::string file);
+RunEnding interruptedEnding(int signalNumber);
+
 // The code's meaning, as the error table names it.
 std::string_view errorMeaning(ErrorCode code);
 
