@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "control/error_code.h"
+#include "core/error_code.h"
 
 namespace tintwell {
 

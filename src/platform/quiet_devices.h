@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/tone_output.h"
+#include "core/clock.h"
+#include "core/display.h"
+#include "core/tone_output.h"
 
 namespace tintwell {
 
