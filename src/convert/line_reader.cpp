@@ -112,9 +112,10 @@ std::optional<std::string_view> takeWholeLine(OpenFile& open) {
   return std::string_view(start, length);
 }
 
-// Gathers bytes up to a CR that ends the line, or to the end of the data. An LF puts
-// the line in the state where a following CR is data; a NUL is dropped.
-void gatherLine(FileSystem& files, OpenFile& open, std::string& line) {
+// Gathers bytes up to a CR that ends the line, or to the end of the data. A lone LF
+// ends the line too when `loneLineFeed` says so; otherwise it puts the line in the
+// state where a following CR is data. A NUL is dropped.
+void gatherLine(FileSystem& files, OpenFile& open, std::string& line, LoneLineFeed loneLineFeed) {
   bool afterLineFeed = false;
   while (hasByte(files, open)) {
     if (!afterLineFeed) {
@@ -129,6 +130,7 @@ void gatherLine(FileSystem& files, OpenFile& open, std::string& line) {
       if (hasByte(files, open) && open.buffer[open.position] == '\n') ++open.position;
       return;
     }
+    if (byte == '\n' && loneLineFeed == LoneLineFeed::endsLine) return;
     if (byte != '\0') keep(line, &byte, 1);
     afterLineFeed = byte == '\n';
   }
@@ -136,7 +138,8 @@ void gatherLine(FileSystem& files, OpenFile& open, std::string& line) {
 
 }  // namespace
 
-LineReader::LineReader(OpenFileTable& table) : table_(table) {}
+LineReader::LineReader(OpenFileTable& table, LoneLineFeed loneLineFeed)
+    : table_(table), loneLineFeed_(loneLineFeed) {}
 
 OpenFile& LineReader::file() {
   OpenFile* open = table_.entry(fileNumber_);
@@ -172,7 +175,7 @@ std::string_view LineReader::readLine(std::string& spill) {
   if (std::optional<std::string_view> whole = takeWholeLine(open)) return *whole;
   spill.clear();
   try {
-    gatherLine(table_.fileSystem(), open, spill);
+    gatherLine(table_.fileSystem(), open, spill, loneLineFeed_);
   } catch (const std::bad_alloc&) {
     raiseRunError(ErrorCode::outOfStringSpace);
   }

@@ -8,12 +8,17 @@ namespace tintwell {
 class OpenFileTable;
 struct OpenFile;
 
+// What an LF that does not follow a CR means. `ordinary`: a byte of the line like
+// any other, and a CR right after it is data too. `endsLine`: it ends the line, as
+// CR and CR LF do (CR LF stays one line end).
+enum class LoneLineFeed { ordinary, endsLine };
+
 // Reads a text file line by line: a line ends at CR, CR LF, the end of the data or
-// the byte 0x1A; a lone LF does not end a line. A handle on an OpenFileTable entry:
-// destroying it does not close the file.
+// the byte 0x1A; by default a lone LF does not end a line. A handle on an
+// OpenFileTable entry: destroying it does not close the file.
 class LineReader {
  public:
-  explicit LineReader(OpenFileTable& table);
+  explicit LineReader(OpenFileTable& table, LoneLineFeed loneLineFeed = LoneLineFeed::ordinary);
 
   void open(std::string_view path);
   // Looks at the next byte without taking it.
@@ -30,6 +35,7 @@ class LineReader {
   OpenFile& file();
 
   OpenFileTable& table_;
+  LoneLineFeed loneLineFeed_;
   int fileNumber_ = 0;
 };
 

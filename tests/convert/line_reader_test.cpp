@@ -20,8 +20,9 @@ using testing::failureOf;
 using testing::FileCall;
 using testing::MemoryFileSystem;
 
-std::vector<std::string> readAllLines(OpenFileTable& table, const std::string& path) {
-  LineReader reader(table);
+std::vector<std::string> readAllLines(OpenFileTable& table, const std::string& path,
+                                      LoneLineFeed loneLineFeed = LoneLineFeed::ordinary) {
+  LineReader reader(table, loneLineFeed);
   reader.open(path);
   std::vector<std::string> lines;
   while (!reader.atEnd()) lines.push_back(reader.readLine());
@@ -65,6 +66,29 @@ TEST(LineReaderTest, ReadsLinesByTheLineEndRules) {
     OpenFileTable table(files);
     EXPECT_EQ(readAllLines(table, "f.txt"), c.lines) << "content: " << c.content;
     EXPECT_EQ(table.openCount(), 0);
+  }
+}
+
+// Linux text: a lone LF ends a line like CR LF and a lone CR do, and CR LF stays one.
+TEST(LineReaderTest, ALoneLineFeedEndsTheLineWhenAsked) {
+  const std::vector<ReadingCase> cases = {
+      {"a\nb\n", {"a", "b"}},
+      {"a\nb", {"a", "b"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\rb\n", {"a", "b"}},
+      {"a\n\nb\n", {"a", "", "b"}},
+      {"a\n\rb", {"a", "", "b"}},
+      {"\n", {""}},
+      {std::string("a\0\nb\x1a\n", 7), {"a", "b"}},
+      // A line that crosses a refill of the 512-byte buffer.
+      {std::string(600, 'x') + "\nend\n", {std::string(600, 'x'), "end"}},
+  };
+  for (const ReadingCase& c : cases) {
+    MemoryFileSystem files;
+    files.addFile("/work/f.txt", c.content);
+    OpenFileTable table(files);
+    EXPECT_EQ(readAllLines(table, "f.txt", LoneLineFeed::endsLine), c.lines)
+        << "content: " << c.content;
   }
 }
 
