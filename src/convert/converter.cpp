@@ -8,6 +8,7 @@
 #include "convert/line_writer.h"
 #include "convert/open_file_table.h"
 #include "convert/probe.h"
+#include "core/run_error.h"
 
 namespace tintwell {
 namespace {
@@ -33,8 +34,8 @@ void eraseProgress(TextConsole& console) {
   console.printLine(progressErasure);
 }
 
-// The sequence in front of every line: with a background it is rebuilt for each
-// line (which gives the same bytes every time), without one it is the foreground.
+// The sequence in front of every line: with a background, the foreground sequence
+// with the background spliced in; without one, the foreground sequence.
 std::string_view linePrefix(BulletinEntry& entry, std::string& combined) {
   if (entry.background.empty()) return entry.foreground;
   buildCombinedSequence(entry, combined);
@@ -43,30 +44,35 @@ std::string_view linePrefix(BulletinEntry& entry, std::string& combined) {
 
 }  // namespace
 
-ConversionOutcome convertBulletin(BulletinEntry& entry, OpenFileTable& files,
-                                  TextConsole& console) {
+ConversionOutcome convertBulletin(BulletinEntry& entry, OpenFileTable& files, TextConsole& console,
+                                  LoneLineFeed loneLineFeed) {
+  const std::string& source = entry.sourcePath;
+  const std::string& output = entry.outputPath;
   if (!mapForeground(entry)) return ConversionOutcome::colourRejected;
-  if (!probeFile(files, entry.sourcePath)) return ConversionOutcome::sourceMissing;
-  showProgress(console, entry.outputPath);
+  if (!onFile(source, [&] { return probeFile(files, source); }))
+    return ConversionOutcome::sourceMissing;
+  showProgress(console, output);
 
   // The source is opened first, so an output naming the same file is refused
   // before it is cut.
-  LineReader reader(files);
-  reader.open(entry.sourcePath);
+  LineReader reader(files, loneLineFeed);
+  onFile(source, [&] { reader.open(source); });
   LineWriter writer(files);
-  writer.open(entry.outputPath);
+  onFile(output, [&] { writer.open(output); });
 
+  // A failure to build the prefix is the entry's, not a file's.
   std::string combined;
-  writer.writeLine(linePrefix(entry, combined), clearDisplay);
+  const std::string_view prefix = linePrefix(entry, combined);
+  onFile(output, [&] { writer.writeLine(prefix, clearDisplay); });
   // Lines are seen in the read buffer where they can be, and gathered into one
   // reused string where not: the per-line path allocates nothing.
   std::string spill;
-  while (!reader.atEnd()) {
-    std::string_view line = reader.readLine(spill);
-    writer.writeLine(linePrefix(entry, combined), line);
+  while (!onFile(source, [&] { return reader.atEnd(); })) {
+    const std::string_view line = onFile(source, [&] { return reader.readLine(spill); });
+    onFile(output, [&] { writer.writeLine(prefix, line); });
   }
-  writer.close();
-  reader.close();
+  onFile(output, [&] { writer.close(); });
+  onFile(source, [&] { reader.close(); });
   eraseProgress(console);
   return ConversionOutcome::converted;
 }

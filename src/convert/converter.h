@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "config/configuration.h"
+#include "convert/line_reader.h"
 
 namespace tintwell {
 
@@ -22,7 +23,9 @@ enum class ConversionOutcome { converted, colourRejected, sourceMissing };
 // Converts the entry into its ANSI colour file: a header line that clears the
 // screen, then every source line, each behind the entry's colour sequence. The
 // progress line is shown on the console meanwhile. Failures of the files raise.
+// Bulletin lines end as `loneLineFeed` says. A failure names the file it happened on.
 [[nodiscard]] ConversionOutcome convertBulletin(BulletinEntry& entry, OpenFileTable& files,
-                                                TextConsole& console);
+                                                TextConsole& console,
+                                                LoneLineFeed loneLineFeed = LoneLineFeed::ordinary);
 
 }  // namespace tintwell

@@ -134,6 +134,48 @@ TEST(ConverterTest, AFailedCombinedSequenceLeavesTheOutputEmpty) {
   EXPECT_EQ(c.files.content("/work/out.ans"), "");
 }
 
+// A failure names the file that the failing step worked on, as the entry gives it;
+// a failure of the entry itself names none.
+TEST(ConverterTest, AFailureNamesTheFileOfItsStep) {
+  using testing::FileCall;
+  struct Row {
+    std::string what;
+    std::string path;  // where the fault is injected
+    FileCall call;
+    FileFault fault;
+    std::string background;
+    ErrorCode code;
+    std::string file;
+  };
+  const Row rows[] = {
+      {"probing the source", "/work/in.txt", FileCall::examine, FileFault::deviceError, "",
+       ErrorCode::deviceIoError, "in.txt"},
+      {"opening the source", "/work/in.txt", FileCall::open, FileFault::accessDenied, "",
+       ErrorCode::pathFileAccessError, "in.txt"},
+      {"reading the source", "/work/in.txt", FileCall::read, FileFault::mediaError, "",
+       ErrorCode::diskMediaError, "in.txt"},
+      {"opening the output", "/work/out.ans", FileCall::open, FileFault::accessDenied, "",
+       ErrorCode::pathFileAccessError, "out.ans"},
+      {"writing the output", "/work/out.ans", FileCall::write, FileFault::diskFull, "",
+       ErrorCode::diskFull, "out.ans"},
+      {"a foreground too short for its background", "/work/none", FileCall::open,
+       FileFault::deviceError, "blue", ErrorCode::illegalFunctionCall, ""},
+  };
+  for (const Row& row : rows) {
+    Conversion c;
+    c.files.addFile("/work/in.txt", "Hi\r\n");
+    c.files.injectFault(row.path, row.call, 1, row.fault);
+    c.setEntry("in.txt", "out.ans", row.background.empty() ? "red" : "xm", row.background);
+    try {
+      (void)c.convertEntry();
+      ADD_FAILURE() << row.what << ": no failure raised";
+    } catch (const RunError& failure) {
+      EXPECT_EQ(failure.code(), row.code) << row.what;
+      EXPECT_EQ(failure.file(), row.file) << row.what;
+    }
+  }
+}
+
 TEST(ConverterTest, ErasesOnly28ColumnsOfTheProgressLine) {
   Conversion c;
   c.files.addFile("/work/in.txt", "Hi\r\n");
