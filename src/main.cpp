@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
 #include <variant>
 
 #include "control/program.h"
 #include "control/run.h"
+#include "control/run_ending.h"
 #include "platform/command_line.h"
 #include "platform/posix_file_system.h"
 #include "platform/quiet_devices.h"
@@ -42,7 +44,13 @@ struct Devices {
   NoToneOutput noTones;
 };
 
-int runOnThisMachine(const RunSettings& settings) {
+// The run's exit status and the line that tells how it ended.
+struct Outcome {
+  int status;
+  std::string stderrLine;
+};
+
+Outcome runOnThisMachine(const RunSettings& settings) {
   SignalWatch signals;
   Devices devices(settings);
   TtyKeyboard keyboard(STDIN_FILENO);
@@ -52,9 +60,17 @@ int runOnThisMachine(const RunSettings& settings) {
   PosixFileSystem fileSystem;
   Platform platform{devices.display(),    keyboard,   clock,
                     devices.toneOutput(), fileSystem, readTerminalFacts()};
-  int status = runProgram(platform);
+  Run run(platform, settings);
+  const int status = runProgram(run);
   if (devices.terminal) devices.terminal->finish();
-  return status;
+  return {status, stderrLine(run.ending)};
+}
+
+// Written once the run's devices are gone: the terminal is restored, and the sound
+// system, which keeps stderr quiet while it starts, has shut down.
+int tellEnding(const Outcome& outcome) {
+  std::fputs(outcome.stderrLine.c_str(), stderr);
+  return outcome.status;
 }
 
 int usageError(const UsageError& error) {
@@ -80,7 +96,7 @@ int follow(const CommandLine& commandLine) {
       return exitUsage;
     }
   }
-  return runOnThisMachine(settings);
+  return tellEnding(runOnThisMachine(settings));
 }
 
 }  // namespace

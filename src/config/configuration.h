@@ -13,8 +13,6 @@ struct BulletinEntry {
   std::string background;
 };
 
-inline constexpr std::string_view configurationFileName = "tintwell.cfg";
-
 // An empty line, or one that starts with "~", lists no bulletin.
 bool isSkippedLine(std::string_view line);
 

@@ -8,39 +8,72 @@
 #include "convert/converter.h"
 #include "convert/line_reader.h"
 #include "convert/probe.h"
+#include "core/run_error.h"
 #include "screens/alerts.h"
 
 namespace tintwell {
 namespace {
 
-void convertEntry(Run& run) {
-  switch (convertBulletin(run.entry, run.files, run.console)) {
+constexpr std::string_view entryNeeds = "an entry needs a source, an output and a colour";
+
+LoneLineFeed bulletinLineFeed(const Run& run) {
+  return run.settings.lfEndsLine ? LoneLineFeed::endsLine : LoneLineFeed::ordinary;
+}
+
+// Converts the entry of the configuration's line `lineNumber`. A failure that names
+// no file of its own is the line's.
+void convertEntry(Run& run, int lineNumber) {
+  const std::string& configuration = run.settings.configurationFile;
+  const std::string foreground = run.entry.foreground;  // as written: mapping rewrites it
+  const ConversionOutcome outcome = onFile(configuration, lineNumber, [&] {
+    return convertBulletin(run.entry, run.files, run.console, bulletinLineFeed(run));
+  });
+  switch (outcome) {
     case ConversionOutcome::converted:
       return;
     case ConversionOutcome::colourRejected:
+      run.ending = badColourEnding(configuration, lineNumber, foreground);
       reportColourError(run);
     case ConversionOutcome::sourceMissing:
+      run.ending = missingBulletinEnding(run.entry.sourcePath);
       reportMissingFile(run);
+  }
+}
+
+void splitLine(Run& run, std::string_view line, int lineNumber) {
+  try {
+    splitEntryLine(line, run.entry);
+  } catch (RunError& failure) {
+    failure.nameFile(run.settings.configurationFile, lineNumber);
+    failure.explain(entryNeeds);
+    throw;
   }
 }
 
 }  // namespace
 
 void processConfiguration(Run& run) {
-  // Nothing has been read yet, so the alert names an empty bulletin.
-  if (!probeFile(run.files, configurationFileName)) reportMissingFile(run);
-  // The configuration stays open while its entries are converted.
-  LineReader reader(run.files);
-  reader.open(configurationFileName);
-  while (!reader.atEnd()) {
-    std::string line = reader.readLine();
+  const std::string& configuration = run.settings.configurationFile;
+  if (!onFile(configuration, [&] { return probeFile(run.files, configuration); })) {
+    // Nothing has been read yet, so the alert names an empty bulletin.
+    run.ending = missingConfigurationEnding(configuration);
+    reportMissingFile(run);
+  }
+  // The configuration stays open while its entries are converted. Its lines end at
+  // CR, CR LF or LF, whatever editor wrote it.
+  LineReader reader(run.files, LoneLineFeed::endsLine);
+  onFile(configuration, [&] { reader.open(configuration); });
+  int lineNumber = 0;
+  while (!onFile(configuration, [&] { return reader.atEnd(); })) {
+    ++lineNumber;
+    const std::string line = onFile(configuration, lineNumber, [&] { return reader.readLine(); });
     if (isSkippedLine(line)) continue;
-    splitEntryLine(line, run.entry);
-    convertEntry(run);
+    splitLine(run, line, lineNumber);
+    convertEntry(run, lineNumber);
     // An entry without a background must not inherit the one before it.
     run.entry.background.clear();
   }
-  reader.close();
+  onFile(configuration, [&] { reader.close(); });
 }
 
 void reportMissingFile(Run& run) {

@@ -41,7 +41,10 @@ void finishRun(Run& run) {
 void endProgram(Run& run) {
   std::optional<ErrorCode> closeFailure = run.files.closeAllFiles();
   // A run that would otherwise end well reports a failure to close its files.
-  if (closeFailure && run.exitStatus == exitComplete) run.exitStatus = toInt(*closeFailure);
+  if (closeFailure && run.exitStatus == exitComplete) {
+    run.exitStatus = toInt(*closeFailure);
+    run.ending = failedEnding(*closeFailure);
+  }
   run.console.present();
   throw ProgramEnd{};
 }
@@ -56,8 +59,10 @@ int runProgram(Run& run) {
     try {
       runSteps(run);
     } catch (const RunError& failure) {
+      run.ending = failedEnding(failure.code(), failure.file(), failure.line(), failure.note());
       runErrorTrap(run, failure.code());
     } catch (const std::bad_alloc&) {
+      run.ending = failedEnding(ErrorCode::outOfMemory);
       runErrorTrap(run, ErrorCode::outOfMemory);
     }
   } catch (const ProgramEnd&) {
@@ -65,6 +70,7 @@ int runProgram(Run& run) {
     run.files.closeAllFiles();
     run.console.present();
     run.exitStatus = 128 + interrupt.signalNumber;
+    run.ending = interruptedEnding(interrupt.signalNumber);
   }
   return run.exitStatus;
 }

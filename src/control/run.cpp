@@ -1,5 +1,7 @@
 #include "control/run.h"
 
+#include <utility>
+
 #include "core/clock.h"
 #include "core/display.h"
 #include "core/file_system.h"
@@ -8,8 +10,9 @@
 
 namespace tintwell {
 
-Run::Run(Platform& platformIn)
+Run::Run(Platform& platformIn, RunSettings settingsIn)
     : platform(platformIn),
+      settings(std::move(settingsIn)),
       console(platformIn.display),
       pacing(platformIn.clock, platformIn.keyboard, console),
       tones(platformIn.clock, platformIn.toneOutput, console),

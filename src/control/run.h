@@ -5,7 +5,9 @@
 #include "console/pacing.h"
 #include "console/text_console.h"
 #include "console/tone_player.h"
+#include "control/run_ending.h"
 #include "convert/open_file_table.h"
+#include "core/run_settings.h"
 #include "core/terminal_facts.h"
 
 namespace tintwell {
@@ -37,11 +39,12 @@ inline constexpr int exitInternalFault = 125;
 // files, the entry being processed and the exit status.
 class Run {
  public:
-  explicit Run(Platform& platform);
+  explicit Run(Platform& platform, RunSettings settings = {});
   Run(const Run&) = delete;
   Run& operator=(const Run&) = delete;
 
   Platform& platform;
+  const RunSettings settings;
   DisplayMode displayMode = DisplayMode::colour;
   BulletinEntry entry;  // of the configuration line being processed
   TextConsole console;
@@ -49,6 +52,7 @@ class Run {
   TonePlayer tones;
   OpenFileTable files;
   int exitStatus = exitComplete;
+  RunEnding ending;  // what the stderr line tells
 
   bool colourMode() const { return displayMode == DisplayMode::colour; }
 };

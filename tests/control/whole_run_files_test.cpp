@@ -42,7 +42,8 @@ std::string converted(const std::string& prefix, std::initializer_list<std::stri
 }
 
 struct WholeRun : testing::RunFixture {
-  explicit WholeRun(std::optional<std::string> configuration) {
+  explicit WholeRun(std::optional<std::string> configuration, RunSettings settings = {})
+      : RunFixture({}, std::move(settings)) {
     if (configuration) files.addFile("/work/tintwell.cfg", *configuration);
   }
 
@@ -76,6 +77,62 @@ TEST(WholeRunFilesTest, ConvertsEveryEntryOfTheConfiguration) {
   EXPECT_EQ(w.file("same.ans"), converted(bcyan, {"Board news", "", "More news"}));
   EXPECT_EQ(w.file("tintwell.cfg").value_or("").substr(0, 1), "~");
   EXPECT_EQ(w.files.openHandleCount(), 0);
+}
+
+// A configuration from any editor: lines that end in LF alone (the example of the
+// README as a Linux editor saves it), or in a mix of LF, CR LF and CR.
+TEST(WholeRunFilesTest, AConfigurationLineEndsAtLfTooAndEachEntryIsConverted) {
+  const std::string configurations[] = {
+      "news.txt news.ans yellow blue\n~ a comment: \"~\" in the first column\n"
+      "weather.txt weather.ans bcyan\n",
+      "news.txt news.ans yellow blue\r\n~ a comment\nweather.txt weather.ans bcyan\r",
+  };
+  for (const std::string& configuration : configurations) {
+    WholeRun w(configuration);
+    w.files.addFile("/work/news.txt", crlfLines({"Board news"}));
+    w.files.addFile("/work/weather.txt", crlfLines({"Sunny"}));
+    EXPECT_EQ(w.go(), exitComplete) << configuration;
+    EXPECT_EQ(w.file("news.ans"), converted(yellowOnBlue, {"Board news"})) << configuration;
+    EXPECT_EQ(w.file("weather.ans"), converted(bcyan, {"Sunny"})) << configuration;
+  }
+}
+
+// With --lf a lone LF ends a bulletin line as well; without it, it stays in the line.
+TEST(WholeRunFilesTest, ALoneLfEndsABulletinLineOnlyWhenAskedTo) {
+  struct Case {
+    bool lfEndsLine;
+    std::string source;
+    std::initializer_list<std::string> lines;
+  };
+  const Case cases[] = {
+      {true, "a\nb\n", {"a", "b"}},
+      {true, "a\r\nb\r\n", {"a", "b"}},
+      {true, "a\rb\n\n", {"a", "b", ""}},
+      {false, "a\nb\n", {"a\nb\n"}},
+  };
+  for (const Case& c : cases) {
+    RunSettings settings;
+    settings.lfEndsLine = c.lfEndsLine;
+    WholeRun w(crlfLines({"news.txt news.ans red"}), settings);
+    w.files.addFile("/work/news.txt", c.source);
+    EXPECT_EQ(w.go(), exitComplete);
+    EXPECT_EQ(w.file("news.ans"), converted(red, c.lines)) << c.source;
+  }
+}
+
+// --config names the configuration, which keeps every rule of tintwell.cfg.
+TEST(WholeRunFilesTest, AnotherConfigurationFileIsReadAndGuardedLikeTheUsualOne) {
+  RunSettings settings;
+  settings.configurationFile = "board.cfg";
+  const std::string configuration = crlfLines({"news.txt news.ans red", "news.txt board.cfg red"});
+  WholeRun w(std::nullopt, settings);
+  w.files.addFile("/work/board.cfg", configuration);
+  w.files.addFile("/work/tintwell.cfg", crlfLines({"news.txt other.ans red"}));
+  w.files.addFile("/work/news.txt", crlfLines({"Board news"}));
+  EXPECT_EQ(w.go(), toInt(ErrorCode::fileAlreadyOpen));
+  EXPECT_EQ(w.file("news.ans"), converted(red, {"Board news"}));
+  EXPECT_EQ(w.file("board.cfg"), configuration);
+  EXPECT_FALSE(w.files.exists("/work/other.ans"));
 }
 
 TEST(WholeRunFilesTest, AConfigurationOfCommentsOnlyConvertsNothing) {

@@ -107,5 +107,25 @@ TEST(NoWaitRun, DrawsEveryScreenYetTakesNoTimeToDoIt) {
   EXPECT_LT(session.runSeconds(), 2.0);
 }
 
+// Linux text throughout: the configuration and a bulletin end their lines in LF
+// alone, as any editor here writes them; another bulletin already has CR LF.
+TEST(LinuxText, BecomesBoardFilesInOneStepWithLf) {
+  WorkFolder folder;
+  folder.write("tintwell.cfg",
+               "news.txt news.ans yellow blue\n~ a comment\nweather.txt weather.ans bcyan\n");
+  folder.write("news.txt", "Hi\nthere\n");
+  folder.write("weather.txt", "Sunny\r\n");
+  TerminalSession session(folder.path(), withArguments(folder, {"-q", "--lf"}));
+  session.runToEnd();
+  ASSERT_FALSE(session.timedOut());
+
+  EXPECT_EQ(session.exitStatus(), 0);
+  EXPECT_EQ(folder.read("stderr.txt"), "");
+  const std::string news = "\x1b[44;1;33m";
+  EXPECT_EQ(folder.read("news.ans"), news + "\x1b[2J\r\n" + news + "Hi\r\n" + news + "there\r\n");
+  const std::string bcyan = "\x1b[0;1;36m";
+  EXPECT_EQ(folder.read("weather.ans"), bcyan + "\x1b[2J\r\n" + bcyan + "Sunny\r\n");
+}
+
 }  // namespace
 }  // namespace tintwell::e2e

@@ -53,7 +53,9 @@ TEST(TerminalRestore, InterruptDuringTheClosingScreen) {
   EXPECT_EQ(session.exitStatus(), 130) << "ended by signal " << session.terminatingSignal();
   expectModesRestored(session);
   EXPECT_TRUE(session.screen().cursorVisible());
-  EXPECT_EQ(session.screen().cursorRow(), 26);
+  // Below the picture, the line that tells why the run ended.
+  EXPECT_TRUE(showsAt(session.screen(), 26, 1, "tintwell: ended by signal 2"));
+  EXPECT_EQ(session.screen().cursorRow(), 27);
   EXPECT_EQ(session.screen().cursorColumn(), 1);
   const std::string red = "\x1b[0;31m";
   EXPECT_EQ(folder.read("news.ans"), red + "\x1b[2J\r\n" + red + "Hi\r\n");

@@ -10,7 +10,8 @@ namespace tintwell::testing {
 
 // A run on in-memory devices, with its console open to inspection.
 struct RunFixture {
-  explicit RunFixture(TerminalFacts facts = {}) : devices(files, std::move(facts)) {}
+  explicit RunFixture(TerminalFacts facts = {}, RunSettings settings = {})
+      : devices(files, std::move(facts)), run(devices.platform, std::move(settings)) {}
 
   // The characters of a row from one column to another.
   std::string text(int row, int firstColumn, int lastColumn) const {
@@ -25,7 +26,7 @@ struct RunFixture {
 
   MemoryFileSystem files;
   TestPlatform devices;
-  Run run{devices.platform};
+  Run run;
 };
 
 }  // namespace tintwell::testing
