@@ -18,6 +18,7 @@
 #include "platform/terminal_display.h"
 #include "platform/terminal_facts.h"
 #include "platform/tty_keyboard.h"
+#include "platform/unblocked_output.h"
 
 namespace {
 
@@ -67,9 +68,10 @@ Outcome runOnThisMachine(const RunSettings& settings) {
 }
 
 // Written once the run's devices are gone: the terminal is restored, and the sound
-// system, which keeps stderr quiet while it starts, has shut down.
+// system, which keeps stderr quiet while it starts, has shut down. A stopped
+// terminal does not hold the end of the run back.
 int tellEnding(const Outcome& outcome) {
-  std::fputs(outcome.stderrLine.c_str(), stderr);
+  writeToStderr(outcome.stderrLine);
   return outcome.status;
 }
 

@@ -1,23 +1,13 @@
 #include "platform/terminal_display.h"
 
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-
-#include "platform/signals.h"
 #include "platform/terminal_signals.h"
+#include "platform/unblocked_output.h"
 
 namespace tintwell {
 namespace {
-
-// A terminal that takes no bytes for this long gets no more of this frame.
-constexpr int stalledOutputMilliseconds = 2000;
-constexpr int pollSliceMilliseconds = 100;
 
 // Non-canonical, no echo, one byte at a time; Ctrl+C still signals.
 termios runModesFrom(const termios& saved) {
@@ -26,18 +16,6 @@ termios runModesFrom(const termios& saved) {
   modes.c_cc[VMIN] = 1;
   modes.c_cc[VTIME] = 0;
   return modes;
-}
-
-// A description of the output of the program's own that does not block, so that a
-// terminal whose output is stopped (XOFF) or a pipe that is not read never holds the
-// program in a write; the description shared with the shell keeps its flags. Any
-// other output (a file), or one that cannot be opened again, gets none: -1.
-int ownOutputDescription(int fd) {
-  struct stat status {};
-  if (fstat(fd, &status) != 0 || !(isatty(fd) == 1 || S_ISFIFO(status.st_mode))) return -1;
-  char name[32];
-  std::snprintf(name, sizeof name, "/proc/self/fd/%d", fd);
-  return open(name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
 
 }  // namespace
@@ -124,34 +102,8 @@ TerminalSize TerminalDisplay::querySize() const {
   return TerminalSize{window.ws_row, window.ws_col};
 }
 
-// Interrupted writes go on. An output that is gone gets no more bytes of this
-// write, nor does one that stalls: one that took nothing for a while is given no
-// more time until it takes bytes again, and once a terminating signal has arrived
-// only what it takes at once is written (an output that may block gets one write).
-// The program goes on without it.
 bool TerminalDisplay::writeOut(std::string_view bytes) {
-  int stalledFor = 0;
-  for (bool first = true; !bytes.empty(); first = false) {
-    if (!first && ownOutputFd_ < 0 && SignalWatch::pendingTermination() != 0) return false;
-    const ssize_t written = write(writeFd_, bytes.data(), bytes.size());
-    if (written > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(written));
-      stalledFor = 0;
-      outputStalled_ = false;
-      continue;
-    }
-    if (written < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) return false;
-    if (SignalWatch::pendingTermination() != 0) return false;
-    if (written < 0 && errno == EINTR) continue;
-    if (outputStalled_ || stalledFor >= stalledOutputMilliseconds) {
-      outputStalled_ = true;
-      return false;
-    }
-    pollfd ready{writeFd_, POLLOUT, 0};
-    poll(&ready, 1, pollSliceMilliseconds);
-    stalledFor += pollSliceMilliseconds;
-  }
-  return true;
+  return writeUnblocked(writeFd_, ownOutputFd_ < 0, bytes, outputStalled_);
 }
 
 }  // namespace tintwell
