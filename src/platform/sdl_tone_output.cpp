@@ -20,7 +20,9 @@ constexpr std::size_t ringCapacity = 1024;  // tones queued ahead of the device
 constexpr Uint16 deviceBufferFrames = 512;  // about 10.7 ms
 
 // Points stderr at /dev/null while the sound system starts: its libraries print
-// about missing cards and servers, and none of that may reach the terminal.
+// about missing cards and servers, and none of that may reach the terminal. The
+// program itself writes to stderr only once the tone output is closed, which waits
+// for the start-up to end, so none of its own lines is lost here.
 class QuietStderr {
  public:
   QuietStderr() {
