@@ -3,7 +3,8 @@
 
 Runs the built program in a tmux pane of 80 columns, takes the final frame of the
 pane with its colours, writes it as an ANSI file in code page 437 and renders that
-to PNG with ansilove (installed from Debian's packages when missing):
+to PNG with ansilove (tmux and ansilove are installed from Debian's packages
+when missing):
 
     scripts/screen_pictures.py [BINARY] [OUTPUT_DIR]
 
@@ -126,12 +127,14 @@ def ansi_file(rows):
     return bytes(out + b"\x1b[0m")
 
 
-def ensure_ansilove():
-    if shutil.which("ansilove"):
+def ensure_tools():
+    """tmux and ansilove, from Debian's packages when missing."""
+    missing = [tool for tool in ("tmux", "ansilove") if not shutil.which(tool)]
+    if not missing:
         return
     runner = [] if os.geteuid() == 0 else ["sudo", "-n"]
     environment = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
-    subprocess.run(runner + ["apt-get", "install", "-y", "-q", "ansilove"], check=True,
+    subprocess.run(runner + ["apt-get", "install", "-y", "-q", *missing], check=True,
                    env=environment, stdin=subprocess.DEVNULL)
 
 
@@ -150,7 +153,7 @@ def main():
     binary = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
                              os.path.join(root, "build", "tintwell"))
     output_dir = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else os.path.join(root, "docs"))
-    ensure_ansilove()
+    ensure_tools()
     os.makedirs(output_dir, exist_ok=True)
     with tempfile.TemporaryDirectory() as work:
         complete = os.path.join(work, "complete")
