@@ -4,6 +4,7 @@
 
 #include "config/colours.h"
 #include "console/text_console.h"
+#include "convert/line_copy.h"
 #include "convert/line_reader.h"
 #include "convert/line_writer.h"
 #include "convert/open_file_table.h"
@@ -34,8 +35,8 @@ void eraseProgress(TextConsole& console) {
   console.printLine(progressErasure);
 }
 
-// The sequence in front of every line: with a background, the foreground sequence
-// with the background spliced in; without one, the foreground sequence.
+// The sequence in front of every line: with a background the combined sequence,
+// built once (it gives the same bytes for every line), without one the foreground.
 std::string_view linePrefix(BulletinEntry& entry, std::string& combined) {
   if (entry.background.empty()) return entry.foreground;
   buildCombinedSequence(entry, combined);
@@ -64,13 +65,7 @@ ConversionOutcome convertBulletin(BulletinEntry& entry, OpenFileTable& files, Te
   std::string combined;
   const std::string_view prefix = linePrefix(entry, combined);
   onFile(output, [&] { writer.writeLine(prefix, clearDisplay); });
-  // Lines are seen in the read buffer where they can be, and gathered into one
-  // reused string where not: the per-line path allocates nothing.
-  std::string spill;
-  while (!onFile(source, [&] { return reader.atEnd(); })) {
-    const std::string_view line = onFile(source, [&] { return reader.readLine(spill); });
-    onFile(output, [&] { writer.writeLine(prefix, line); });
-  }
+  copyLines(reader, writer, prefix, {source, output});
   onFile(output, [&] { writer.close(); });
   onFile(source, [&] { reader.close(); });
   eraseProgress(console);

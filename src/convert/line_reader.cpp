@@ -1,16 +1,10 @@
 #include "convert/line_reader.h"
 
-#include <array>
-#include <cstdint>
-#include <cstring>
 #include <new>
 #include <optional>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "convert/block_scan.h"
 #include "convert/file_fault_codes.h"
 #include "convert/open_file_table.h"
 #include "core/run_error.h"
@@ -19,67 +13,13 @@ namespace tintwell {
 namespace {
 
 constexpr char endOfFileByte = 0x1A;
-// A line of this many kept bytes would not fit a text.
-constexpr std::size_t lineLimit = 32767;
-
-// The bytes that end a run of plain line bytes.
-constexpr std::array<bool, 256> stopBytes = [] {
-  std::array<bool, 256> stops{};
-  stops[0x00] = stops['\n'] = stops['\r'] = stops[0x1A] = true;
-  return stops;
-}();
-
-#if defined(__SSE2__)
-// Skips sixteen bytes at a time while none of them can end a run. Every byte that
-// can is below 0x20, which one comparison finds; only then are the four told apart.
-const char* findStopByte(const char* from, const char* end) {
-  const __m128i highestControl = _mm_set1_epi8(0x1F);
-  const __m128i nul = _mm_setzero_si128();
-  const __m128i lineFeed = _mm_set1_epi8('\n');
-  const __m128i carriageReturn = _mm_set1_epi8('\r');
-  const __m128i endOfFile = _mm_set1_epi8(0x1A);
-  for (; end - from >= 16; from += 16) {
-    __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-    __m128i controls = _mm_cmpeq_epi8(_mm_min_epu8(block, highestControl), block);
-    if (_mm_movemask_epi8(controls) == 0) continue;
-    __m128i stops = _mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(block, nul), _mm_cmpeq_epi8(block, lineFeed)),
-        _mm_or_si128(_mm_cmpeq_epi8(block, carriageReturn), _mm_cmpeq_epi8(block, endOfFile)));
-    if (int mask = _mm_movemask_epi8(stops))
-      return from + __builtin_ctz(static_cast<unsigned>(mask));
-  }
-  while (from != end && !stopBytes[static_cast<unsigned char>(*from)]) ++from;
-  return from;
-}
-#else
-constexpr std::uint64_t everyByte = 0x0101010101010101;
-
-constexpr bool holdsZeroByte(std::uint64_t word) {
-  return ((word - everyByte) & ~word & (everyByte << 7)) != 0;
-}
-
-constexpr bool holdsStopByte(std::uint64_t word) {
-  return holdsZeroByte(word) || holdsZeroByte(word ^ (everyByte * '\n')) ||
-         holdsZeroByte(word ^ (everyByte * '\r')) || holdsZeroByte(word ^ (everyByte * 0x1A));
-}
-
-// Skips eight bytes at a time while none of them can end a run.
-const char* findStopByte(const char* from, const char* end) {
-  for (std::uint64_t word; end - from >= 8; from += 8) {
-    std::memcpy(&word, from, sizeof word);
-    if (holdsStopByte(word)) break;
-  }
-  while (from != end && !stopBytes[static_cast<unsigned char>(*from)]) ++from;
-  return from;
-}
-#endif
 
 // Whether a byte can be taken at the entry's position. Refills the buffer when it is
 // used up; the end of the data or a 0x1A sets the end flag, and the 0x1A stays unread.
 bool hasByte(FileSystem& files, OpenFile& open) {
   if (open.endFlag) return false;
   if (open.position == open.fill) {
-    TransferResult result = files.read(open.handle, open.buffer.data(), fileBufferSize);
+    TransferResult result = files.read(open.handle, open.buffer.get(), fileBufferSize);
     if (result.fault != FileFault::none) raiseRunError(transferFailureCode(result.fault));
     open.position = 0;
     open.fill = result.count;
@@ -96,19 +36,19 @@ bool hasByte(FileSystem& files, OpenFile& open) {
 }
 
 void keep(std::string& line, const char* bytes, std::size_t count) {
-  if (line.size() + count >= lineLimit) raiseRunError(ErrorCode::illegalFunctionCall);
+  if (line.size() + count >= longestText) raiseRunError(ErrorCode::illegalFunctionCall);
   line.append(bytes, count);
 }
 
-// The common line, plain bytes then CR LF, all in the buffer already: taken at once,
-// where it stands.
-std::optional<std::string_view> takeWholeLine(OpenFile& open) {
-  const char* start = open.buffer.data() + open.position;
-  const char* end = open.buffer.data() + open.fill;
-  const char* stop = findStopByte(start, end);
-  if (end - stop < 2 || stop[0] != '\r' || stop[1] != '\n') return std::nullopt;
-  const auto length = static_cast<std::size_t>(stop - start);
-  open.position += length + 2;
+// The common line, plain bytes then its line end, all in the buffer already: taken
+// at once, where it stands.
+std::optional<std::string_view> takeWholeLine(OpenFile& open, LoneLineFeed loneLineFeed) {
+  const char* start = open.buffer.get() + open.position;
+  PlainLineEnd found = findPlainLineEnd(start, open.buffer.get() + open.fill,
+                                        loneLineFeed == LoneLineFeed::endsLine);
+  const auto length = static_cast<std::size_t>(found.stop - start);
+  if (!found.next || length >= longestText) return std::nullopt;
+  open.position += static_cast<std::size_t>(found.next - start);
   return std::string_view(start, length);
 }
 
@@ -119,8 +59,8 @@ void gatherLine(FileSystem& files, OpenFile& open, std::string& line, LoneLineFe
   bool afterLineFeed = false;
   while (hasByte(files, open)) {
     if (!afterLineFeed) {
-      const char* start = open.buffer.data() + open.position;
-      const char* stop = findStopByte(start, open.buffer.data() + open.fill);
+      const char* start = open.buffer.get() + open.position;
+      const char* stop = findStopByte(start, open.buffer.get() + open.fill);
       keep(line, start, static_cast<std::size_t>(stop - start));
       open.position += static_cast<std::size_t>(stop - start);
       if (open.position == open.fill || *stop == endOfFileByte) continue;
@@ -171,8 +111,7 @@ std::string LineReader::readLine() {
 std::string_view LineReader::readLine(std::string& spill) {
   OpenFile& open = file();
   if (!hasByte(table_.fileSystem(), open)) raiseRunError(ErrorCode::inputPastEndOfFile);
-  // A whole line in the buffer is shorter than a block, far below the text limit.
-  if (std::optional<std::string_view> whole = takeWholeLine(open)) return *whole;
+  if (std::optional<std::string_view> whole = takeWholeLine(open, loneLineFeed_)) return *whole;
   spill.clear();
   try {
     gatherLine(table_.fileSystem(), open, spill, loneLineFeed_);

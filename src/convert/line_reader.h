@@ -31,9 +31,12 @@ class LineReader {
   std::string_view readLine(std::string& spill);
   void close();
 
- private:
+  // The entry of the open file (code 52 when it is not open), for a copy loop that
+  // takes lines from the read block itself.
   OpenFile& file();
+  LoneLineFeed loneLineFeed() const { return loneLineFeed_; }
 
+ private:
   OpenFileTable& table_;
   LoneLineFeed loneLineFeed_;
   int fileNumber_ = 0;

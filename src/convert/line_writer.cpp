@@ -11,7 +11,6 @@ namespace tintwell {
 namespace {
 
 constexpr std::string_view lineEnd = "\r\n";
-constexpr std::size_t longestText = 32767;
 
 // A colour prefix is a few bytes: a plain loop beats a library call for it.
 char* copyShort(std::string_view piece, char* to) {
@@ -67,12 +66,12 @@ void LineWriter::writePieces(std::string_view first, std::string_view second) {
   OpenFile& held = file();
   // Most lines fit in what is left of the buffer.
   if (held.fill + first.size() + second.size() + lineEnd.size() < fileBufferSize) {
-    char* to = held.buffer.data() + held.fill;
+    char* to = held.buffer.get() + held.fill;
     to = copyShort(first, to);
     to = std::copy(second.begin(), second.end(), to);
     *to++ = '\r';
     *to++ = '\n';
-    held.fill = static_cast<std::size_t>(to - held.buffer.data());
+    held.fill = static_cast<std::size_t>(to - held.buffer.get());
     return;
   }
   std::string_view pieces[] = {first, second, lineEnd};
@@ -83,13 +82,13 @@ void LineWriter::writePieces(std::string_view first, std::string_view second) {
       OpenFile& open = file();
       std::size_t room = fileBufferSize - open.fill;
       std::size_t count = std::min(room, piece.size());
-      std::memcpy(open.buffer.data() + open.fill, piece.data(), count);
+      std::memcpy(open.buffer.get() + open.fill, piece.data(), count);
       open.fill += count;
       piece.remove_prefix(count);
       remaining -= count;
       if (open.fill < fileBufferSize) continue;
       open.fill = 0;
-      handOver(open.buffer.data(), fileBufferSize);
+      handOver(open.buffer.get(), fileBufferSize);
       if (remaining < fileBufferSize) continue;
       handOver(piece.data(), piece.size());
       for (std::size_t j = i + 1; j < 3; ++j) handOver(pieces[j].data(), pieces[j].size());

@@ -20,8 +20,11 @@ class LineWriter {
   void writeLine(std::string_view prefix, std::string_view text);
   void close();
 
- private:
+  // The entry of the open file (code 52 when it is not open), for a copy loop that
+  // puts lines into the write block itself.
   OpenFile& file();
+
+ private:
   void writePieces(std::string_view first, std::string_view second);
   void handOver(const char* data, std::size_t size);
 

@@ -48,6 +48,8 @@ int OpenFileTable::reserve(std::string_view path, FileMode mode) {
     open->mode = mode;
     open->resolvedName = std::move(resolvedName);
     open->identity = identity;
+    if (mode != FileMode::update)
+      open->buffer = std::make_unique_for_overwrite<char[]>(fileBufferSize + fileBufferSlack);
     entries_[fileNumber] = std::move(open);
   } catch (const std::bad_alloc&) {
     raiseRunError(ErrorCode::outOfMemory);
@@ -81,7 +83,7 @@ std::optional<ErrorCode> OpenFileTable::writeOutHeld(int fileNumber) {
   OpenFile& open = *entry(fileNumber);
   std::size_t held = open.fill;
   open.fill = 0;
-  return handOver(fileNumber, open.buffer.data(), held);
+  return handOver(fileNumber, open.buffer.get(), held);
 }
 
 std::optional<ErrorCode> OpenFileTable::closeFile(int fileNumber) {

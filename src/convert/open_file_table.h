@@ -12,8 +12,16 @@
 
 namespace tintwell {
 
-inline constexpr std::size_t fileBufferSize = 512;
+// Each reader and writer holds one block of this size: the platform is asked for
+// this much at a time and handed this much at a time.
+inline constexpr std::size_t fileBufferSize = std::size_t{1} << 20;
+// Room after the block, so that a short piece can be moved with one wide load or
+// store that may reach past its end.
+inline constexpr std::size_t fileBufferSlack = 64;
 inline constexpr int highestFileNumber = 255;
+// The most bytes a text holds: a written line (prefix and text) at most this many, a
+// read line fewer.
+inline constexpr std::size_t longestText = 32767;
 
 enum class FileMode { reading, writing, update };
 
@@ -23,17 +31,17 @@ struct OpenFile {
   std::string resolvedName;
   std::optional<FileIdentity> identity;
   FileHandle handle = -1;
-  std::array<char, fileBufferSize> buffer;
-  std::size_t fill = 0;      // reading: bytes in the buffer; writing: bytes held
-  std::size_t position = 0;  // reading: the next byte to take
-  bool endFlag = false;      // reading: the end of the data or 0x1A has been met
-  bool pendingCut = false;   // writing: the old content is still to be cut away
+  std::unique_ptr<char[]> buffer;  // readers and writers: fileBufferSize + fileBufferSlack
+  std::size_t fill = 0;            // reading: bytes in the buffer; writing: bytes held
+  std::size_t position = 0;        // reading: the next byte to take
+  bool endFlag = false;            // reading: the end of the data or 0x1A has been met
+  bool pendingCut = false;         // writing: the old content is still to be cut away
 };
 
 // Every open file of the run under a file number 1-255, lowest free first. Refuses
 // conflicting opens and closes whatever is still open at the end of the run.
 // The readers, writers and the probe are handles on entries of this table; the
-// entries (with their 512-byte buffers) live here, so a file left open by an early
+// entries (with their blocks) live here, so a file left open by an early
 // end stays open, with its buffered lines, until closeAllFiles.
 class OpenFileTable {
  public:

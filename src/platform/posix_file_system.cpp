@@ -210,7 +210,7 @@ TransferResult PosixFileSystem::read(FileHandle handle, char* buffer, std::size_
       if (count < 0) return {faultFromErrno(errno, SystemCall::read)};
       return {FileFault::none, static_cast<std::size_t>(count)};
     }
-    if (!ahead->block) ahead->block = std::make_unique<char[]>(blockSize);
+    if (!ahead->block) ahead->block = std::make_unique_for_overwrite<char[]>(blockSize);
     ssize_t count = readOnce(open.fd, ahead->block.get(), blockSize);
     if (count < 0) return {faultFromErrno(errno, SystemCall::read)};
     ahead->next = 0;
@@ -235,7 +235,7 @@ TransferResult PosixFileSystem::write(FileHandle handle, const char* data, std::
     FileFault fault = writeAll(open.fd, data, size, written, true);
     return {fault, written};
   }
-  if (!gathered->block) gathered->block = std::make_unique<char[]>(blockSize);
+  if (!gathered->block) gathered->block = std::make_unique_for_overwrite<char[]>(blockSize);
   std::memcpy(gathered->block.get() + gathered->count, data, size);
   gathered->count += size;
   return {FileFault::none, size};

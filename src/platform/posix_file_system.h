@@ -8,7 +8,8 @@
 
 namespace tintwell {
 
-// Files on POSIX, with read-ahead and gathered writes in 64 KiB blocks. A handle is
+// Files on POSIX, with read-ahead and gathered writes in 1 MiB blocks (reads and
+// writes of a block or more go to the system directly). A handle is
 // opened either for reading or for writing and keeps to it: only a writer gathers
 // bytes, so closing a reader never writes. Bytes handed to write are in the file
 // once close has succeeded; a failed block is not handed to the system again.
@@ -30,7 +31,7 @@ class PosixFileSystem : public FileSystem {
   FileFault truncate(FileHandle handle) override;
   FileFault close(FileHandle handle) override;
 
-  static constexpr std::size_t blockSize = 64 * 1024;
+  static constexpr std::size_t blockSize = std::size_t{1} << 20;
 
  private:
   struct ReadAhead {

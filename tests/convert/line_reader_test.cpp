@@ -80,7 +80,7 @@ TEST(LineReaderTest, ALoneLineFeedEndsTheLineWhenAsked) {
       {"a\n\rb", {"a", "", "b"}},
       {"\n", {""}},
       {std::string("a\0\nb\x1a\n", 7), {"a", "b"}},
-      // A line that crosses a refill of the 512-byte buffer.
+      // A long line.
       {std::string(600, 'x') + "\nend\n", {std::string(600, 'x'), "end"}},
   };
   for (const ReadingCase& c : cases) {
@@ -92,27 +92,39 @@ TEST(LineReaderTest, ALoneLineFeedEndsTheLineWhenAsked) {
   }
 }
 
-// Line ends and 0x1A met exactly at the 512-byte refills must read as anywhere else.
+// Plain lines of 98 bytes and CR LF, then a line of x bytes that ends exactly at
+// `size`: the byte after it is the `size`-th of the file.
+std::string linesUpTo(std::size_t size, std::vector<std::string>& lines) {
+  const std::string filler(98, 'f');
+  std::string content;
+  while (content.size() + 2 * (filler.size() + 2) < size) {
+    content += filler + "\r\n";
+    lines.push_back(filler);
+  }
+  lines.push_back(std::string(size - content.size(), 'x'));
+  return content + lines.back();
+}
+
+// Line ends and 0x1A met exactly at the refills of the read block must read as
+// anywhere else.
 TEST(LineReaderTest, LineEndsAcrossBufferRefills) {
-  const std::string rests[] = {"\r\nnext\r\n", "\rnext",
+  const std::string rests[] = {"\r\nnext\r\n", "\rnext", "\r\rnext", "\n\ry\r\n",
                                "\x1a"
                                "after"};
-  for (std::size_t at : {510u, 511u, 512u, 513u, 1023u, 1024u}) {
-    std::string first(at, 'x');
+  for (std::size_t at : {fileBufferSize - 2, fileBufferSize - 1, fileBufferSize, fileBufferSize + 1,
+                         2 * fileBufferSize - 1}) {
     for (const std::string& rest : rests) {
-      MemoryFileSystem files;
-      files.addFile("/work/f.txt", first + rest);
-      OpenFileTable table(files);
-      std::vector<std::string> expected = {first};
+      std::vector<std::string> expected;
+      std::string content = linesUpTo(at, expected) + rest;
+      if (rest == "\r\rnext") expected.push_back("");
       if (rest[0] == '\r') expected.push_back("next");
+      if (rest[0] == '\n') expected.back() += "\n\ry";
+      MemoryFileSystem files;
+      files.addFile("/work/f.txt", content);
+      OpenFileTable table(files);
       EXPECT_EQ(readAllLines(table, "f.txt"), expected) << at << " " << rest;
     }
   }
-  MemoryFileSystem files;
-  files.addFile("/work/f.txt", std::string(511, 'x') + "\n\r" + "y\r\n");
-  OpenFileTable table(files);
-  EXPECT_EQ(readAllLines(table, "f.txt"),
-            std::vector<std::string>{std::string(511, 'x') + "\n\ry"});
 }
 
 TEST(LineReaderTest, ReadingPastTheEndFailsWith62AndTheEndStays) {
@@ -176,11 +188,12 @@ TEST(LineReaderTest, AReadFaultIsRaisedAndTheFileStaysOpenUntilCloseAll) {
   EXPECT_EQ(files.openHandleCount(), 0);
 }
 
-TEST(LineReaderTest, ReadsThePlatformIn512ByteRequests) {
+TEST(LineReaderTest, ReadsThePlatformInWholeBlocks) {
   MemoryFileSystem files;
-  files.addFile("/work/f.txt", std::string(2000, 'a'));
+  std::vector<std::string> lines;
+  files.addFile("/work/f.txt", linesUpTo(3 * fileBufferSize + 10, lines));
   OpenFileTable table(files);
-  readAllLines(table, "f.txt");
+  EXPECT_EQ(readAllLines(table, "f.txt"), lines);
   EXPECT_EQ(files.callCount("/work/f.txt", FileCall::read), 5);  // 4 blocks and the end
 }
 

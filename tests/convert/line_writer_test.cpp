@@ -41,10 +41,15 @@ TEST(LineWriterTest, TheOldContentGoesOnlyAtTheFirstWriteOutOrAtClose) {
   writer.open("out.txt");
   writer.writeLine("short");
   EXPECT_EQ(files.content("/work/out.txt"), "old content\r\n") << "nothing written out yet";
-  writer.writeLine(std::string(600, 'z'));
+  const std::string longLine(30000, 'z');
+  std::string expected = "short\r\n";
+  while (expected.size() <= fileBufferSize) {
+    writer.writeLine(longLine);
+    expected += longLine + "\r\n";
+  }
   EXPECT_EQ(files.content("/work/out.txt")->substr(0, 7), "short\r\n");
   writer.close();
-  EXPECT_EQ(files.content("/work/out.txt"), "short\r\n" + std::string(600, 'z') + "\r\n");
+  EXPECT_EQ(files.content("/work/out.txt"), expected);
 
   // Closed without a line: empty, whatever it held before.
   LineWriter unwritten(table);
@@ -53,26 +58,29 @@ TEST(LineWriterTest, TheOldContentGoesOnlyAtTheFirstWriteOutOrAtClose) {
   EXPECT_EQ(files.content("/work/out.txt"), "");
 }
 
-// The bytes are the same whatever sizes the lines have; long texts go over directly.
-TEST(LineWriterTest, BlocksOf512AndLongTextsHandedOverDirectly) {
+// The bytes are the same whatever sizes the lines (prefix and text) have; the platform
+// is handed whole blocks, and the rest at close.
+TEST(LineWriterTest, WrittenOutInWholeBlocks) {
   MemoryFileSystem files;
   OpenFileTable table(files);
   LineWriter writer(table);
   writer.open("out.txt");
   std::string expected;
-  const std::size_t sizes[] = {3, 505, 0, 509, 2000, 1, 30000, 511, 512, 7};
-  for (std::size_t size : sizes) {
-    std::string prefix(size % 5, 'p');
-    std::string text(size, static_cast<char>('a' + size % 26));
-    writer.writeLine(prefix, text);
-    expected += prefix + text + "\r\n";
+  const std::size_t sizes[] = {3, 505, 0, 509, 2000, 1, 30000, 511, 512, 7, 32767};
+  for (int round = 0; expected.size() < 2 * fileBufferSize + 1000; ++round) {
+    for (std::size_t size : sizes) {
+      std::string prefix(size % 5, 'p');
+      std::string text(size - prefix.size(), static_cast<char>('a' + (size + round) % 26));
+      writer.writeLine(prefix, text);
+      expected += prefix + text + "\r\n";
+    }
   }
   writer.close();
   EXPECT_EQ(files.content("/work/out.txt"), expected);
   std::vector<std::size_t> writes = files.writeSizes("/work/out.txt");
-  EXPECT_TRUE(std::any_of(writes.begin(), writes.end(), [](std::size_t n) { return n > 20000; }))
-      << "a long text is handed over in one piece";
-  EXPECT_EQ(writes.front(), 512u) << "the buffer is written out in blocks";
+  ASSERT_EQ(writes.size(), 3u);
+  EXPECT_EQ(writes[0], fileBufferSize);
+  EXPECT_EQ(writes[1], fileBufferSize);
 }
 
 TEST(LineWriterTest, TextsLongerThan32767BytesFailWith5) {
@@ -116,18 +124,18 @@ TEST(LineWriterTest, RefusalsOfTheFileSystem) {
 
 TEST(LineWriterTest, AShortWriteFailsWith61AndClosesTheFileKeepingWhatWasTaken) {
   MemoryFileSystem files;
-  files.setFreeSpace(700);
+  files.setFreeSpace(fileBufferSize - 300);
   OpenFileTable table(files);
   LineWriter writer(table);
   writer.open("out.txt");
-  std::string line(98, 'x');
+  std::string line(30000, 'x');
   std::optional<ErrorCode> code = failureOf([&] {
-    for (int i = 0; i < 20; ++i) writer.writeLine(line);
+    for (std::size_t i = 0; i < 2 * fileBufferSize / line.size(); ++i) writer.writeLine(line);
   });
   EXPECT_EQ(code, ErrorCode::diskFull);
   EXPECT_EQ(table.openCount(), 0);
   EXPECT_EQ(files.openHandleCount(), 0);
-  EXPECT_EQ(files.content("/work/out.txt")->size(), 700u);
+  EXPECT_EQ(files.content("/work/out.txt")->size(), fileBufferSize - 300);
   EXPECT_EQ(table.closeAllFiles(), std::nullopt);
 }
 
@@ -139,12 +147,12 @@ TEST(LineWriterTest, AWriteFaultKeepsTheFileOpenAndTheBlockIsNotWrittenAgain) {
   LineWriter writer(table);
   writer.open("out.txt");
   std::optional<ErrorCode> code = failureOf([&] {
-    for (int i = 0; i < 20; ++i) writer.writeLine(std::string(254, 'a' + i));
+    for (int i = 0; i < 80; ++i) writer.writeLine(std::string(30000, 'a' + i % 26));
   });
   EXPECT_EQ(code, transferFailureCode(FileFault::other));
   EXPECT_EQ(table.openCount(), 1);
   EXPECT_EQ(table.closeAllFiles(), std::nullopt);
-  EXPECT_EQ(files.content("/work/out.txt")->size(), 512u) << "only the first block";
+  EXPECT_EQ(files.content("/work/out.txt")->size(), fileBufferSize) << "only the first block";
   EXPECT_EQ(files.openHandleCount(), 0);
 }
 

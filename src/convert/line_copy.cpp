@@ -1,0 +1,77 @@
+#include "convert/line_copy.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "convert/block_scan.h"
+#include "convert/line_reader.h"
+#include "convert/line_writer.h"
+#include "convert/open_file_table.h"
+#include "core/run_error.h"
+
+namespace tintwell {
+namespace {
+
+// Copies a piece of a few bytes with wide moves that may reach up to 32 bytes past
+// it, on both sides: the blocks and the padded prefix leave room for that. A longer
+// piece is copied exactly.
+inline char* put(char* to, const char* from, std::size_t size) {
+  if (size <= 16) {
+    std::memcpy(to, from, 16);
+  } else if (size <= 32) {
+    std::memcpy(to, from, 32);
+  } else {
+    std::memcpy(to, from, size);
+  }
+  return to + size;
+}
+
+// Copies the lines that lie whole in the read block, plain bytes up to their line
+// end, while the write block has room for them. Stops at the first line that needs
+// more: a refill, a NUL, an ordinary LF, 0x1A, the text limit or a write-out.
+void copyPlainLines(OpenFile& in, OpenFile& out, std::string_view prefix, bool lineFeedEnds) {
+  if (in.endFlag) return;
+  const char* from = in.buffer.get() + in.position;
+  const char* const end = in.buffer.get() + in.fill;
+  char* to = out.buffer.get() + out.fill;
+  // Past this a line of `length` bytes no longer has room: the line end (2 bytes)
+  // and the prefix go in front of it.
+  char* const last = out.buffer.get() + fileBufferSize - 2 - prefix.size();
+  // The longest line that is still read (under the text limit) and written (with
+  // the prefix, within it).
+  const std::size_t longest = std::min(longestText - 1, longestText - prefix.size());
+  for (;;) {
+    PlainLineEnd found = findPlainLineEnd(from, end, lineFeedEnds);
+    const auto length = static_cast<std::size_t>(found.stop - from);
+    if (!found.next || length > longest || to + length > last) break;
+    to = put(to, prefix.data(), prefix.size());
+    to = put(to, from, length);
+    *to++ = '\r';
+    *to++ = '\n';
+    from = found.next;
+  }
+  in.position = static_cast<std::size_t>(from - in.buffer.get());
+  out.fill = static_cast<std::size_t>(to - out.buffer.get());
+}
+
+}  // namespace
+
+void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, CopiedFiles names) {
+  const bool lineFeedEnds = reader.loneLineFeed() == LoneLineFeed::endsLine;
+  std::string padded(prefix.size() + 32, '\0');
+  padded.replace(0, prefix.size(), prefix);
+  const std::string_view paddedPrefix(padded.data(), prefix.size());
+  std::string spill;
+  for (;;) {
+    OpenFile& in = onFile(names.source, [&]() -> OpenFile& { return reader.file(); });
+    OpenFile& out = onFile(names.output, [&]() -> OpenFile& { return writer.file(); });
+    // A prefix too long for any line is left to the writer to refuse.
+    if (prefix.size() <= longestText) copyPlainLines(in, out, paddedPrefix, lineFeedEnds);
+    if (onFile(names.source, [&] { return reader.atEnd(); })) return;
+    const std::string_view line = onFile(names.source, [&] { return reader.readLine(spill); });
+    onFile(names.output, [&] { writer.writeLine(prefix, line); });
+  }
+}
+
+}  // namespace tintwell
