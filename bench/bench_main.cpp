@@ -1,14 +1,16 @@
-// Converts a large generated bulletin with the program and does the same prefixing
-// with sed and awk, with cat as the copy limit; prints the CPU each one took and the
-// program's peak memory. Environment: BENCH_MB (size of the large bulletin, default
-// 100), BENCH_REPEAT (runs of each, the cheapest counts; default 3), BENCH_KEEP=1
-// (keep the temporary folder), TINTWELL (the binary to measure).
+// Converts generated bulletins with the program and does the same prefixing with a
+// plain prefixer (the limit a prefixing program can reach), sed and awk, with cat as
+// information; the commands run interleaved in rounds, each round running every
+// command once, and the least and the median CPU of each are printed, with the
+// program's peak memory from 1 MB to a large bulletin. Environment: BENCH_MB (size of
+// each bulletin, default 100), BENCH_ROUNDS (default 5), BENCH_MEMORY_MB (the large
+// bulletin of the memory check, default 1000), BENCH_KEEP=1 (keep the temporary
+// folder), TINTWELL (the binary to measure).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,9 +28,23 @@ constexpr std::uint64_t seed = 20240521;
 constexpr std::uint64_t megabyte = 1000 * 1000;
 constexpr const char* sourceName = "news.txt";
 constexpr const char* outputName = "news.ans";
-constexpr const char* configuration = "news.txt news.ans red\r\n";
-// What "red" stands for: the prefix of every output line.
-constexpr const char* redSequence = "\x1b[0;31m";
+// What ends the header line after the prefix.
+constexpr std::string_view headerTail = "\x1b[2J\r\n";
+
+struct SourcePlan {
+  const char* folder;
+  const char* title;
+  LineLengths lengths;
+  const char* colours;
+  const char* sameSourceAs;  // a folder whose bulletin this one shares, or null
+};
+
+constexpr SourcePlan sourcePlans[] = {
+    {"mid", "40-79-byte lines", {40, 79}, "red", nullptr},
+    {"short", "1-5-byte lines", {1, 5}, "red", nullptr},
+    {"long", "400-500-byte lines", {400, 500}, "red", nullptr},
+    {"background", "40-79-byte lines", {40, 79}, "red blue", "mid"},
+};
 
 long environmentNumber(const char* name, long fallback) {
   const char* value = std::getenv(name);
@@ -40,42 +56,43 @@ std::string programPath() {
   return fs::absolute(chosen && *chosen ? chosen : TINTWELL_BINARY).string();
 }
 
-// A folder holding the configuration and its one bulletin, ready for a whole run.
-std::uint64_t prepareRunFolder(const fs::path& folder, std::uint64_t bytes, BenchFigures* f) {
+// A folder holding a configuration of one entry and its bulletin.
+GeneratedBulletin prepareRunFolder(const fs::path& folder, std::uint64_t bytes, LineLengths lengths,
+                                   const std::string& colours) {
   fs::create_directories(folder);
-  std::ofstream(folder / "tintwell.cfg", std::ios::binary) << configuration;
-  GeneratedBulletin made = writeBulletin((folder / sourceName).string(), bytes, seed);
-  if (f) {
-    f->bulletinBytes = made.bytes;
-    f->bulletinLines = made.lines;
-  }
-  return made.bytes;
+  std::ofstream(folder / "tintwell.cfg", std::ios::binary)
+      << sourceName << " " << outputName << " " << colours << "\r\n";
+  return writeBulletin((folder / sourceName).string(), bytes, seed, lengths);
 }
 
-// The cheapest of `repeats` runs by CPU, with the highest peak memory seen.
-// Every run starts as the first does: `before` takes away the output of the run before.
-ChildCost cheapestOf(int repeats, const Command& command, const std::function<void()>& before) {
-  ChildCost best;
-  long peak = 0;
-  for (int i = 0; i < repeats; ++i) {
-    if (before) before();
-    ChildCost cost = runCommand(command);
-    if (cost.exitStatus != 0)
-      throw std::runtime_error(command.arguments[0] + " ended with status " +
-                               std::to_string(cost.exitStatus));
-    peak = std::max(peak, cost.peakResidentKilobytes);
-    if (i == 0 || cost.cpuSeconds() < best.cpuSeconds()) best = cost;
-  }
-  best.peakResidentKilobytes = peak;
-  return best;
+ChildCost checked(const Command& command) {
+  ChildCost cost = runCommand(command);
+  if (cost.exitStatus != 0)
+    throw std::runtime_error(command.arguments[0] + " ended with status " +
+                             std::to_string(cost.exitStatus));
+  return cost;
 }
 
-Command programRun(const fs::path& folder, const fs::path& screenLog) {
-  return Command{{programPath()}, folder.string(), "/dev/null", screenLog.string(), {}};
+// A whole run of the program in its folder, without the output of a run before.
+ChildCost programRun(const fs::path& folder, const fs::path& screenLog) {
+  fs::remove(folder / outputName);
+  return checked(Command{{programPath()}, folder.string(), "/dev/null", screenLog.string(), {}});
 }
 
-Command toolRun(std::vector<std::string> arguments, const fs::path& input, const fs::path& output) {
-  return Command{std::move(arguments), ".", input.string(), output.string(), {"LC_ALL=C"}};
+ChildCost toolRun(std::vector<std::string> arguments, const fs::path& input,
+                  const fs::path& output) {
+  fs::remove(output);
+  return checked(Command{std::move(arguments), ".", input.string(), output.string(), {"LC_ALL=C"}});
+}
+
+// The prefix the program wrote in front of its header line.
+std::string prefixOf(const fs::path& programOutput) {
+  std::string start(256, '\0');
+  std::ifstream file(programOutput, std::ios::binary);
+  file.read(start.data(), static_cast<std::streamsize>(start.size()));
+  std::size_t tail = start.find(headerTail);
+  if (tail == std::string::npos) throw std::runtime_error("no header line in the output");
+  return start.substr(0, tail);
 }
 
 bool sameBytesFrom(std::ifstream& a, std::ifstream& b) {
@@ -90,48 +107,129 @@ bool sameBytesFrom(std::ifstream& a, std::ifstream& b) {
   return a.eof() && b.eof();
 }
 
-// The program's file is the screen-clearing header line, then exactly sed's output.
-bool sameAsSed(const fs::path& programOutput, const fs::path& sedOutput) {
+// The program's file is its header line, then exactly the other command's output.
+// Read in blocks: the bench stays small, since a child's peak memory counts its
+// parent's at the fork.
+bool sameAfterHeader(const fs::path& programOutput, const fs::path& other, std::size_t headerSize) {
   std::ifstream program(programOutput, std::ios::binary);
-  std::ifstream sed(sedOutput, std::ios::binary);
-  std::string header = std::string(redSequence) + "\x1b[2J\r\n";
-  std::string start(header.size(), '\0');
-  program.read(start.data(), static_cast<std::streamsize>(start.size()));
-  return program && start == header && sameBytesFrom(program, sed);
+  std::ifstream theirs(other, std::ios::binary);
+  program.seekg(static_cast<std::streamoff>(headerSize));
+  return program && sameBytesFrom(program, theirs);
 }
 
-BenchFigures measure(const fs::path& root, std::uint64_t largeBytes, int repeats) {
-  BenchFigures f;
-  f.repeats = repeats;
-  std::printf("generating bulletins in %s ...\n", root.c_str());
-  prepareRunFolder(root / "tiny", 200, nullptr);
-  prepareRunFolder(root / "small", megabyte, nullptr);
-  prepareRunFolder(root / "large", largeBytes, &f);
-  fs::path screen = root / "screen.txt";
-  fs::path source = root / "large" / sourceName;
-  fs::path out = root / "out.txt";
-  fs::path sedOut = root / "sed.txt";
-  auto dropOut = [&] { fs::remove(out); };
+class Bench {
+ public:
+  Bench(fs::path root, std::uint64_t bytes, int rounds)
+      : root_(std::move(root)), bytes_(bytes), rounds_(rounds) {}
 
-  std::printf("measuring tintwell (each whole run includes a few seconds of screen waits) ...\n");
-  auto dropOutputIn = [](fs::path folder) { return [folder] { fs::remove(folder / outputName); }; };
-  f.programTiny =
-      cheapestOf(repeats, programRun(root / "tiny", screen), dropOutputIn(root / "tiny"));
-  f.programSmall = cheapestOf(1, programRun(root / "small", screen), dropOutputIn(root / "small"));
-  f.programLarge =
-      cheapestOf(repeats, programRun(root / "large", screen), dropOutputIn(root / "large"));
-  std::printf("measuring sed, awk and cat ...\n");
-  std::string prefix = std::string("s/^/") + redSequence + "/";
-  f.sed =
-      cheapestOf(repeats, toolRun({"sed", prefix}, source, sedOut), [&] { fs::remove(sedOut); });
-  f.sameAsSed = sameAsSed(root / "large" / outputName, sedOut);
-  fs::remove(sedOut);
-  fs::remove(root / "large" / outputName);
-  std::string print = std::string("{print \"") + redSequence + "\" $0}";
-  f.awk = cheapestOf(repeats, toolRun({"awk", print}, source, out), dropOut);
-  f.cat = cheapestOf(repeats, toolRun({"cat"}, source, out), dropOut);
-  return f;
-}
+  BenchFigures run() {
+    std::printf("generating bulletins in %s ...\n", root_.c_str());
+    prepareRunFolder(root_ / "tiny", 200, {}, "red");
+    for (const SourcePlan& plan : sourcePlans) prepare(plan);
+    std::printf("a first round, not counted, checks every output ...\n");
+    for (std::size_t i = 0; i < figures_.sources.size(); ++i) check(i);
+    for (int round = 1; round <= rounds_; ++round) {
+      std::printf("round %d of %d ...\n", round, rounds_);
+      std::fflush(stdout);
+      figures_.tiny.runs.push_back(programRun(root_ / "tiny", screen()));
+      for (std::size_t i = 0; i < figures_.sources.size(); ++i) measureRound(i);
+    }
+    figures_.rounds = rounds_;
+    measureMemory();
+    return figures_;
+  }
+
+ private:
+  fs::path screen() const { return root_ / "screen.txt"; }
+  fs::path out() const { return root_ / "out.txt"; }
+  fs::path folderOf(std::size_t i) const { return root_ / sourcePlans[i].folder; }
+  fs::path sourceOf(std::size_t i) const { return folderOf(i) / sourceName; }
+
+  void prepare(const SourcePlan& plan) {
+    SourceFigures s;
+    s.title = plan.title;
+    s.colours = plan.colours;
+    if (plan.sameSourceAs) {
+      fs::path folder = root_ / plan.folder;
+      fs::create_directories(folder);
+      std::ofstream(folder / "tintwell.cfg", std::ios::binary)
+          << sourceName << " " << outputName << " " << plan.colours << "\r\n";
+      fs::create_hard_link(root_ / plan.sameSourceAs / sourceName, folder / sourceName);
+      for (const SourceFigures& other : figures_.sources) {
+        if (other.title == plan.title) {
+          s.bytes = other.bytes;
+          s.lines = other.lines;
+        }
+      }
+    } else {
+      GeneratedBulletin made =
+          prepareRunFolder(root_ / plan.folder, bytes_, plan.lengths, plan.colours);
+      s.bytes = made.bytes;
+      s.lines = made.lines;
+    }
+    figures_.sources.push_back(std::move(s));
+  }
+
+  std::vector<std::string> plainCommand(const std::string& prefix) const {
+    return {(fs::path(TINTWELL_BENCH_DIR) / "plain_prefixer").string(), prefix};
+  }
+  static std::vector<std::string> sedCommand(const std::string& prefix) {
+    return {"sed", "s/^/" + prefix + "/"};
+  }
+  static std::vector<std::string> awkCommand(const std::string& prefix) {
+    return {"awk", "{print \"" + prefix + "\" $0}"};
+  }
+
+  // Runs the program once, learns the prefix from its header line and compares the
+  // peers' outputs with its own.
+  void check(std::size_t i) {
+    SourceFigures& s = figures_.sources[i];
+    programRun(folderOf(i), screen());
+    prefixes_.push_back(prefixOf(folderOf(i) / outputName));
+    const std::string& prefix = prefixes_.back();
+    fs::path program = folderOf(i) / outputName;
+    std::size_t headerSize = prefix.size() + headerTail.size();
+    toolRun(sedCommand(prefix), sourceOf(i), out());
+    s.sameAsSed = sameAfterHeader(program, out(), headerSize);
+    toolRun(plainCommand(prefix), sourceOf(i), out());
+    s.sameAsPlain = sameAfterHeader(program, out(), headerSize);
+    fs::remove(out());
+    fs::remove(program);
+  }
+
+  void measureRound(std::size_t i) {
+    SourceFigures& s = figures_.sources[i];
+    const std::string& prefix = prefixes_[i];
+    s.program.runs.push_back(programRun(folderOf(i), screen()));
+    fs::remove(folderOf(i) / outputName);
+    s.plain.runs.push_back(toolRun(plainCommand(prefix), sourceOf(i), out()));
+    s.sed.runs.push_back(toolRun(sedCommand(prefix), sourceOf(i), out()));
+    s.awk.runs.push_back(toolRun(awkCommand(prefix), sourceOf(i), out()));
+    s.cat.runs.push_back(toolRun({"cat"}, sourceOf(i), out()));
+    fs::remove(out());
+  }
+
+  void measureMemory() {
+    std::uint64_t large =
+        static_cast<std::uint64_t>(std::max(environmentNumber("BENCH_MEMORY_MB", 1000), 2L)) *
+        megabyte;
+    std::printf("peak memory at 1 MB and at %.0f MB ...\n", static_cast<double>(large) / 1e6);
+    std::fflush(stdout);
+    prepareRunFolder(root_ / "memory-small", megabyte, {40, 79}, "red");
+    figures_.memorySmall = programRun(root_ / "memory-small", screen());
+    fs::remove_all(root_ / "memory-small");
+    figures_.memoryLargeBytes =
+        prepareRunFolder(root_ / "memory-large", large, {40, 79}, "red").bytes;
+    figures_.memoryLarge = programRun(root_ / "memory-large", screen());
+    fs::remove_all(root_ / "memory-large");
+  }
+
+  fs::path root_;
+  std::uint64_t bytes_;
+  int rounds_;
+  BenchFigures figures_;
+  std::vector<std::string> prefixes_;
+};
 
 fs::path makeTemporaryFolder() {
   std::string pattern = (fs::temp_directory_path() / "tintwell-bench-XXXXXX").string();
@@ -145,17 +243,19 @@ fs::path makeTemporaryFolder() {
 int main() {
   using namespace tintwell::bench;
   long sizeMb = std::max(environmentNumber("BENCH_MB", 100), 2L);
-  int repeats = static_cast<int>(std::max(environmentNumber("BENCH_REPEAT", 3), 1L));
+  int rounds = static_cast<int>(std::max(environmentNumber("BENCH_ROUNDS", 5), 1L));
+  bool keep = environmentNumber("BENCH_KEEP", 0) != 0;
   fs::path root;
   try {
     root = makeTemporaryFolder();
-    BenchFigures figures = measure(root, static_cast<std::uint64_t>(sizeMb) * megabyte, repeats);
+    Bench bench(root, static_cast<std::uint64_t>(sizeMb) * megabyte, rounds);
+    BenchFigures figures = bench.run();
     printReport(figures);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "bench: %s\n", failure.what());
-    if (!root.empty() && environmentNumber("BENCH_KEEP", 0) == 0) fs::remove_all(root);
+    if (!root.empty() && !keep) fs::remove_all(root);
     return 1;
   }
-  if (environmentNumber("BENCH_KEEP", 0) == 0) fs::remove_all(root);
+  if (!keep) fs::remove_all(root);
   return 0;
 }

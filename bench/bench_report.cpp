@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace tintwell::bench {
 namespace {
 
-constexpr double largestShareOfSedOrAwk = 0.5;
-constexpr double largestMultipleOfCat = 2.5;
+constexpr double largestMultipleOfPlain = 1.2;
+constexpr double largestMultipleOfPlainShortLines = 1.4;
+constexpr double largestShareOfSedOrAwk = 0.33;
+constexpr double largestBackgroundCost = 1.10;
 constexpr double peakMemoryLimitMegabytes = 16;
-// Flat in the file's size: a hundredfold bulletin may add at most this much.
+// Flat in the file's size: a thousandfold bulletin may add at most this much.
 constexpr double flatMemoryToleranceMegabytes = 1;
 constexpr double fixedCostLimitSeconds = 0.1;
 
@@ -17,80 +20,161 @@ double megabytes(long kilobytes) {
   return static_cast<double>(kilobytes) / 1024.0;
 }
 
-// The conversion alone: a whole run less the fixed cost of a run.
-double conversionCpu(const BenchFigures& f) {
-  return std::max(f.programLarge.cpuSeconds() - f.programTiny.cpuSeconds(), 1e-6);
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-double conversionWall(const BenchFigures& f) {
-  return std::max(f.programLarge.wallSeconds - f.programTiny.wallSeconds, 0.0);
+std::vector<double> each(const Series& series, const std::function<double(const ChildCost&)>& of) {
+  std::vector<double> values;
+  for (const ChildCost& run : series.runs) values.push_back(of(run));
+  return values;
 }
 
-void printRow(const char* name, double cpu, double user, double system, double wall,
-              double program) {
-  std::printf("  %-26s %8.3f %8.3f %8.3f %8.3f %9.2f\n", name, cpu, user, system, wall,
-              cpu / program);
+// The conversion alone in each round: a whole run less the fixed cost of a run.
+std::vector<double> conversionCpu(const BenchFigures& f, const SourceFigures& source) {
+  double fixed = f.tiny.medianCpu();
+  return each(source.program,
+              [fixed](const ChildCost& run) { return std::max(run.cpuSeconds() - fixed, 1e-6); });
 }
 
-bool printTarget(const char* what, double value, double limit, const char* unit) {
+struct Figure {
+  double least = 0;
+  double median = 0;
+};
+
+Figure conversion(const BenchFigures& f, const SourceFigures& source) {
+  std::vector<double> values = conversionCpu(f, source);
+  return {*std::min_element(values.begin(), values.end()), median(values)};
+}
+
+Figure cpuOf(const Series& series) {
+  return {series.leastCpu(), series.medianCpu()};
+}
+
+void printRow(const char* name, Figure cpu, double user, double system, Figure program,
+              bool ratios) {
+  std::printf("  %-24s %7.3f %7.3f %7.3f %7.3f", name, cpu.least, cpu.median, user, system);
+  if (ratios)
+    std::printf("   %5.2f  %5.2f", program.least / cpu.least, program.median / cpu.median);
+  std::printf("\n");
+}
+
+void printSource(const BenchFigures& f, const SourceFigures& s) {
+  std::printf("%s, %s: %.1f MB, %llu CR LF lines\n", s.title.c_str(), s.colours.c_str(),
+              static_cast<double>(s.bytes) / 1e6, static_cast<unsigned long long>(s.lines));
+  std::printf("  %-24s %7s %7s %7s %7s   %s\n", "CPU s", "least", "median", "user", "sys",
+              "ours/this (least, median)");
+  Figure program = conversion(f, s);
+  double fixedUser = f.tiny.medianUser();
+  double fixedSystem = f.tiny.medianSystem();
+  printRow("tintwell (conversion)", program, s.program.medianUser() - fixedUser,
+           s.program.medianSystem() - fixedSystem, program, false);
+  printRow("plain prefixer", cpuOf(s.plain), s.plain.medianUser(), s.plain.medianSystem(), program,
+           true);
+  printRow("LC_ALL=C sed", cpuOf(s.sed), s.sed.medianUser(), s.sed.medianSystem(), program, true);
+  printRow("LC_ALL=C awk", cpuOf(s.awk), s.awk.medianUser(), s.awk.medianSystem(), program, true);
+  printRow("cat (information only)", cpuOf(s.cat), s.cat.medianUser(), s.cat.medianSystem(),
+           program, true);
+  const char* sed = !s.sameAsSed ? "not checked" : *s.sameAsSed ? "yes" : "NO";
+  const char* plain = !s.sameAsPlain ? "not checked" : *s.sameAsPlain ? "yes" : "NO";
+  std::printf(
+      "  output after the header line byte for byte sed's: %s, the plain prefixer's: %s\n\n", sed,
+      plain);
+}
+
+bool printTarget(const char* what, double value, double limit) {
   bool met = value <= limit;
-  std::printf("  %-44s %8.3f %-3s <= %8.3f %-3s %s\n", what, value, unit, limit, unit,
-              met ? "pass" : "FAIL");
+  std::printf("  %-52s %7.3f <= %6.3f  %s\n", what, value, limit, met ? "pass" : "FAIL");
   return met;
 }
 
-void printTable(const BenchFigures& f) {
-  double program = conversionCpu(f);
-  std::printf("  %-26s %8s %8s %8s %8s %9s\n", "", "CPU s", "user s", "sys s", "wall s",
-              "CPU/prog");
-  printRow("tintwell (conversion)", program, f.programLarge.userSeconds - f.programTiny.userSeconds,
-           f.programLarge.systemSeconds - f.programTiny.systemSeconds, conversionWall(f), program);
-  printRow("LC_ALL=C sed", f.sed.cpuSeconds(), f.sed.userSeconds, f.sed.systemSeconds,
-           f.sed.wallSeconds, program);
-  printRow("LC_ALL=C awk", f.awk.cpuSeconds(), f.awk.userSeconds, f.awk.systemSeconds,
-           f.awk.wallSeconds, program);
-  printRow("cat (copy limit)", f.cat.cpuSeconds(), f.cat.userSeconds, f.cat.systemSeconds,
-           f.cat.wallSeconds, program);
-  std::printf("  %-26s %8.3f %8.3f %8.3f %8.3f\n", "tintwell whole run, tiny",
-              f.programTiny.cpuSeconds(), f.programTiny.userSeconds, f.programTiny.systemSeconds,
-              f.programTiny.wallSeconds);
-  std::printf("  (a whole run's wall time includes the screens' waits, which sleep)\n");
-  std::printf("\n  peak resident memory of tintwell: %.1f MB at 1 MB, %.1f MB at %.0f MB\n",
-              megabytes(f.programSmall.peakResidentKilobytes),
-              megabytes(f.programLarge.peakResidentKilobytes),
-              static_cast<double>(f.bulletinBytes) / 1e6);
+const SourceFigures* find(const BenchFigures& f, const std::string& title,
+                          const std::string& colours) {
+  for (const SourceFigures& s : f.sources)
+    if (s.title == title && s.colours == colours) return &s;
+  return nullptr;
+}
+
+bool printRatioTargets(const BenchFigures& f) {
+  bool met = true;
+  const SourceFigures* mid = find(f, "40-79-byte lines", "red");
+  const SourceFigures* shortLines = find(f, "1-5-byte lines", "red");
+  const SourceFigures* background = find(f, "40-79-byte lines", "red blue");
+  if (mid) {
+    double ours = conversion(f, *mid).least;
+    met &= printTarget("40-79-byte lines: ours / plain prefixer", ours / mid->plain.leastCpu(),
+                       largestMultipleOfPlain);
+    met &= printTarget("40-79-byte lines: ours / sed", ours / mid->sed.leastCpu(),
+                       largestShareOfSedOrAwk);
+    met &= printTarget("40-79-byte lines: ours / awk", ours / mid->awk.leastCpu(),
+                       largestShareOfSedOrAwk);
+  }
+  if (shortLines)
+    met &= printTarget("1-5-byte lines: ours / plain prefixer",
+                       conversion(f, *shortLines).least / shortLines->plain.leastCpu(),
+                       largestMultipleOfPlainShortLines);
+  if (mid && background)
+    met &= printTarget("background colour: with / without",
+                       conversion(f, *background).least / conversion(f, *mid).least,
+                       largestBackgroundCost);
+  return met;
 }
 
 bool printTargets(const BenchFigures& f) {
-  double program = conversionCpu(f);
-  double small = megabytes(f.programSmall.peakResidentKilobytes);
-  double large = megabytes(f.programLarge.peakResidentKilobytes);
-  bool met = true;
-  std::printf("\ntargets (shown, not enforced by the build):\n");
-  met &= printTarget("conversion CPU, at most half of sed's", program,
-                     f.sed.cpuSeconds() * largestShareOfSedOrAwk, "s");
-  met &= printTarget("conversion CPU, at most half of awk's", program,
-                     f.awk.cpuSeconds() * largestShareOfSedOrAwk, "s");
-  met &= printTarget("conversion CPU, within 2.5 x cat's", program,
-                     f.cat.cpuSeconds() * largestMultipleOfCat, "s");
-  met &= printTarget("peak memory at the large bulletin", large, peakMemoryLimitMegabytes, "MB");
-  met &= printTarget("peak memory growth from 1 MB to large", large - small,
-                     flatMemoryToleranceMegabytes, "MB");
-  met &= printTarget("whole run on a tiny bulletin, CPU", f.programTiny.cpuSeconds(),
-                     fixedCostLimitSeconds, "s");
-  const char* identity = !f.sameAsSed ? "not checked" : *f.sameAsSed ? "yes" : "NO";
-  std::printf("  output byte-identical to sed's after the header line: %s\n", identity);
-  return met && f.sameAsSed.value_or(false);
+  std::printf("targets, on the least CPU of each (shown, not enforced by the build):\n");
+  bool met = printRatioTargets(f);
+  double small = megabytes(f.memorySmall.peakResidentKilobytes);
+  double large = megabytes(f.memoryLarge.peakResidentKilobytes);
+  std::printf("  peak resident memory of tintwell: %.1f MB at 1 MB, %.1f MB at %.0f MB\n", small,
+              large, static_cast<double>(f.memoryLargeBytes) / 1e6);
+  met &= printTarget("peak memory at the large bulletin, MB", large, peakMemoryLimitMegabytes);
+  met &= printTarget("peak memory growth from 1 MB to large, MB", large - small,
+                     flatMemoryToleranceMegabytes);
+  met &=
+      printTarget("whole run on a tiny bulletin, CPU s", f.tiny.medianCpu(), fixedCostLimitSeconds);
+  bool identical = true;
+  for (const SourceFigures& s : f.sources)
+    identical &= s.sameAsSed.value_or(false) && s.sameAsPlain.value_or(false);
+  std::printf("  output identical to sed's and the plain prefixer's on every source: %s\n",
+              identical ? "yes" : "NO");
+  return met && identical;
 }
 
 }  // namespace
 
+double Series::leastCpu() const {
+  std::vector<double> values = each(*this, [](const ChildCost& run) { return run.cpuSeconds(); });
+  return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+}
+
+double Series::medianCpu() const {
+  return median(each(*this, [](const ChildCost& run) { return run.cpuSeconds(); }));
+}
+
+double Series::medianUser() const {
+  return median(each(*this, [](const ChildCost& run) { return run.userSeconds; }));
+}
+
+double Series::medianSystem() const {
+  return median(each(*this, [](const ChildCost& run) { return run.systemSeconds; }));
+}
+
+long Series::peakResidentKilobytes() const {
+  long peak = 0;
+  for (const ChildCost& run : runs) peak = std::max(peak, run.peakResidentKilobytes);
+  return peak;
+}
+
 bool printReport(const BenchFigures& f) {
-  std::printf("\nTINTWELL benchmark: %.1f MB bulletin of %llu CR LF lines, best of %d run%s\n\n",
-              static_cast<double>(f.bulletinBytes) / 1e6,
-              static_cast<unsigned long long>(f.bulletinLines), f.repeats,
-              f.repeats == 1 ? "" : "s");
-  printTable(f);
+  std::printf(
+      "\nTINTWELL benchmark: %d round%s, each running every command once; CPU is user +\n"
+      "system from wait4, the conversion is a whole run less the median whole run on a\n"
+      "tiny bulletin (%.3f s); ratios are ours divided by the command's\n\n",
+      f.rounds, f.rounds == 1 ? "" : "s", f.tiny.medianCpu());
+  for (const SourceFigures& s : f.sources) printSource(f, s);
   return printTargets(f);
 }
 

@@ -7,7 +7,6 @@
 namespace tintwell::bench {
 namespace {
 
-constexpr std::uint64_t longestLine = 120;
 constexpr char firstPrintable = 0x20;
 constexpr std::uint64_t printableCount = 95;
 constexpr std::size_t blockSize = 1 << 20;
@@ -27,8 +26,9 @@ class SplitMix64 {
   std::uint64_t state_;
 };
 
-void appendLine(std::vector<char>& block, SplitMix64& random) {
-  std::uint64_t length = random.next() % (longestLine + 1);
+void appendLine(std::vector<char>& block, SplitMix64& random, LineLengths lengths) {
+  std::uint64_t length =
+      lengths.shortest + random.next() % (lengths.longest - lengths.shortest + 1);
   for (std::uint64_t i = 0; i < length; ++i)
     block.push_back(static_cast<char>(firstPrintable + random.next() % printableCount));
   block.push_back('\r');
@@ -38,17 +38,17 @@ void appendLine(std::vector<char>& block, SplitMix64& random) {
 }  // namespace
 
 GeneratedBulletin writeBulletin(const std::string& path, std::uint64_t targetBytes,
-                                std::uint64_t seed) {
+                                std::uint64_t seed, LineLengths lengths) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) throw std::runtime_error("cannot create " + path);
   SplitMix64 random(seed);
   GeneratedBulletin made;
   std::vector<char> block;
-  block.reserve(blockSize + longestLine + 2);
+  block.reserve(blockSize + lengths.longest + 2);
   while (made.bytes < targetBytes) {
     block.clear();
     while (block.size() < blockSize && made.bytes + block.size() < targetBytes) {
-      appendLine(block, random);
+      appendLine(block, random, lengths);
       ++made.lines;
     }
     if (std::fwrite(block.data(), 1, block.size(), file) != block.size()) {

@@ -48,8 +48,7 @@ int OpenFileTable::reserve(std::string_view path, FileMode mode) {
     open->mode = mode;
     open->resolvedName = std::move(resolvedName);
     open->identity = identity;
-    if (mode != FileMode::update)
-      open->buffer = std::make_unique_for_overwrite<char[]>(fileBufferSize + fileBufferSlack);
+    if (mode != FileMode::update) open->buffer = makeFileBuffer();
     entries_[fileNumber] = std::move(open);
   } catch (const std::bad_alloc&) {
     raiseRunError(ErrorCode::outOfMemory);

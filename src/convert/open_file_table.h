@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,18 @@ inline constexpr std::size_t fileBufferSize = std::size_t{1} << 20;
 // Room after the block, so that a short piece can be moved with one wide load or
 // store that may reach past its end.
 inline constexpr std::size_t fileBufferSlack = 64;
+
+// A file's block, aligned to a memory page: the system copies file data to and from
+// such a block markedly faster than to one that starts elsewhere.
+inline constexpr std::align_val_t fileBufferAlignment{4096};
+struct FileBufferRelease {
+  void operator()(char* block) const { ::operator delete[](block, fileBufferAlignment); }
+};
+using FileBuffer = std::unique_ptr<char[], FileBufferRelease>;
+inline FileBuffer makeFileBuffer() {
+  return FileBuffer(
+      static_cast<char*>(::operator new[](fileBufferSize + fileBufferSlack, fileBufferAlignment)));
+}
 inline constexpr int highestFileNumber = 255;
 // The most bytes a text holds: a written line (prefix and text) at most this many, a
 // read line fewer.
@@ -31,11 +44,11 @@ struct OpenFile {
   std::string resolvedName;
   std::optional<FileIdentity> identity;
   FileHandle handle = -1;
-  std::unique_ptr<char[]> buffer;  // readers and writers: fileBufferSize + fileBufferSlack
-  std::size_t fill = 0;            // reading: bytes in the buffer; writing: bytes held
-  std::size_t position = 0;        // reading: the next byte to take
-  bool endFlag = false;            // reading: the end of the data or 0x1A has been met
-  bool pendingCut = false;         // writing: the old content is still to be cut away
+  FileBuffer buffer;         // readers and writers only
+  std::size_t fill = 0;      // reading: bytes in the buffer; writing: bytes held
+  std::size_t position = 0;  // reading: the next byte to take
+  bool endFlag = false;      // reading: the end of the data or 0x1A has been met
+  bool pendingCut = false;   // writing: the old content is still to be cut away
 };
 
 // Every open file of the run under a file number 1-255, lowest free first. Refuses
