@@ -18,7 +18,8 @@ CONFIGURE = cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFI
 MAKEFLAGS += --no-print-directory
 .DEFAULT_GOAL := build
 .PHONY: setup setup-test setup-deb build test-build unit-test test check-layers sanitizer-test fuzz-build \
-  fuzz-smoke run bench fuzz install deb deb-test clean format
+  fuzz-smoke run bench fuzz install deb deb-test clean format \
+  portable-test cross-test
 
 # What the program needs to build; the test and fuzz toolchain; dpkg's package tools.
 setup:
@@ -43,8 +44,8 @@ unit-test: test-build
 
 # The whole suite: the include layers, the tests, the tests under the sanitizers,
 # a short run of each fuzz target on its seed corpus, the Debian package's contents
-# and fields.
-test: check-layers unit-test sanitizer-test fuzz-smoke deb-test
+# and fields, the tests with the portable scan and on 64-bit ARM.
+test: check-layers unit-test sanitizer-test fuzz-smoke deb-test portable-test cross-test
 
 check-layers:
 	@bash scripts/check_layers.sh
@@ -63,11 +64,30 @@ fuzz-build: setup-test
 fuzz-smoke: fuzz-build
 	@bash fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
 
+# The unit tests again with the portable scan of the read block in place of the
+# vector one (the build option TINTWELL_SIMD=OFF).
+PORTABLE_BUILD ?= build-portable
+portable-test: setup-test
+	@cmake -S . -B $(PORTABLE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWELL_SIMD=OFF \
+	  -DTINTWELL_LTO=OFF -DTINTWELL_TESTS=ON >/dev/null
+	@cmake --build $(PORTABLE_BUILD) -j $(JOBS) --target tintwell_tests
+	TINTWELL_SOURCE_DIR=$(CURDIR) $(PORTABLE_BUILD)/tintwell_tests --gtest_brief=1
+
+# The logic (everything but the platform) and its unit tests cross-built for 64-bit
+# ARM, run under qemu-user.
+AARCH64_BUILD ?= build-aarch64
+cross-test: setup-test
+	@cmake -S cmake/logic_only -B $(AARCH64_BUILD) \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64.cmake >/dev/null
+	@cmake --build $(AARCH64_BUILD) -j $(JOBS) --target tintwell_logic_tests
+	TINTWELL_SOURCE_DIR=$(CURDIR) qemu-aarch64 $(AARCH64_BUILD)/tintwell_logic_tests --gtest_brief=1
+
 # Each fuzz target for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600).
 fuzz: fuzz-build
 	@bash fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-# The conversion against sed, awk and cat on a generated 100 MB bulletin (BENCH_MB=...).
+# The conversion against a plain prefixer, sed and awk on generated 100 MB bulletins
+# (BENCH_MB=..., BENCH_ROUNDS=..., BENCH_MEMORY_MB=...; see README.md).
 bench: setup-test
 	@$(CONFIGURE) -DTINTWELL_BENCH=ON
 	@cmake --build $(BUILD) -j $(JOBS) --target tintwell_bench

@@ -78,6 +78,12 @@ void printSource(const BenchFigures& f, const SourceFigures& s) {
   printRow("LC_ALL=C awk", cpuOf(s.awk), s.awk.medianUser(), s.awk.medianSystem(), program, true);
   printRow("cat (information only)", cpuOf(s.cat), s.cat.medianUser(), s.cat.medianSystem(),
            program, true);
+  std::printf("  per round, tintwell:");
+  for (double value : conversionCpu(f, s)) std::printf(" %.3f", value);
+  std::printf("; plain prefixer:");
+  for (double value : each(s.plain, [](const ChildCost& run) { return run.cpuSeconds(); }))
+    std::printf(" %.3f", value);
+  std::printf("\n");
   const char* sed = !s.sameAsSed ? "not checked" : *s.sameAsSed ? "yes" : "NO";
   const char* plain = !s.sameAsPlain ? "not checked" : *s.sameAsPlain ? "yes" : "NO";
   std::printf(

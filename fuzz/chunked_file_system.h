@@ -10,26 +10,33 @@
 namespace tintwell::fuzzing {
 
 // One file in memory whose reads deliver at most `chunk` bytes at a time, as a pipe
-// or a slow device may: a reader must not depend on full reads.
+// or a slow device may: a reader must not depend on full reads. Beside it, one
+// output file that takes every write whole.
 class ChunkedFileSystem : public FileSystem {
  public:
-  ChunkedFileSystem(std::string path, std::string content, std::size_t chunk)
+  ChunkedFileSystem(std::string path, std::string content, std::size_t chunk,
+                    std::string outputPath = "")
       : path_(std::move(path)),
         content_(std::move(content)),
-        chunk_(std::max<std::size_t>(chunk, 1)) {}
+        chunk_(std::max<std::size_t>(chunk, 1)),
+        outputPath_(std::move(outputPath)) {}
+
+  const std::string& output() const { return output_; }
 
   std::optional<std::string> currentDirectory() override { return "/fuzz"; }
   std::optional<FileIdentity> identify(const std::string& path) override {
-    if (path != path_) return std::nullopt;
-    return FileIdentity{1, 1};
+    if (path == path_) return FileIdentity{1, 1};
+    if (!outputPath_.empty() && path == outputPath_) return FileIdentity{1, 2};
+    return std::nullopt;
   }
   OpenResult openForReading(const std::string& path) override {
     if (path != path_) return {FileFault::notFound, -1, false};
     position_ = 0;
     return {FileFault::none, handle_, false};
   }
-  OpenResult openForWriting(const std::string&) override {
-    return {FileFault::accessDenied, -1, false};
+  OpenResult openForWriting(const std::string& path) override {
+    if (outputPath_.empty() || path != outputPath_) return {FileFault::accessDenied, -1, false};
+    return {FileFault::none, outputHandle_, false};
   }
   PresenceResult examine(const std::string& path) override {
     if (path != path_) return {FileFault::none, false, 0};
@@ -42,19 +49,28 @@ class ChunkedFileSystem : public FileSystem {
     position_ += count;
     return {FileFault::none, count};
   }
-  TransferResult write(FileHandle, const char*, std::size_t) override {
-    return {FileFault::accessDenied, 0};
+  TransferResult write(FileHandle handle, const char* data, std::size_t size) override {
+    if (handle != outputHandle_) return {FileFault::accessDenied, 0};
+    output_.append(data, size);
+    return {FileFault::none, size};
   }
-  FileFault truncate(FileHandle) override { return FileFault::accessDenied; }
+  FileFault truncate(FileHandle handle) override {
+    if (handle != outputHandle_) return FileFault::accessDenied;
+    output_.clear();
+    return FileFault::none;
+  }
   FileFault close(FileHandle handle) override {
-    return handle == handle_ ? FileFault::none : FileFault::other;
+    return handle == handle_ || handle == outputHandle_ ? FileFault::none : FileFault::other;
   }
 
  private:
   static constexpr FileHandle handle_ = 3;
+  static constexpr FileHandle outputHandle_ = 4;
   std::string path_;
   std::string content_;
   std::size_t chunk_;
+  std::string outputPath_;
+  std::string output_;
   std::size_t position_ = 0;
 };
 

@@ -1,6 +1,9 @@
 // Any bytes as a text file, read line by line and checked against a plain
-// byte-at-a-time reading of the same rules. The first input byte picks how many
-// bytes each platform read delivers.
+// byte-at-a-time reading of the same rules; then copied whole by the copy loop of a
+// conversion, whose output is checked against the same reading. The first input byte
+// picks how many bytes each platform read delivers (its low seven bits, 0 for whole
+// reads), whether a lone LF ends a line (its high bit) and the prefix (its lowest
+// bit: a short one or one past the wide moves).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,19 +11,23 @@
 #include <vector>
 
 #include "chunked_file_system.h"
+#include "convert/line_copy.h"
 #include "convert/line_reader.h"
+#include "convert/line_writer.h"
 #include "convert/open_file_table.h"
 #include "core/run_error.h"
 
 namespace {
 
 using tintwell::ErrorCode;
+using tintwell::LoneLineFeed;
 
 constexpr std::size_t lineLimit = 32767;
 
-// A line ends at a CR that does not follow an LF (and takes one LF after it), or at
-// the end of the data; 0x1A ends the data; NUL bytes are dropped.
-std::vector<std::string> expectedLines(std::string_view data) {
+// A line ends at a CR that does not follow an ordinary LF (and takes one LF after
+// it), at an LF when LF ends lines, or at the end of the data; 0x1A ends the data;
+// NUL bytes are dropped.
+std::vector<std::string> expectedLines(std::string_view data, LoneLineFeed loneLineFeed) {
   data = data.substr(0, data.find('\x1a'));
   std::vector<std::string> lines;
   std::size_t at = 0;
@@ -29,6 +36,7 @@ std::vector<std::string> expectedLines(std::string_view data) {
     bool afterLineFeed = false;
     while (at < data.size()) {
       char byte = data[at++];
+      if (byte == '\n' && loneLineFeed == LoneLineFeed::endsLine) break;
       if (byte == '\r' && !afterLineFeed) {
         if (at < data.size() && data[at] == '\n') ++at;
         break;
@@ -45,17 +53,11 @@ void check(bool condition) {
   if (!condition) std::abort();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  if (size == 0) return 0;
-  std::size_t chunk = bytes[0] == 0 ? tintwell::fileBufferSize : bytes[0];
-  std::string content(reinterpret_cast<const char*>(bytes) + 1, size - 1);
-  std::vector<std::string> expected = expectedLines(content);
-
+void checkReading(const std::string& content, std::size_t chunk, LoneLineFeed loneLineFeed,
+                  const std::vector<std::string>& expected) {
   tintwell::fuzzing::ChunkedFileSystem files("/fuzz/in.txt", content, chunk);
   tintwell::OpenFileTable table(files);
-  tintwell::LineReader reader(table);
+  tintwell::LineReader reader(table, loneLineFeed);
   reader.open("in.txt");
   std::size_t count = 0;
   std::string spill;
@@ -66,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
       line = reader.readLine(spill);
     } catch (const tintwell::RunError& error) {
       check(error.code() == ErrorCode::illegalFunctionCall && expected[count].size() >= lineLimit);
-      return 0;
+      return;
     }
     check(line == expected[count]);
     ++count;
@@ -81,5 +83,48 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   }
   reader.close();
   check(table.openCount() == 0);
+}
+
+// The copy writes every line behind the prefix, and stops with code 5 at the first
+// line that is too long to read or to write, keeping the lines before it.
+void checkCopy(const std::string& content, std::size_t chunk, LoneLineFeed loneLineFeed,
+               const std::string& prefix, const std::vector<std::string>& expected) {
+  std::string output;
+  bool tooLong = false;
+  for (const std::string& line : expected) {
+    if (line.size() >= lineLimit || prefix.size() + line.size() > lineLimit) {
+      tooLong = true;
+      break;
+    }
+    output += prefix + line + "\r\n";
+  }
+  tintwell::fuzzing::ChunkedFileSystem files("/fuzz/in.txt", content, chunk, "/fuzz/out.txt");
+  tintwell::OpenFileTable table(files);
+  tintwell::LineReader reader(table, loneLineFeed);
+  tintwell::LineWriter writer(table);
+  reader.open("in.txt");
+  writer.open("out.txt");
+  try {
+    tintwell::copyLines(reader, writer, prefix, {"in.txt", "out.txt"});
+    check(!tooLong);
+  } catch (const tintwell::RunError& error) {
+    check(tooLong && error.code() == ErrorCode::illegalFunctionCall);
+  }
+  check(!table.closeAllFiles());
+  check(files.output() == output);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  if (size == 0) return 0;
+  std::size_t chunk = bytes[0] & 0x7F;
+  if (chunk == 0) chunk = tintwell::fileBufferSize;
+  LoneLineFeed loneLineFeed = bytes[0] & 0x80 ? LoneLineFeed::endsLine : LoneLineFeed::ordinary;
+  std::string prefix = bytes[0] & 1 ? "\x1b[0;31m" : std::string(40, 'p') + "m";
+  std::string content(reinterpret_cast<const char*>(bytes) + 1, size - 1);
+  std::vector<std::string> expected = expectedLines(content, loneLineFeed);
+  checkReading(content, chunk, loneLineFeed, expected);
+  checkCopy(content, chunk, loneLineFeed, prefix, expected);
   return 0;
 }
