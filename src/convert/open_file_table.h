@@ -14,8 +14,12 @@
 namespace tintwell {
 
 // Each reader and writer holds one block of this size: the platform is asked for
-// this much at a time and handed this much at a time.
-inline constexpr std::size_t fileBufferSize = std::size_t{1} << 20;
+// this much at a time and handed this much at a time. (The fuzz targets build with
+// small blocks, so that refills and write-outs fall inside their short inputs.)
+#ifndef TINTWELL_FILE_BUFFER_SIZE
+#define TINTWELL_FILE_BUFFER_SIZE (1 << 20)
+#endif
+inline constexpr std::size_t fileBufferSize = TINTWELL_FILE_BUFFER_SIZE;
 // Room after the block, so that a short piece can be moved with one wide load or
 // store that may reach past its end.
 inline constexpr std::size_t fileBufferSlack = 64;
