@@ -35,24 +35,24 @@ void copyPlainLines(OpenFile& in, OpenFile& out, std::string_view prefix, bool l
   const char* from = in.buffer.get() + in.position;
   const char* const end = in.buffer.get() + in.fill;
   char* to = out.buffer.get() + out.fill;
-  // Past this a line of `length` bytes no longer has room: the line end (2 bytes)
-  // and the prefix go in front of it.
-  char* const last = out.buffer.get() + fileBufferSize - 2 - prefix.size();
+  std::size_t room = fileBufferSize - out.fill;
   // The longest line that is still read (under the text limit) and written (with
   // the prefix, within it).
   const std::size_t longest = std::min(longestText - 1, longestText - prefix.size());
   for (;;) {
     PlainLineEnd found = findPlainLineEnd(from, end, lineFeedEnds);
     const auto length = static_cast<std::size_t>(found.stop - from);
-    if (!found.next || length > longest || to + length > last) break;
+    const std::size_t written = prefix.size() + length + 2;
+    if (!found.next || length > longest || written > room) break;
     to = put(to, prefix.data(), prefix.size());
     to = put(to, from, length);
     *to++ = '\r';
     *to++ = '\n';
+    room -= written;
     from = found.next;
   }
   in.position = static_cast<std::size_t>(from - in.buffer.get());
-  out.fill = static_cast<std::size_t>(to - out.buffer.get());
+  out.fill = fileBufferSize - room;
 }
 
 }  // namespace
