@@ -40,7 +40,6 @@ using FileHandle = int;
 struct OpenResult {
   FileFault fault = FileFault::none;
   FileHandle handle = -1;
-  bool created = false;
 };
 
 struct TransferResult {

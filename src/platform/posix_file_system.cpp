@@ -137,10 +137,10 @@ std::optional<FileIdentity> PosixFileSystem::identify(const std::string& path) {
                       static_cast<std::uint64_t>(status.st_ino)};
 }
 
-OpenResult PosixFileSystem::adopt(int fd, bool created, std::variant<ReadAhead, Gathered> buffer) {
+OpenResult PosixFileSystem::adopt(int fd, std::variant<ReadAhead, Gathered> buffer) {
   clearNonBlocking(fd);
   open_.insert_or_assign(fd, OpenDescriptor{fd, std::move(buffer)});
-  return {FileFault::none, fd, created};
+  return {FileFault::none, fd};
 }
 
 OpenResult PosixFileSystem::openForReading(const std::string& path) {
@@ -151,7 +151,7 @@ OpenResult PosixFileSystem::openForReading(const std::string& path) {
     ::close(fd);
     return {FileFault::accessDenied};
   }
-  return adopt(fd, false, ReadAhead{});
+  return adopt(fd, ReadAhead{});
 }
 
 // A file that is missing and then found, or found and then gone, between the calls
@@ -159,11 +159,11 @@ OpenResult PosixFileSystem::openForReading(const std::string& path) {
 OpenResult PosixFileSystem::openForWriting(const std::string& path) {
   for (int attempt = 0; attempt < openAttempts; ++attempt) {
     int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | commonFlags);
-    if (fd >= 0) return adopt(fd, false, Gathered{});
+    if (fd >= 0) return adopt(fd, Gathered{});
     if (errno != ENOENT) return {faultFromErrno(errno, SystemCall::open)};
     if (!isDirectory(parentOf(path))) return {FileFault::pathNotFound};
     fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | commonFlags, 0666);
-    if (fd >= 0) return adopt(fd, true, Gathered{});
+    if (fd >= 0) return adopt(fd, Gathered{});
     if (errno != EEXIST) return {faultFromErrno(errno, SystemCall::create)};
     if (isSymbolicLink(path)) return createThroughLink(path);
   }
@@ -174,7 +174,7 @@ OpenResult PosixFileSystem::openForWriting(const std::string& path) {
 // as the shell's redirection does.
 OpenResult PosixFileSystem::createThroughLink(const std::string& path) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | commonFlags, 0666);
-  if (fd >= 0) return adopt(fd, true, Gathered{});
+  if (fd >= 0) return adopt(fd, Gathered{});
   // The link names a file in a directory that does not exist.
   if (errno == ENOENT) return {FileFault::pathNotFound};
   return {faultFromErrno(errno, SystemCall::create)};

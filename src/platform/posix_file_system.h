@@ -49,7 +49,7 @@ class PosixFileSystem : public FileSystem {
     std::variant<ReadAhead, Gathered> buffer;
   };
 
-  OpenResult adopt(int fd, bool created, std::variant<ReadAhead, Gathered> buffer);
+  OpenResult adopt(int fd, std::variant<ReadAhead, Gathered> buffer);
   OpenResult createThroughLink(const std::string& path);
   static FileFault writeOut(int fd, Gathered& gathered, bool interruptible);
 

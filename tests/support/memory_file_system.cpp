@@ -128,7 +128,7 @@ OpenResult MemoryFileSystem::openForReading(const std::string& path) {
   if (node->directory) return {FileFault::accessDenied};
   FileHandle handle = nextHandle_++;
   handles_[handle] = {path, node, 0};
-  return {FileFault::none, handle, false};
+  return {FileFault::none, handle};
 }
 
 OpenResult MemoryFileSystem::openForWriting(const std::string& path) {
@@ -136,11 +136,9 @@ OpenResult MemoryFileSystem::openForWriting(const std::string& path) {
   auto parent = parentOf(path);
   if (!parent) return {FileFault::pathNotFound};
   auto node = find(path);
-  bool created = false;
   if (!node) {
     if (FileFault refusal = refusalOfNewFile(*parent); refusal != FileFault::none) return {refusal};
     node = makeNode(path, false);
-    created = true;
   } else if (node->directory || node->readOnly) {
     return {FileFault::accessDenied};
   } else if (writeProtected_) {
@@ -148,7 +146,7 @@ OpenResult MemoryFileSystem::openForWriting(const std::string& path) {
   }
   FileHandle handle = nextHandle_++;
   handles_[handle] = {path, node, 0};
-  return {FileFault::none, handle, created};
+  return {FileFault::none, handle};
 }
 
 PresenceResult MemoryFileSystem::examine(const std::string& path) {
