@@ -94,7 +94,10 @@ TEST_F(PosixFilesTest, ReadsLinesOfRealFiles) {
     std::string content;
     std::vector<std::string> lines;
   };
-  const std::string longLine(30000, 'x');  // three of them cross the 64 KiB read-ahead
+  // Forty long lines cross the 1 MiB block the reader is filled in.
+  const std::string longLine(30000, 'x');
+  std::string manyLong;
+  for (int line = 0; line < 40; ++line) manyLong += longLine + "\r\n";
   const Case cases[] = {
       {"", {}},
       {"a\r\nb", {"a", "b"}},
@@ -104,6 +107,12 @@ TEST_F(PosixFilesTest, ReadsLinesOfRealFiles) {
        {"a"}},
       {longLine + "\r\n" + longLine + "\r\n" + longLine + "\ry",
        {longLine, longLine, longLine, "y"}},
+      {manyLong + "y",
+       [&] {
+         std::vector<std::string> lines(40, longLine);
+         lines.push_back("y");
+         return lines;
+       }()},
   };
   for (const Case& c : cases) {
     const std::string& content = c.content;
