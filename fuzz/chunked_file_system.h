@@ -30,13 +30,13 @@ class ChunkedFileSystem : public FileSystem {
     return std::nullopt;
   }
   OpenResult openForReading(const std::string& path) override {
-    if (path != path_) return {FileFault::notFound, -1, false};
+    if (path != path_) return {FileFault::notFound};
     position_ = 0;
-    return {FileFault::none, handle_, false};
+    return {FileFault::none, handle_};
   }
   OpenResult openForWriting(const std::string& path) override {
-    if (outputPath_.empty() || path != outputPath_) return {FileFault::accessDenied, -1, false};
-    return {FileFault::none, outputHandle_, false};
+    if (outputPath_.empty() || path != outputPath_) return {FileFault::accessDenied};
+    return {FileFault::none, outputHandle_};
   }
   PresenceResult examine(const std::string& path) override {
     if (path != path_) return {FileFault::none, false, 0};
