@@ -1,6 +1,7 @@
 #include "control/configuration_loop.h"
 
 #include <string>
+#include <utility>
 
 #include "config/configuration.h"
 #include "control/program.h"
@@ -32,11 +33,9 @@ void convertEntry(Run& run, int lineNumber) {
     case ConversionOutcome::converted:
       return;
     case ConversionOutcome::colourRejected:
-      run.ending = badColourEnding(configuration, lineNumber, foreground);
-      reportColourError(run);
+      reportColourError(run, badColourEnding(configuration, lineNumber, foreground));
     case ConversionOutcome::sourceMissing:
-      run.ending = missingBulletinEnding(run.entry.sourcePath);
-      reportMissingFile(run);
+      reportMissingFile(run, missingBulletinEnding(run.entry.sourcePath));
   }
 }
 
@@ -56,8 +55,7 @@ void processConfiguration(Run& run) {
   const std::string& configuration = run.settings.configurationFile;
   if (!onFile(configuration, [&] { return probeFile(run.files, configuration); })) {
     // Nothing has been read yet, so the alert names an empty bulletin.
-    run.ending = missingConfigurationEnding(configuration);
-    reportMissingFile(run);
+    reportMissingFile(run, missingConfigurationEnding(configuration));
   }
   // The configuration stays open while its entries are converted. Its lines end at
   // CR, CR LF or LF, whatever editor wrote it.
@@ -76,14 +74,14 @@ void processConfiguration(Run& run) {
   onFile(configuration, [&] { reader.close(); });
 }
 
-void reportMissingFile(Run& run) {
-  run.exitStatus = exitAlert;
+void reportMissingFile(Run& run, RunEnding ending) {
+  run.ending = std::move(ending);
   showMissingFileAlert(run.console, run.tones, run.entry.sourcePath);
   finishRun(run);
 }
 
-void reportColourError(Run& run) {
-  run.exitStatus = exitAlert;
+void reportColourError(Run& run, RunEnding ending) {
+  run.ending = std::move(ending);
   showColourAlert(run.console, run.tones, run.pacing);
   finishRun(run);
 }

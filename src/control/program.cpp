@@ -1,6 +1,7 @@
 #include "control/program.h"
 
 #include <new>
+#include <utility>
 
 #include "control/configuration_loop.h"
 #include "control/run.h"
@@ -25,9 +26,9 @@ void runSteps(Run& run) {
 
 }  // namespace
 
-void runErrorTrap(Run& run, ErrorCode code) {
-  run.exitStatus = toInt(code);
-  showErrorScreen(run.console, code);
+void runErrorTrap(Run& run, RunEnding failure) {
+  run.ending = std::move(failure);
+  showErrorScreen(run.console, run.ending.code);
   playErrorSweep(run.tones);
   run.pacing.waitSecondsOrKey(3);
   finishRun(run);
@@ -41,10 +42,8 @@ void finishRun(Run& run) {
 void endProgram(Run& run) {
   std::optional<ErrorCode> closeFailure = run.files.closeAllFiles();
   // A run that would otherwise end well reports a failure to close its files.
-  if (closeFailure && run.exitStatus == exitComplete) {
-    run.exitStatus = toInt(*closeFailure);
+  if (closeFailure && run.ending.kind == RunEnding::Kind::complete)
     run.ending = failedEnding(*closeFailure);
-  }
   run.console.present();
   throw ProgramEnd{};
 }
@@ -59,20 +58,18 @@ int runProgram(Run& run) {
     try {
       runSteps(run);
     } catch (const RunError& failure) {
-      run.ending = failedEnding(failure.code(), failure.file(), failure.line(), failure.note());
-      runErrorTrap(run, failure.code());
+      runErrorTrap(run,
+                   failedEnding(failure.code(), failure.file(), failure.line(), failure.note()));
     } catch (const std::bad_alloc&) {
-      run.ending = failedEnding(ErrorCode::outOfMemory);
-      runErrorTrap(run, ErrorCode::outOfMemory);
+      runErrorTrap(run, failedEnding(ErrorCode::outOfMemory));
     }
   } catch (const ProgramEnd&) {
   } catch (const ProgramInterrupted& interrupt) {
     run.files.closeAllFiles();
     run.console.present();
-    run.exitStatus = 128 + interrupt.signalNumber;
     run.ending = interruptedEnding(interrupt.signalNumber);
   }
-  return run.exitStatus;
+  return run.exitStatus();
 }
 
 }  // namespace tintwell

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/error_code.h"
+#include "control/run_ending.h"
 
 namespace tintwell {
 
@@ -13,8 +13,9 @@ int runProgram(Platform& platform);
 // The same on a run made by the caller, who can then look at its console.
 int runProgram(Run& run);
 
-// Shows the error screen for the code, plays the sweep, waits, closing screen.
-[[noreturn]] void runErrorTrap(Run& run, ErrorCode code);
+// Records the failure as the run's ending, then shows the error screen for its
+// code, plays the sweep, waits, closing screen.
+[[noreturn]] void runErrorTrap(Run& run, RunEnding failure);
 
 // Shows the closing screen, then ends the run through endProgram.
 [[noreturn]] void finishRun(Run& run);

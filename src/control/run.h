@@ -28,15 +28,8 @@ struct Platform {
   TerminalFacts terminalFacts;
 };
 
-// Exit statuses beside the error codes (which are their own status after the trap).
-inline constexpr int exitComplete = 0;
-inline constexpr int exitAlert = 1;
-// A fault of the program itself, which no run should meet: no error code and no
-// signal (128 + its number) gives this status.
-inline constexpr int exitInternalFault = 125;
-
 // The driver's own state for one run: the devices, what is drawn on them, the open
-// files, the entry being processed and the exit status.
+// files, the entry being processed and how the run ended.
 class Run {
  public:
   explicit Run(Platform& platform, RunSettings settings = {});
@@ -51,8 +44,9 @@ class Run {
   Pacing pacing;
   TonePlayer tones;
   OpenFileTable files;
-  int exitStatus = exitComplete;
-  RunEnding ending;  // what the stderr line tells
+  RunEnding ending;  // what the exit status and the stderr line tell
+
+  int exitStatus() const { return exitStatusOf(ending); }
 
   bool colourMode() const { return displayMode == DisplayMode::colour; }
 };

@@ -113,6 +113,23 @@ RunEnding interruptedEnding(int signalNumber) {
   return made;
 }
 
+int exitStatusOf(const RunEnding& ending) {
+  using Kind = RunEnding::Kind;
+  switch (ending.kind) {
+    case Kind::complete:
+      return exitComplete;
+    case Kind::failed:
+      return toInt(ending.code);
+    case Kind::badColour:
+    case Kind::missingBulletin:
+    case Kind::missingConfiguration:
+      return exitAlert;
+    case Kind::interrupted:
+      return 128 + ending.signalNumber;
+  }
+  return exitInternalFault;
+}
+
 std::string_view errorMeaning(ErrorCode code) {
   for (const auto& [known, meaning] : meanings)
     if (known == code) return meaning;

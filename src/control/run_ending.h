@@ -7,6 +7,13 @@
 
 namespace tintwell {
 
+// Exit statuses beside the error codes (which are their own status after the trap).
+inline constexpr int exitComplete = 0;
+inline constexpr int exitAlert = 1;
+// A fault of the program itself, which no run should meet: no error code and no
+// signal (128 + its number) gives this status.
+inline constexpr int exitInternalFault = 125;
+
 // How a run ended, as far as the one line on stderr tells it.
 struct RunEnding {
   enum class Kind {
@@ -33,6 +40,10 @@ RunEnding badColourEnding(std::string file, int line, std::string colour);
 RunEnding missingBulletinEnding(std::string file);
 RunEnding missingConfigurationEnding(std::string file);
 RunEnding interruptedEnding(int signalNumber);
+
+// The exit status of a run that ended so: 0 complete, the error code after a
+// failure, 1 after an alert, 128 + the signal's number after a signal.
+int exitStatusOf(const RunEnding& ending);
 
 // The code's meaning, as the error table names it.
 std::string_view errorMeaning(ErrorCode code);

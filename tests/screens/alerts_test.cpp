@@ -39,7 +39,8 @@ TEST(MissingFileAlertTest, PlacesPathAndTailByTheFitRule) {
   for (const Case& c : cases) {
     RunFixture f;
     f.run.entry.sourcePath = pathOf(c.length);
-    EXPECT_THROW(reportMissingFile(f.run), ProgramEnd);
+    EXPECT_THROW(reportMissingFile(f.run, missingBulletinEnding(f.run.entry.sourcePath)),
+                 ProgramEnd);
     EXPECT_EQ(f.text(8, 17, 46), lead) << c.length;
     if (c.length > 0 && c.length <= 80) {
       EXPECT_EQ(f.text(c.pathRow, c.pathColumn, c.pathColumn + c.length - 1), pathOf(c.length))
@@ -48,14 +49,14 @@ TEST(MissingFileAlertTest, PlacesPathAndTailByTheFitRule) {
     EXPECT_EQ(f.text(c.tailRow, c.tailColumn, c.tailColumn + 6), " found!") << c.length;
     EXPECT_EQ(f.text(11, 11, 67), advice) << c.length;
     EXPECT_EQ(f.text(13, 25, 53), "Thank you for using TINTWELL!") << c.length;
-    EXPECT_EQ(f.run.exitStatus, exitAlert);
+    EXPECT_EQ(f.run.exitStatus(), exitAlert);
   }
 }
 
 TEST(MissingFileAlertTest, WritesFirstThenSoundsTheSiren) {
   RunFixture f;
   f.run.console.setColour(13, 1);
-  EXPECT_THROW(reportMissingFile(f.run), ProgramEnd);
+  EXPECT_THROW(reportMissingFile(f.run, missingBulletinEnding("")), ProgramEnd);
   const auto& events = f.devices.toneOutput.events;
   ASSERT_EQ(events.size(), 16u);
   EXPECT_EQ(events.front().at, 0.0);
@@ -87,7 +88,7 @@ TEST(ColourAlertTest, SirenFirstThenMessageThenThreeSecondWait) {
   tintwell::Run run(platform);
   run.console.setColour(13, 1);
   run.console.locate(12, 4);
-  EXPECT_THROW(reportColourError(run), ProgramEnd);
+  EXPECT_THROW(reportColourError(run, badColourEnding("tintwell.cfg", 1, "Red")), ProgramEnd);
 
   EXPECT_EQ(tones.tones, 16);
   EXPECT_EQ(tones.shownAtFirstTone[cellIndex(12, 4)].character, ' ');
@@ -97,7 +98,7 @@ TEST(ColourAlertTest, SirenFirstThenMessageThenThreeSecondWait) {
   EXPECT_EQ(message, colourMessage);
   EXPECT_EQ(run.console.cellAt(12, 4).attribute, 0x1D);
   EXPECT_EQ(run.console.cellAt(14, 25).character, 'T');
-  EXPECT_EQ(run.exitStatus, exitAlert);
+  EXPECT_EQ(run.exitStatus(), exitAlert);
   // Siren (about 0.4 s, less the last two tones), 3 s, then the closing screen's 4 s.
   EXPECT_GT(devices.clock.elapsed(), 7.0);
 }
@@ -107,7 +108,7 @@ TEST(ColourAlertTest, AKeyCutsTheThreeSecondWait) {
   f.devices.keyboard.pressAt(0.6);  // the alert's own wait
   f.devices.keyboard.pressAt(1.0);  // the closing screen's first wait
   f.devices.keyboard.pressAt(3.0);  // its last wait, after the slide
-  EXPECT_THROW(reportColourError(f.run), ProgramEnd);
+  EXPECT_THROW(reportColourError(f.run, badColourEnding("tintwell.cfg", 1, "Red")), ProgramEnd);
   EXPECT_NEAR(f.devices.clock.elapsed(), 3.0, 0.01);
 }
 
