@@ -30,10 +30,9 @@ constexpr int exitUsage = 2;
 // The devices the settings ask for: a quiet run has no screen and no sound, a run
 // without waits jumps over them, a mute one only keeps its tones to itself.
 struct Devices {
-  explicit Devices(const RunSettings& settings) {
+  Devices(const RunSettings& settings, const TerminalFacts& facts) {
     if (!settings.quiet)
-      terminal =
-          std::make_unique<TerminalDisplay>(STDIN_FILENO, STDOUT_FILENO, terminalPlacesCursor());
+      terminal = std::make_unique<TerminalDisplay>(STDIN_FILENO, STDOUT_FILENO, facts.placesCursor);
     if (!settings.quiet && !settings.mute) sound = std::make_unique<SdlToneOutput>();
   }
   Display& display() { return terminal ? static_cast<Display&>(*terminal) : noDisplay; }
@@ -53,14 +52,14 @@ struct Outcome {
 
 Outcome runOnThisMachine(const RunSettings& settings) {
   SignalWatch signals;
-  Devices devices(settings);
+  const TerminalFacts facts = readTerminalFacts();
+  Devices devices(settings, facts);
   TtyKeyboard keyboard(STDIN_FILENO);
   SystemClock systemClock;
   SkippingClock skippingClock(systemClock);
   Clock& clock = settings.noWait ? static_cast<Clock&>(skippingClock) : systemClock;
   PosixFileSystem fileSystem;
-  Platform platform{devices.display(),    keyboard,   clock,
-                    devices.toneOutput(), fileSystem, readTerminalFacts()};
+  Platform platform{devices.display(), keyboard, clock, devices.toneOutput(), fileSystem, facts};
   Run run(platform, settings);
   const int status = runProgram(run);
   if (devices.terminal) devices.terminal->finish();

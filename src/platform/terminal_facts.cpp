@@ -20,31 +20,31 @@ std::optional<std::string> noColorVariable() {
   return std::string(value);
 }
 
-// A terminal whose entry has no colour count at all has no colours; an unset or
-// unknown TERM tells nothing.
-std::optional<int> terminfoColourCount() {
-  int status = 0;
-  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return std::nullopt;
+// A terminal whose entry has no colour count at all has no colours.
+std::optional<int> colourCount() {
   const int colours = tigetnum(const_cast<char*>("colors"));
-  del_curterm(cur_term);
   if (colours == capabilityNotNumeric) return std::nullopt;
   if (colours == capabilityAbsent) return 0;
   return colours;
 }
 
-}  // namespace
-
-TerminalFacts readTerminalFacts() {
-  return TerminalFacts{noColorVariable(), terminfoColourCount()};
+bool placesCursor() {
+  const char* moveCursor = tigetstr(const_cast<char*>("cup"));
+  return moveCursor != nullptr && moveCursor != reinterpret_cast<const char*>(-1);
 }
 
-// An unset or unknown TERM tells nothing, and the terminal is taken to place it.
-bool terminalPlacesCursor() {
+}  // namespace
+
+// An unset or unknown TERM tells nothing: no colour count, and the cursor is taken
+// to be placed.
+TerminalFacts readTerminalFacts() {
+  TerminalFacts facts{noColorVariable(), std::nullopt};
   int status = 0;
-  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return true;
-  const char* moveCursor = tigetstr(const_cast<char*>("cup"));
+  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return facts;
+  facts.terminfoColours = colourCount();
+  facts.placesCursor = placesCursor();
   del_curterm(cur_term);
-  return moveCursor != nullptr && moveCursor != reinterpret_cast<const char*>(-1);
+  return facts;
 }
 
 }  // namespace tintwell

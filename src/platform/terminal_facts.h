@@ -4,11 +4,9 @@
 
 namespace tintwell {
 
-// NO_COLOR and the colour count of TERM's terminfo entry.
+// NO_COLOR, and the colour count and cursor addressing of TERM's terminfo entry,
+// read from the entry once. A terminal that cannot place its cursor is shown no
+// picture while the run goes on, as if it were no terminal.
 TerminalFacts readTerminalFacts();
-
-// Whether TERM's terminfo entry can move the cursor to a given cell. A terminal that
-// cannot is shown no picture while the run goes on, as if it were no terminal.
-bool terminalPlacesCursor();
 
 }  // namespace tintwell

@@ -57,7 +57,7 @@ TEST(TerminalFactsTest, ColourCountAndCursorAddressingOfTheTerminfoEntry) {
     const TerminalFacts facts = readTerminalFacts();
     EXPECT_EQ(facts.terminfoColours, c.colours);
     EXPECT_EQ(detectDisplayMode(facts), c.mode);
-    EXPECT_EQ(terminalPlacesCursor(), c.placesCursor);
+    EXPECT_EQ(facts.placesCursor, c.placesCursor);
   }
 }
 
