@@ -11,7 +11,9 @@
 #include <thread>
 
 #include "platform/sdl_audio_library.h"
+#include "platform/signals.h"
 #include "platform/square_wave.h"
+#include "platform/terminal_signals.h"
 
 namespace tintwell {
 namespace {
@@ -49,17 +51,17 @@ class QuietStderr {
 
 void dropLogMessage(void*, int, SDL_LogPriority, const char*) {}
 
-// Every signal the program handles goes to the program's own thread: the opening
-// thread, and the threads the sound libraries start from it, keep them blocked.
-constexpr std::array handledSignals = {SIGINT,  SIGTERM, SIGHUP,   SIGQUIT,
-                                       SIGTSTP, SIGCONT, SIGWINCH, SIGPIPE};
-
+// Every signal the program handles (and SIGPIPE, which it ignores) goes to the
+// program's own thread: the opening thread, and the threads the sound libraries
+// start from it, keep them blocked.
 class HandledSignalsBlocked {
  public:
   HandledSignalsBlocked() {
     sigset_t blocked;
     sigemptyset(&blocked);
-    for (int signalNumber : handledSignals) sigaddset(&blocked, signalNumber);
+    for (int signalNumber : SignalWatch::terminatingSignals) sigaddset(&blocked, signalNumber);
+    for (int signalNumber : TerminalSignals::handledSignals) sigaddset(&blocked, signalNumber);
+    sigaddset(&blocked, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &blocked, &previous_);
   }
   ~HandledSignalsBlocked() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }

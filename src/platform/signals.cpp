@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <csignal>
-#include <iterator>
 
 #include "core/run_error.h"
 
@@ -14,8 +13,7 @@ namespace {
 std::atomic<int> terminationSignal{0};
 static_assert(std::atomic<int>::is_always_lock_free);
 
-constexpr int terminatingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
-constexpr std::size_t terminatingCount = std::size(terminatingSignals);
+constexpr std::size_t terminatingCount = SignalWatch::terminatingSignals.size();
 struct sigaction previousActions[terminatingCount];
 struct sigaction previousPipeAction;
 

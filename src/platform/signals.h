@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <csignal>
+
 namespace tintwell {
 
 // Catches SIGINT, SIGQUIT, SIGTERM and SIGHUP for the life of the object, and
@@ -9,6 +12,8 @@ namespace tintwell {
 // the signal number. A signal that was ignored before is left ignored.
 class SignalWatch {
  public:
+  static constexpr std::array<int, 4> terminatingSignals = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+
   SignalWatch();
   ~SignalWatch();
   SignalWatch(const SignalWatch&) = delete;

@@ -29,8 +29,7 @@ EmergencyState emergency;
 std::atomic<bool> redrawRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
-constexpr int handledSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
-constexpr int handledCount = 3;
+constexpr int handledCount = static_cast<int>(TerminalSignals::handledSignals.size());
 struct sigaction previousActions[handledCount];
 
 // Only async-signal-safe calls from here on. The output does not block (see

@@ -2,6 +2,8 @@
 
 #include <termios.h>
 
+#include <array>
+#include <csignal>
 #include <string>
 
 namespace tintwell {
@@ -11,6 +13,8 @@ namespace tintwell {
 // (SIGWINCH) asks for the whole picture to be drawn again. Only one may live at a time.
 class TerminalSignals {
  public:
+  static constexpr std::array<int, 3> handledSignals = {SIGTSTP, SIGCONT, SIGWINCH};
+
   // `modesFd` is the terminal whose modes the run changed (-1: none); the byte
   // strings go to `outputFd` on suspending and on going on.
   TerminalSignals(int modesFd, const termios& savedModes, const termios& runModes, int outputFd,
