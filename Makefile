@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Entry points: make (the program alone), make run, make test, make install, make deb
 # (see README.md).
 BUILD    ?= build

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Converts generated bulletins with the program and does the same prefixing with a
 // plain prefixer (the limit a prefixing program can reach), sed and awk, with cat as
 // information; the commands run interleaved in rounds, each round running every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bulletin_generator.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The plain prefixer, the limit a prefixing program can reach: stdin to stdout in
  * 1 MiB blocks, each line end found with memchr, the prefix and the line copied into
  * a 1 MiB output block. Lines end with LF (a CR before it is part of the line, so a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-building for 64-bit ARM with Debian's g++-aarch64-linux-gnu. The programs are
 # linked statically, so qemu-aarch64 runs them without an ARM system root.
 set(CMAKE_SYSTEM_NAME Linux)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The program's logic as the library tintwell_logic: no operating-system calls,
 # everything behind the platform seams. With the language settings and warnings
 # every build uses; included by the project and by the logic-only cross-build.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as one configuration line: split into the entry's fields, then the
 // foreground and background through the colour mapping, as a converted entry would.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as a text file, read line by line and checked against a plain
 // byte-at-a-time reading of the same rules; then copied whole by the copy loop of a
 // conversion, whose output is checked against the same reading. The first input byte

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as a file name, resolved against one of a few current directories. A
 // resolved name is a clean absolute path, and resolving it again changes nothing.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as a sequence of console operations. Whatever they do, the cursor stays
 // on the screen, nothing is written outside the grid, a bad position or colour
 // changes nothing, and row 25 keeps its contents unless it is cleared or written

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs every fuzz target for a bounded time on its committed seed corpus.
 #   run_fuzzers.sh BUILD_DIR SECONDS_EACH
 # New inputs go to BUILD_DIR/fuzz-corpus/<target>, never into fuzz/corpus; a crash is

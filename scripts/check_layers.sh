@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks that the folders of src/ form one-way layers: a file includes only its own
 # folder and the folders listed for it below. Prints every include that breaks
 # this, with its file and line, and fails when there is one.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Pictures of the program's screen for the README, made from the real program.
 
 Runs the built program in a tmux pane of 80 columns, takes the final frame of the

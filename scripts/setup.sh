@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what a level of the build needs, where it is missing:
 #   setup.sh build  a C++ compiler, make, CMake, pkg-config, the SDL2 and ncurses
 #                   headers: enough for make, make run and make install

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/tone_player.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "control/configuration_loop.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "convert/converter.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "convert/open_file_table.h"
 
 #include <new>

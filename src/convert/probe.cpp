@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "convert/probe.h"
 
 #include "convert/file_fault_codes.h"

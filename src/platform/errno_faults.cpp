@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/errno_faults.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl_audio_library.h"
 
 #include <dlfcn.h>

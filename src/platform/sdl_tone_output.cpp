@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl_tone_output.h"
 
 #include <fcntl.h>

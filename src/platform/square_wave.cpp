@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/square_wave.h"
 
 #include "core/pc_timer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/unblocked_output.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/closing_screen.h"
 
 #include <string>

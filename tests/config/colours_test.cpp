@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/colours.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/display_mode.h"
 
 #include <gtest/gtest.h>

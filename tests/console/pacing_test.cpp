@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/pacing.h"
 
 #include <gtest/gtest.h>

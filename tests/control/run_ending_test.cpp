@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "control/run_ending.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole runs of the program in-process, with tintwell.cfg and its bulletins as files.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "convert/file_fault_codes.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "convert/name_resolution.h"
 
 #include <gtest/gtest.h>

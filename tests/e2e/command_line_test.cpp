@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The options as a user meets them: in a folder that holds a configuration, with
 // the program's stderr kept apart from what it shows on the terminal.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one line on stderr that tells how a run ended.
 
 #include <gtest/gtest.h>

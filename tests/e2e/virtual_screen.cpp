@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "virtual_screen.h"
 
 namespace tintwell::e2e {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks the Debian package that make deb left in BUILD_DIR: its name, control
 # fields and contents, then installs it into a throwaway root (with dpkg as root,
 # else by unpacking it) and runs the installed program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/quiet_devices.h"
 
 #include <gtest/gtest.h>

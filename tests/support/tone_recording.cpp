@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/tone_recording.h"
 
 #include <algorithm>
