@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "convert/block_scan.h"
+
 namespace tintwell {
 
 class LineReader;
@@ -19,7 +21,8 @@ struct CopiedFiles {
 // writeLine(prefix, line) writes, and it fails where that loop fails, naming the
 // file it failed on. Plain lines are taken from the read block and put into the
 // write block directly; every other line goes through the reader's and the writer's
-// own rules.
-void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, CopiedFiles names);
+// own rules. `scan` picks how the read block is scanned (the tests run each one).
+void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, CopiedFiles names,
+               BlockScan scan = fastestBlockScan());
 
 }  // namespace tintwell
