@@ -142,12 +142,17 @@ class Bench {
   fs::path out() const { return root_ / "out.txt"; }
   fs::path report() const { return root_ / "launcher-report.txt"; }
 
-  ChildCost measure(const Runner& runner) {
+  // One run. Its outputs are removed at once unless they are to be compared: a
+  // file removed before the system writes it out costs no writeback, which would
+  // otherwise fall on the commands that follow.
+  ChildCost measure(const Runner& runner, bool keepOutputs = false) {
     for (const fs::path& output : runner.outputs) fs::remove(output);
     ChildCost cost = runCommand(runner.command, helper("launcher"), report().string());
     if (cost.exitStatus != 0)
       throw std::runtime_error(runner.command.arguments[0] + " ended with status " +
                                std::to_string(cost.exitStatus));
+    if (!keepOutputs)
+      for (const fs::path& output : runner.outputs) fs::remove(output);
     return cost;
   }
 
@@ -235,7 +240,7 @@ class Bench {
     SourceFigures& s = figures_.sources[i];
     const fs::path folder = folders_[i];
     const Runner program = programRunner(folder, program_, s.files);
-    measure(program);
+    measure(program, true);
     const fs::path programOutput = program.outputs.front();
     std::string start(256, '\0');
     std::ifstream(programOutput, std::ios::binary).read(start.data(), 256);
@@ -277,7 +282,7 @@ class Bench {
     }
     for (auto& [contender, runner] : runners) {
       if (contender.role == Role::program || contender.role == Role::information) continue;
-      measure(runner);
+      measure(runner, true);
       bool writesHeader = contender.role == Role::portable || contender.role == Role::loop;
       bool sameWork =
           !s.hasNuls || contender.role == Role::portable || contender.role == Role::rulesLimit;
@@ -299,8 +304,6 @@ class Bench {
       auto& [contender, runner] = runners[(k + static_cast<std::size_t>(round)) % n];
       contender.series.runs.push_back(measure(runner));
     }
-    for (auto& [contender, runner] : runners)
-      for (const fs::path& output : runner.outputs) fs::remove(output);
     if (round + 1 == rounds_) {
       figures_.sources[i].contenders.clear();
       for (auto& [contender, runner] : runners) figures_.sources[i].contenders.push_back(contender);

@@ -81,7 +81,8 @@ inline BlockScan fastestBlockScan() {
 
 // The stop-byte masks of 64 bytes at a time: bit i set when byte i is a stop byte.
 // Without `lineFeed` an LF is not a stop byte (the copy loop tells a CR that follows
-// one from the byte before it). Each reads exactly 64 bytes.
+// one from the byte before it). Each reads exactly 64 bytes. A mask that does not
+// mark only stop bytes says so.
 struct PortableMask {
   static constexpr std::uint64_t everyByte = 0x0101010101010101;
   static constexpr std::uint64_t low7 = everyByte * 0x7F;
@@ -102,22 +103,36 @@ struct PortableMask {
     if constexpr (lineFeed) none &= nonZeroBytes(word ^ (everyByte * '\n'));
     return highBits(~none);
   }
+  // High bit set in each byte below 0x20 (exact, no false hits).
+  static constexpr std::uint64_t controlBytes(std::uint64_t word) {
+    return ~(((word & low7) + everyByte * 0x60) | word | low7);
+  }
+  // Every stop byte is below 0x20, and so are only a few other bytes of a text: the
+  // portable mask marks them all but TAB, the one of them common in text, which is
+  // far cheaper than telling the four apart; the walk passes over the others. 64
+  // bytes without one are passed over after a single test.
+  static constexpr bool marksOnlyStopBytes = false;
   template <bool lineFeed>
   static std::uint64_t mask(const char* at) {
-    std::uint64_t stops = 0;
-    for (int i = 0; i < 8; ++i) {
-      std::uint64_t word;
-      std::memcpy(&word, at + 8 * i, sizeof word);
+    std::uint64_t words[8];
+    std::memcpy(words, at, sizeof words);
+    std::uint64_t any = 0;
+    for (std::uint64_t& word : words) {
       if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-      stops |= stopsOfWord<lineFeed>(word) << (8 * i);
+      word = controlBytes(word) & nonZeroBytes(word ^ (everyByte * '\t'));
+      any |= word;
     }
-    return stops;
+    if (any == 0) return 0;
+    std::uint64_t marks = 0;
+    for (int i = 0; i < 8; ++i) marks |= highBits(words[i]) << (8 * i);
+    return marks;
   }
 };
 
 #if defined(TINTWELL_SCAN_SSE2)
 
 struct Sse2Mask {
+  static constexpr bool marksOnlyStopBytes = true;
   template <bool lineFeed>
   static std::uint64_t stopsOf16(const char* at) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
@@ -142,6 +157,7 @@ struct Sse2Mask {
 // finds all three at once (a byte with its high bit set looks up zero, which it is
 // not). An LF, which shares its low bits with 0x1A, is one compare more.
 struct Avx2Mask {
+  static constexpr bool marksOnlyStopBytes = true;
   __attribute__((target("avx2"))) static __m256i table() {
     return _mm256_setr_epi8(0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x1A, 0, 0, '\r', 0, 0,  //
                             0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x1A, 0, 0, '\r', 0, 0);

@@ -21,14 +21,19 @@ constexpr std::size_t widestMove = 32;
 static_assert(fileBufferSlack >= widestMove,
               "put() reads and writes up to 32 bytes past a piece in a file block");
 
-// Copies a piece of a few bytes with wide moves that may reach up to 32 bytes past
-// it, on both sides: the blocks and the padded prefix leave room for that. A longer
-// piece is copied exactly.
+// The longest piece copied in moves of widestMove bytes; a longer one goes to the
+// library's copy, which is faster there than a call is dear.
+constexpr std::size_t longestMovedPiece = 256;
+
+// Copies a piece with wide moves that may reach up to 32 bytes past it, on both
+// sides: the blocks and the padded prefix leave room for that. One move for a piece
+// of a few bytes, moves of 32 bytes for a line, an exact copy for a long one.
 [[gnu::always_inline]] inline char* put(char* to, const char* from, std::size_t size) {
   if (size <= 16) {
     std::memcpy(to, from, 16);
-  } else if (size <= widestMove) {
-    std::memcpy(to, from, widestMove);
+  } else if (size <= longestMovedPiece) {
+    for (std::size_t at = 0; at < size; at += widestMove)
+      std::memcpy(to + at, from + at, widestMove);
   } else {
     std::memcpy(to, from, size);
   }
@@ -55,8 +60,9 @@ template <class Mask, bool lineFeedEnds>
 // Copies the lines that lie whole in the read block [from, end) into the write
 // block at `to`, each behind the prefix and ending in CR LF, while [to, toEnd) has
 // room for them. The stop bytes are found 64 at a time and walked one by one
-// across the lines: a NUL is dropped where it stands; without the LF rule an LF
-// is kept, and a CR right after one is data. Stops at the first line that needs
+// across the lines (a mask that marks other bytes too has them passed over): a NUL
+// is dropped where it stands; without the LF rule an LF is kept, and a CR right
+// after one is data. Stops at the first line that needs
 // more: one that crosses the block's end, holds a 0x1A, or is past the text limit
 // (`longest` kept bytes), or a write block too full for it.
 template <class Mask, bool lineFeedEnds>
@@ -105,6 +111,9 @@ template <class Mask, bool lineFeedEnds>
       if (lineFeedEnds && byte == '\n') {
         next = stop + 1;
         break;
+      }
+      if constexpr (!Mask::marksOnlyStopBytes) {
+        if (byte != '\0' && byte != 0x1A) continue;
       }
       if (byte != '\0') return {from, lineTo};  // 0x1A, the end of the data
       const auto count = static_cast<std::size_t>(stop - piece);
