@@ -38,8 +38,8 @@ static void putSplitting(const char* data, size_t size) {
   held += size;
 }
 
-/* Short pieces are moved 16 or 32 bytes at once: the blocks and the padded prefix
- * leave room past their ends. */
+/* Pieces of up to 256 bytes are moved 16 or 32 bytes at once: the blocks and the
+ * padded prefix leave room past their ends. */
 static inline void put(const char* data, size_t size) {
   if (held + size > blockSize) {
     putSplitting(data, size);
@@ -48,8 +48,8 @@ static inline void put(const char* data, size_t size) {
   char* to = output + held;
   if (size <= 16)
     memcpy(to, data, 16);
-  else if (size <= 32)
-    memcpy(to, data, 32);
+  else if (size <= 256)
+    for (size_t at = 0; at < size; at += 32) memcpy(to + at, data + at, 32);
   else
     memcpy(to, data, size);
   held += size;

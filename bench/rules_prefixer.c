@@ -53,8 +53,8 @@ static inline __attribute__((always_inline)) char* put(char* to, const char* dat
   if ((size_t)(output + blockSize - to) < size) return putSplitting(to, data, size);
   if (size <= 16)
     memcpy(to, data, 16);
-  else if (size <= 32)
-    memcpy(to, data, 32);
+  else if (size <= 256)
+    for (size_t at = 0; at < size; at += 32) memcpy(to + at, data + at, 32);
   else
     memcpy(to, data, size);
   return to + size;
