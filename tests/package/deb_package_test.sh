@@ -10,23 +10,9 @@ set -uo pipefail
 
 build=${1:?build folder}
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-passed=0
-failed=0
-check() {  # check DESCRIPTION COMMAND...
-  local what=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "deb: FAILED: $what" >&2
-  fi
-}
 field() { dpkg-deb --field "$package" "$1"; }
-equals() { [[ "$1" == "$2" ]] || { echo "  got '$1', expected '$2'" >&2; return 1; }; }
-matches() { [[ "$1" =~ $2 ]] || { echo "  got '$1', expected to match '$2'" >&2; return 1; }; }
-holds() { [[ "$1" == *"$2"* ]] || { echo "  '$1' lacks '$2'" >&2; return 1; }; }
-lacks() { [[ "$1" != *"$2"* ]] || { echo "  '$1' holds '$2'" >&2; return 1; }; }
+label=deb
+source "$source_dir/tests/package/check_support.sh"
 
 if ! command -v dpkg-deb >/dev/null; then
   echo "deb: no dpkg-deb on this system: the package is not checked"
@@ -153,14 +139,12 @@ rm -rf "$example"
 completion="$root/usr/share/bash-completion/completions/tintwell"
 check "completion loads" equals "$(bash -c "source '$completion' && complete -p tintwell")" \
   "complete -F _tintwell tintwell"
-# The options stand in the first 24 columns of the help's option list.
-help_options=$("$program" --help | sed '/^Exit status:/q' | cut -c1-24 |
-  grep -oE -- '(^| )--?[A-Za-z][-A-Za-z]*' | tr -d ' ' | sort | tr '\n' ' ')
+listed_options=$(help_options "$program" | sort | tr '\n' ' ')
 completed() {  # completed WORD... : what the completion offers for the last word
   bash -c 'source "$1"; shift; COMP_WORDS=(tintwell "$@"); COMP_CWORD=$#; _tintwell
     printf "%s\n" "${COMPREPLY[@]}"' completion "$completion" "$@" | sort | tr '\n' ' '
 }
-check "completion offers the options of --help" equals "$(completed -)" "$help_options"
+check "completion offers the options of --help" equals "$(completed -)" "$listed_options"
 completion_folder=$(mktemp -d)
 mkdir "$completion_folder/news" && touch "$completion_folder/news.cfg"
 check "completion offers folders after -C" equals "$(cd "$completion_folder" && completed -C ne)" \
@@ -169,5 +153,4 @@ check "completion offers files after --config=" equals \
   "$(cd "$completion_folder" && completed --config = news.)" "news.cfg "
 rm -rf "$completion_folder"
 
-echo "deb: $passed passed, $failed failed"
-[[ $failed -eq 0 ]]
+checks_done

@@ -9,21 +9,9 @@ set -uo pipefail
 build=${1:?build folder}
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 page="$source_dir/man/tintwell.1"
-passed=0
-failed=0
-check() {  # check DESCRIPTION COMMAND...
-  local what=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "man: FAILED: $what" >&2
-  fi
-}
-equals() { [[ "$1" == "$2" ]] || { echo "  got '$1', expected '$2'" >&2; return 1; }; }
-holds() { [[ "$1" == *"$2"* ]] || { echo "  the page lacks '$2'" >&2; return 1; }; }
 cached() { sed -n "s/^$1:STATIC=//p" "$build/CMakeCache.txt"; }
+label=man
+source "$source_dir/tests/package/check_support.sh"
 
 check "groff -ww finds nothing" equals "$(groff -ww -z -man -t "$page" 2>&1)" ""
 check "man --warnings finds nothing" equals \
@@ -38,8 +26,7 @@ SEE ALSO,AUTHOR,REPORTING BUGS,COPYRIGHT,"
 
 source=$(cat "$page")
 options=$(sed -n '/^\.SH OPTIONS/,/^\.SH /p' "$page")
-for option in $("$build/tintwell" --help | sed '/^Exit status:/q' | cut -c1-24 |
-  grep -oE -- '(^| )--?[A-Za-z][-A-Za-z]*' | tr -d ' '); do
+for option in $(help_options "$build/tintwell"); do
   check "OPTIONS tells $option" holds "$options" "${option//-/\\-}"
 done
 environment=$(sed -n '/^\.SH ENVIRONMENT/,/^\.SH /p' "$page")
@@ -50,5 +37,4 @@ check "COPYRIGHT holds the licence's line" holds \
   "$(sed -n '/^\.SH COPYRIGHT/,$p' "$page")" "$(grep -m1 '^Copyright ' "$source_dir/LICENSE")"
 check "the file-name rules" holds "$source" ".SS File names"
 
-echo "man: $passed passed, $failed failed"
-[[ $failed -eq 0 ]]
+checks_done
