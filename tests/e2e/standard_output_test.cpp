@@ -66,7 +66,7 @@ void PrintTo(const Printing& printing, std::ostream* out) {
 
 class PrintingTest : public ::testing::TestWithParam<Printing> {};
 
-TEST_P(PrintingTest, EndsWithTheStatusAndTheLineOfWhatBecameOfTheText) {
+TEST_P(PrintingTest, TellsAFailedWriteOnStderrAndInItsStatus) {
   const Printing& printing = GetParam();
   WorkFolder folder;
   const std::string stdoutPath =
