@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "config/configuration.h"
 
-#include "core/run_error.h"
-
 namespace tintwell {
 namespace {
 
@@ -25,23 +23,25 @@ bool isSkippedLine(std::string_view line) {
   return line.empty() || line.front() == commentMark;
 }
 
-void splitEntryLine(std::string_view line, BulletinEntry& entry) {
+std::optional<BulletinEntry> splitEntryLine(std::string_view line) {
   std::size_t firstSpace = line.find(space);
-  if (firstSpace == std::string_view::npos) raiseRunError(ErrorCode::illegalFunctionCall);
+  if (firstSpace == std::string_view::npos) return std::nullopt;
   std::string_view remainder = stripSpaces(line.substr(firstSpace + 1));
   std::size_t pathEnd = remainder.find(space);
-  if (pathEnd == std::string_view::npos) raiseRunError(ErrorCode::illegalFunctionCall);
+  if (pathEnd == std::string_view::npos) return std::nullopt;
 
+  BulletinEntry entry;
   entry.sourcePath.assign(line.substr(0, firstSpace));
   entry.outputPath.assign(remainder.substr(0, pathEnd));
   std::string_view colours = remainder.substr(pathEnd + 1);
   std::size_t foregroundEnd = colours.find(space);
   if (foregroundEnd == std::string_view::npos || foregroundEnd < shortestSplitForeground) {
     entry.foreground.assign(colours);
-    return;
+    return entry;
   }
   entry.foreground.assign(colours.substr(0, foregroundEnd));
   entry.background.assign(colours.substr(foregroundEnd + 1));
+  return entry;
 }
 
 }  // namespace tintwell

@@ -1,63 +1,74 @@
 // SPDX-License-Identifier: MIT
 #include "control/configuration_loop.h"
 
+#include <new>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "config/configuration.h"
-#include "control/program.h"
 #include "control/run.h"
 #include "convert/converter.h"
 #include "convert/line_reader.h"
 #include "convert/probe.h"
 #include "core/run_error.h"
-#include "screens/alerts.h"
 
 namespace tintwell {
 namespace {
 
-constexpr std::string_view entryNeeds = "an entry needs a source, an output and a colour";
+constexpr const char* entryNeeds = "an entry needs a source, an output and a colour";
 
 LoneLineFeed bulletinLineFeed(const Run& run) {
   return run.settings.lfEndsLine ? LoneLineFeed::endsLine : LoneLineFeed::ordinary;
 }
 
-// Converts the entry of the configuration's line `lineNumber`. A failure that names
-// no file of its own is the line's.
-void convertEntry(Run& run, int lineNumber) {
+// The one place a failure of the files becomes a value: the ending of `step`, or
+// the failure raised in it.
+template <class Step>
+RunEnding endingOf(Step&& step) {
+  try {
+    return step();
+  } catch (const RunError& failure) {
+    return failedEnding(failure.code(), failure.file(), failure.line());
+  } catch (const std::bad_alloc&) {
+    return failedEnding(ErrorCode::outOfMemory);
+  }
+}
+
+// How the entry of the configuration's line `lineNumber` ended: complete once it
+// is converted.
+RunEnding convertEntry(Run& run, BulletinEntry entry, int lineNumber) {
   const std::string& configuration = run.settings.configurationFile;
-  const std::string foreground = run.entry.foreground;  // as written: mapping rewrites it
+  const std::string foreground = entry.foreground;  // as written: mapping rewrites it
   const ConversionOutcome outcome = onFile(configuration, lineNumber, [&] {
-    return convertBulletin(run.entry, run.files, run.console, bulletinLineFeed(run));
+    return convertBulletin(entry, run.files, run.console, bulletinLineFeed(run));
   });
   switch (outcome) {
     case ConversionOutcome::converted:
-      return;
+      return {};
     case ConversionOutcome::colourRejected:
-      reportColourError(run, badColourEnding(configuration, lineNumber, foreground));
+      return badColourEnding(configuration, lineNumber, foreground);
     case ConversionOutcome::sourceMissing:
-      reportMissingFile(run, missingBulletinEnding(run.entry.sourcePath));
+      return missingBulletinEnding(entry.sourcePath);
   }
+  return {};
 }
 
-void splitLine(Run& run, std::string_view line, int lineNumber) {
-  try {
-    splitEntryLine(line, run.entry);
-  } catch (RunError& failure) {
-    failure.nameFile(run.settings.configurationFile, lineNumber);
-    failure.explain(entryNeeds);
-    throw;
-  }
-}
-
-}  // namespace
-
-void processConfiguration(Run& run) {
+// Reads the line `lineNumber` and converts its entry, if it lists one.
+RunEnding processLine(Run& run, LineReader& reader, int lineNumber) {
   const std::string& configuration = run.settings.configurationFile;
-  if (!onFile(configuration, [&] { return probeFile(run.files, configuration); })) {
-    // Nothing has been read yet, so the alert names an empty bulletin.
-    reportMissingFile(run, missingConfigurationEnding(configuration));
-  }
+  const std::string line = onFile(configuration, lineNumber, [&] { return reader.readLine(); });
+  if (isSkippedLine(line)) return {};
+  std::optional<BulletinEntry> entry = splitEntryLine(line);
+  if (!entry)
+    return failedEnding(ErrorCode::illegalFunctionCall, configuration, lineNumber, entryNeeds);
+  return convertEntry(run, std::move(*entry), lineNumber);
+}
+
+RunEnding readConfiguration(Run& run) {
+  const std::string& configuration = run.settings.configurationFile;
+  if (!onFile(configuration, [&] { return probeFile(run.files, configuration); }))
+    return missingConfigurationEnding(configuration);
   // The configuration stays open while its entries are converted. Its lines end at
   // CR, CR LF or LF, whatever editor wrote it.
   LineReader reader(run.files, LoneLineFeed::endsLine);
@@ -65,26 +76,17 @@ void processConfiguration(Run& run) {
   int lineNumber = 0;
   while (!onFile(configuration, [&] { return reader.atEnd(); })) {
     ++lineNumber;
-    const std::string line = onFile(configuration, lineNumber, [&] { return reader.readLine(); });
-    if (isSkippedLine(line)) continue;
-    splitLine(run, line, lineNumber);
-    convertEntry(run, lineNumber);
-    // An entry without a background must not inherit the one before it.
-    run.entry.background.clear();
+    RunEnding ending = endingOf([&] { return processLine(run, reader, lineNumber); });
+    if (ending.kind != RunEnding::Kind::complete) return ending;
   }
   onFile(configuration, [&] { reader.close(); });
+  return {};
 }
 
-void reportMissingFile(Run& run, RunEnding ending) {
-  run.ending = std::move(ending);
-  showMissingFileAlert(run.console, run.tones, run.entry.sourcePath);
-  finishRun(run);
-}
+}  // namespace
 
-void reportColourError(Run& run, RunEnding ending) {
-  run.ending = std::move(ending);
-  showColourAlert(run.console, run.tones, run.pacing);
-  finishRun(run);
+RunEnding processConfiguration(Run& run) {
+  return endingOf([&] { return readConfiguration(run); });
 }
 
 }  // namespace tintwell

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "config/configuration.h"
 #include "console/display_mode.h"
 #include "console/pacing.h"
 #include "console/text_console.h"
@@ -30,7 +29,7 @@ struct Platform {
 };
 
 // The driver's own state for one run: the devices, what is drawn on them, the open
-// files, the entry being processed and how the run ended.
+// files and how the run ended.
 class Run {
  public:
   explicit Run(Platform& platform, RunSettings settings = {});
@@ -40,12 +39,11 @@ class Run {
   Platform& platform;
   const RunSettings settings;
   DisplayMode displayMode = DisplayMode::colour;
-  BulletinEntry entry;  // of the configuration line being processed
   TextConsole console;
   Pacing pacing;
   TonePlayer tones;
   OpenFileTable files;
-  RunEnding ending;  // what the exit status and the stderr line tell
+  RunEnding ending;  // set once, at the end: what the exit status and the stderr line tell
 
   int exitStatus() const { return exitStatusOf(ending); }
 

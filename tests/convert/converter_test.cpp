@@ -19,8 +19,7 @@ using namespace std::string_literals;
 struct Conversion : testing::RunFixture {
   void setEntry(std::string source, std::string output, std::string foreground,
                 std::string background = "") {
-    run.entry = {std::move(source), std::move(output), std::move(foreground),
-                 std::move(background)};
+    entry = {std::move(source), std::move(output), std::move(foreground), std::move(background)};
   }
 
   // Converts source bytes with the given colours and gives the output's bytes.
@@ -32,7 +31,9 @@ struct Conversion : testing::RunFixture {
     return files.content("/work/out.ans");
   }
 
-  ConversionOutcome convertEntry() { return convertBulletin(run.entry, run.files, run.console); }
+  ConversionOutcome convertEntry() { return convertBulletin(entry, run.files, run.console); }
+
+  BulletinEntry entry;
 };
 
 TEST(ConverterTest, WritesTheHeaderAndOnePrefixedLinePerSourceLine) {
