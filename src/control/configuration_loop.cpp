@@ -29,10 +29,21 @@ RunEnding endingOf(Step&& step) {
   try {
     return step();
   } catch (const RunError& failure) {
-    return failedEnding(failure.code(), failure.file(), failure.line());
+    return failedEnding(failure.code(), failure.file());
   } catch (const std::bad_alloc&) {
     return failedEnding(ErrorCode::outOfMemory);
   }
+}
+
+// A failure that names no file of its own (the entry's colours) or names the
+// configuration itself happened at its line.
+RunEnding placedOnLine(const Run& run, RunEnding ending, int lineNumber) {
+  const std::string& configuration = run.settings.configurationFile;
+  if (ending.kind != RunEnding::Kind::failed || ending.line != 0) return ending;
+  if (!ending.file.empty() && ending.file != configuration) return ending;
+  ending.file = configuration;
+  ending.line = lineNumber;
+  return ending;
 }
 
 // How the entry of the configuration's line `lineNumber` ended: complete once it
@@ -40,9 +51,8 @@ RunEnding endingOf(Step&& step) {
 RunEnding convertEntry(Run& run, BulletinEntry entry, int lineNumber) {
   const std::string& configuration = run.settings.configurationFile;
   const std::string foreground = entry.foreground;  // as written: mapping rewrites it
-  const ConversionOutcome outcome = onFile(configuration, lineNumber, [&] {
-    return convertBulletin(entry, run.files, run.console, bulletinLineFeed(run));
-  });
+  const ConversionOutcome outcome =
+      convertBulletin(entry, run.files, run.console, bulletinLineFeed(run));
   switch (outcome) {
     case ConversionOutcome::converted:
       return {};
@@ -57,7 +67,7 @@ RunEnding convertEntry(Run& run, BulletinEntry entry, int lineNumber) {
 // Reads the line `lineNumber` and converts its entry, if it lists one.
 RunEnding processLine(Run& run, LineReader& reader, int lineNumber) {
   const std::string& configuration = run.settings.configurationFile;
-  const std::string line = onFile(configuration, lineNumber, [&] { return reader.readLine(); });
+  const std::string line = reader.readLine();
   if (isSkippedLine(line)) return {};
   std::optional<BulletinEntry> entry = splitEntryLine(line);
   if (!entry)
@@ -67,19 +77,19 @@ RunEnding processLine(Run& run, LineReader& reader, int lineNumber) {
 
 RunEnding readConfiguration(Run& run) {
   const std::string& configuration = run.settings.configurationFile;
-  if (!onFile(configuration, [&] { return probeFile(run.files, configuration); }))
-    return missingConfigurationEnding(configuration);
+  if (!probeFile(run.files, configuration)) return missingConfigurationEnding(configuration);
   // The configuration stays open while its entries are converted. Its lines end at
   // CR, CR LF or LF, whatever editor wrote it.
   LineReader reader(run.files, LoneLineFeed::endsLine);
-  onFile(configuration, [&] { reader.open(configuration); });
+  reader.open(configuration);
   int lineNumber = 0;
-  while (!onFile(configuration, [&] { return reader.atEnd(); })) {
+  while (!reader.atEnd()) {
     ++lineNumber;
     RunEnding ending = endingOf([&] { return processLine(run, reader, lineNumber); });
-    if (ending.kind != RunEnding::Kind::complete) return ending;
+    if (ending.kind != RunEnding::Kind::complete)
+      return placedOnLine(run, std::move(ending), lineNumber);
   }
-  onFile(configuration, [&] { reader.close(); });
+  reader.close();
   return {};
 }
 

@@ -51,24 +51,23 @@ ConversionOutcome convertBulletin(BulletinEntry& entry, OpenFileTable& files, Te
   const std::string& source = entry.sourcePath;
   const std::string& output = entry.outputPath;
   if (!mapForeground(entry)) return ConversionOutcome::colourRejected;
-  if (!onFile(source, [&] { return probeFile(files, source); }))
-    return ConversionOutcome::sourceMissing;
+  if (!probeFile(files, source)) return ConversionOutcome::sourceMissing;
   showProgress(console, output);
 
   // The source is opened first, so an output naming the same file is refused
   // before it is cut.
   LineReader reader(files, loneLineFeed);
-  onFile(source, [&] { reader.open(source); });
+  reader.open(source);
   LineWriter writer(files);
-  onFile(output, [&] { writer.open(output); });
+  writer.open(output);
 
   // A failure to build the prefix is the entry's, not a file's.
   std::string combined;
   const std::string_view prefix = linePrefix(entry, combined);
-  onFile(output, [&] { writer.writeLine(prefix, clearDisplay); });
-  copyLines(reader, writer, prefix, {source, output});
-  onFile(output, [&] { writer.close(); });
-  onFile(source, [&] { reader.close(); });
+  writer.writeLine(prefix, clearDisplay);
+  copyLines(reader, writer, prefix);
+  writer.close();
+  reader.close();
   eraseProgress(console);
   return ConversionOutcome::converted;
 }

@@ -24,24 +24,12 @@ char* copyShort(std::string_view piece, char* to) {
 LineWriter::LineWriter(OpenFileTable& table) : table_(table) {}
 
 OpenFile& LineWriter::file() {
-  OpenFile* open = table_.entry(fileNumber_);
-  if (!open || open->mode != FileMode::writing) raiseRunError(ErrorCode::badFileNameOrNumber);
-  return *open;
+  return table_.openEntry(fileNumber_, FileMode::writing, path_);
 }
 
 void LineWriter::open(std::string_view path) {
-  int fileNumber = table_.reserve(path, FileMode::writing);
-  OpenFile& open = *table_.entry(fileNumber);
-  FileSystem& files = table_.fileSystem();
-  OpenResult result = files.openForWriting(open.resolvedName);
-  if (result.fault != FileFault::none) {
-    table_.discard(fileNumber);
-    raiseRunError(writeOpenFailureCode(result.fault));
-  }
-  open.handle = result.handle;
-  open.pendingCut = true;
-  if (!open.identity) open.identity = files.identify(open.resolvedName);
-  fileNumber_ = fileNumber;
+  path_ = path;
+  fileNumber_ = table_.openFile(path, FileMode::writing);
 }
 
 void LineWriter::writeLine(std::string_view text) {
@@ -49,14 +37,15 @@ void LineWriter::writeLine(std::string_view text) {
 }
 
 void LineWriter::writeLine(std::string_view prefix, std::string_view text) {
-  if (prefix.size() + text.size() > longestText) raiseRunError(ErrorCode::illegalFunctionCall);
+  if (prefix.size() + text.size() > longestText)
+    raiseRunError(ErrorCode::illegalFunctionCall, path_);
   writePieces(prefix, text);
 }
 
 void LineWriter::handOver(const char* data, std::size_t size) {
   if (std::optional<ErrorCode> failure = table_.handOver(fileNumber_, data, size)) {
     if (!table_.entry(fileNumber_)) fileNumber_ = 0;
-    raiseRunError(*failure);
+    raiseRunError(*failure, path_);
   }
 }
 
@@ -101,7 +90,8 @@ void LineWriter::writePieces(std::string_view first, std::string_view second) {
 void LineWriter::close() {
   int fileNumber = fileNumber_;
   fileNumber_ = 0;
-  if (std::optional<ErrorCode> failure = table_.closeFile(fileNumber)) raiseRunError(*failure);
+  if (std::optional<ErrorCode> failure = table_.closeFile(fileNumber))
+    raiseRunError(*failure, path_);
 }
 
 }  // namespace tintwell
