@@ -35,13 +35,9 @@ RunEnding endingOf(Step&& step) {
   }
 }
 
-// A failure that names no file of its own (the entry's colours) or names the
-// configuration itself happened at its line.
-RunEnding placedOnLine(const Run& run, RunEnding ending, int lineNumber) {
-  const std::string& configuration = run.settings.configurationFile;
-  if (ending.kind != RunEnding::Kind::failed || ending.line != 0) return ending;
-  if (!ending.file.empty() && ending.file != configuration) return ending;
-  ending.file = configuration;
+// The ending of a failure at the configuration's line `lineNumber`.
+RunEnding atLine(const Run& run, RunEnding ending, int lineNumber) {
+  ending.file = run.settings.configurationFile;
   ending.line = lineNumber;
   return ending;
 }
@@ -64,15 +60,17 @@ RunEnding convertEntry(Run& run, BulletinEntry entry, int lineNumber) {
   return {};
 }
 
-// Reads the line `lineNumber` and converts its entry, if it lists one.
-RunEnding processLine(Run& run, LineReader& reader, int lineNumber) {
-  const std::string& configuration = run.settings.configurationFile;
-  const std::string line = reader.readLine();
+// Converts the entry the line `lineNumber` lists, if it lists one. A failure that
+// names no file of its own (the entry's colours) is the line's.
+RunEnding processLine(Run& run, std::string_view line, int lineNumber) {
   if (isSkippedLine(line)) return {};
   std::optional<BulletinEntry> entry = splitEntryLine(line);
   if (!entry)
-    return failedEnding(ErrorCode::illegalFunctionCall, configuration, lineNumber, entryNeeds);
-  return convertEntry(run, std::move(*entry), lineNumber);
+    return atLine(run, failedEnding(ErrorCode::illegalFunctionCall, {}, 0, entryNeeds), lineNumber);
+  // The entry's failure is a value here, whatever raised it.
+  RunEnding ending = endingOf([&] { return convertEntry(run, std::move(*entry), lineNumber); });
+  const bool unplaced = ending.kind == RunEnding::Kind::failed && ending.file.empty();
+  return unplaced ? atLine(run, std::move(ending), lineNumber) : ending;
 }
 
 RunEnding readConfiguration(Run& run) {
@@ -83,11 +81,16 @@ RunEnding readConfiguration(Run& run) {
   LineReader reader(run.files, LoneLineFeed::endsLine);
   reader.open(configuration);
   int lineNumber = 0;
+  std::string line;
   while (!reader.atEnd()) {
     ++lineNumber;
-    RunEnding ending = endingOf([&] { return processLine(run, reader, lineNumber); });
-    if (ending.kind != RunEnding::Kind::complete)
-      return placedOnLine(run, std::move(ending), lineNumber);
+    RunEnding read = endingOf([&] {
+      line = reader.readLine();
+      return RunEnding{};
+    });
+    if (read.kind != RunEnding::Kind::complete) return atLine(run, std::move(read), lineNumber);
+    RunEnding ending = processLine(run, line, lineNumber);
+    if (ending.kind != RunEnding::Kind::complete) return ending;
   }
   reader.close();
   return {};
