@@ -131,15 +131,8 @@ std::optional<ErrorCode> OpenFileTable::closeFile(int fileNumber) {
 std::optional<ErrorCode> OpenFileTable::closeAllFiles() {
   std::optional<ErrorCode> first;
   for (int fileNumber = 1; fileNumber <= highestFileNumber; ++fileNumber) {
-    if (!entries_[fileNumber]) continue;
-    try {
-      std::optional<ErrorCode> failure = closeFile(fileNumber);
-      if (failure && !first) first = failure;
-    } catch (const ProgramInterrupted&) {
-      // The run is ending on a signal already: release the file and go on.
-      if (OpenFile* open = entry(fileNumber); open && open->handle >= 0) files_.close(open->handle);
-      discard(fileNumber);
-    }
+    std::optional<ErrorCode> failure = closeFile(fileNumber);
+    if (failure && !first) first = failure;
   }
   return first;
 }
