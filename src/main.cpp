@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -73,6 +75,12 @@ Outcome runOnThisMachine(const RunSettings& settings) {
 int tellEnding(const Outcome& outcome) {
   writeToStderr(outcome.stderrLine);
   return outcome.status;
+}
+
+// Makes the directory the current one. Empty when that worked, else what went wrong.
+std::string enterDirectory(const std::string& directory) {
+  if (::chdir(directory.c_str()) == 0) return {};
+  return "cannot change to directory '" + directory + "': " + std::strerror(errno);
 }
 
 int usageError(const UsageError& error) {

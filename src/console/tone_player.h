@@ -59,7 +59,4 @@ class TonePlayer {
 // 0.4 ticks, then 10 x i + 100 Hz for 0.5 ticks.
 void playTonePair(TonePlayer& player, int i);
 
-// The eight rising tone pairs of the alerts.
-void soundSiren(TonePlayer& player);
-
 }  // namespace tintwell

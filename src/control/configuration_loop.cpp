@@ -12,6 +12,7 @@
 #include "convert/line_reader.h"
 #include "convert/probe.h"
 #include "core/run_error.h"
+#include "screens/progress_line.h"
 
 namespace tintwell {
 namespace {
@@ -47,16 +48,17 @@ RunEnding atLine(const Run& run, RunEnding ending, int lineNumber) {
 RunEnding convertEntry(Run& run, BulletinEntry entry, int lineNumber) {
   const std::string& configuration = run.settings.configurationFile;
   const std::string foreground = entry.foreground;  // as written: mapping rewrites it
-  const ConversionOutcome outcome =
-      convertBulletin(entry, run.files, run.console, bulletinLineFeed(run));
-  switch (outcome) {
-    case ConversionOutcome::converted:
-      return {};
-    case ConversionOutcome::colourRejected:
+  switch (checkBulletin(entry, run.files)) {
+    case EntryCheck::ready:
+      break;
+    case EntryCheck::colourRejected:
       return badColourEnding(configuration, lineNumber, foreground);
-    case ConversionOutcome::sourceMissing:
+    case EntryCheck::sourceMissing:
       return missingBulletinEnding(entry.sourcePath);
   }
+  showProgress(run.console, entry.outputPath);
+  writeBulletin(entry, run.files, bulletinLineFeed(run));
+  eraseProgress(run.console);
   return {};
 }
 

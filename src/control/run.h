@@ -7,26 +7,10 @@
 #include "console/tone_player.h"
 #include "control/run_ending.h"
 #include "convert/open_file_table.h"
+#include "core/platform.h"
 #include "core/run_settings.h"
-#include "core/terminal_facts.h"
 
 namespace tintwell {
-
-class Display;
-class Keyboard;
-class Clock;
-class ToneOutput;
-class FileSystem;
-
-// The devices a run works with, handed in by main (or by a test).
-struct Platform {
-  Display& display;
-  Keyboard& keyboard;
-  Clock& clock;
-  ToneOutput& toneOutput;
-  FileSystem& fileSystem;
-  TerminalFacts terminalFacts;
-};
 
 // The driver's own state for one run: the devices, what is drawn on them, the open
 // files and how the run ended.

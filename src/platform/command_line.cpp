@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
-#include <cstring>
 #include <string>
 
 namespace tintwell {
@@ -96,11 +94,6 @@ CommandLine parseCommandLine(int argc, char* const argv[]) {
   }
   if (optind < argc) return UsageError{"unexpected argument " + quoted(argv[optind])};
   return settings;
-}
-
-std::string enterDirectory(const std::string& directory) {
-  if (chdir(directory.c_str()) == 0) return {};
-  return "cannot change to directory " + quoted(directory) + ": " + std::strerror(errno);
 }
 
 }  // namespace tintwell
