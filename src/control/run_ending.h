@@ -30,13 +30,13 @@ struct RunEnding {
   std::string file;
   int line = 0;  // in the configuration file; 0: not from a line
   ErrorCode code = ErrorCode::illegalFunctionCall;
-  std::string_view note;  // what the failure means here, shown after the code's meaning
+  std::string note;  // what the failure means here, shown after the code's meaning
   std::string colour;
   int signalNumber = 0;
 };
 
 RunEnding failedEnding(ErrorCode code, std::string file = {}, int line = 0,
-                       std::string_view note = {});
+                       std::string note = {});
 RunEnding badColourEnding(std::string file, int line, std::string colour);
 RunEnding missingBulletinEnding(std::string file);
 RunEnding missingConfigurationEnding(std::string file);
