@@ -27,9 +27,6 @@ namespace {
 
 using namespace tintwell;
 
-// Exit status for a command line the program cannot follow.
-constexpr int exitUsage = 2;
-
 // The devices the settings ask for: a quiet run has no screen and no sound, a run
 // without waits jumps over them, a mute one only keeps its tones to itself.
 struct Devices {
@@ -91,11 +88,11 @@ int usageError(const UsageError& error) {
 int follow(const CommandLine& commandLine) {
   if (std::holds_alternative<ShowHelp>(commandLine)) {
     std::fwrite(usageText.data(), 1, usageText.size(), stdout);
-    return 0;
+    return exitComplete;
   }
   if (std::holds_alternative<ShowVersion>(commandLine)) {
     std::printf("tintwell %s\n", TINTWELL_VERSION);
-    return 0;
+    return exitComplete;
   }
   if (const auto* error = std::get_if<UsageError>(&commandLine)) return usageError(*error);
   const auto& settings = std::get<RunSettings>(commandLine);

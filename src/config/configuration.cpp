@@ -11,13 +11,13 @@ constexpr char commentMark = '~';
 // stands at this 0-based index or later: a one-byte foreground takes no background.
 constexpr std::size_t shortestSplitForeground = 2;
 
+}  // namespace
+
 std::string_view stripSpaces(std::string_view text) {
   std::size_t first = text.find_first_not_of(space);
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
-
-}  // namespace
 
 bool isSkippedLine(std::string_view line) {
   return line.empty() || line.front() == commentMark;

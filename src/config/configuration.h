@@ -15,6 +15,9 @@ struct BulletinEntry {
   std::string background;
 };
 
+// The text without the spaces (the byte 0x20 alone) at its ends.
+std::string_view stripSpaces(std::string_view text);
+
 // An empty line, or one that starts with "~", lists no bulletin.
 bool isSkippedLine(std::string_view line);
 
