@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 #include "convert/file_fault_codes.h"
 #include "convert/open_file_table.h"
@@ -50,8 +51,8 @@ void LineWriter::handOver(const char* data, std::size_t size) {
 }
 
 // Copies the pieces and the line end into the buffer, writing it out whenever it is
-// full; what is left after a write-out goes to the platform directly when it is a
-// block or more.
+// full. A line longer than what is left of the block is split across write-outs,
+// whatever the block's size.
 void LineWriter::writePieces(std::string_view first, std::string_view second) {
   OpenFile& held = file();
   // Most lines fit in what is left of the buffer.
@@ -64,25 +65,17 @@ void LineWriter::writePieces(std::string_view first, std::string_view second) {
     held.fill = static_cast<std::size_t>(to - held.buffer.get());
     return;
   }
-  std::string_view pieces[] = {first, second, lineEnd};
-  std::size_t remaining = first.size() + second.size() + lineEnd.size();
-  for (std::size_t i = 0; i < 3; ++i) {
-    std::string_view piece = pieces[i];
+  for (std::string_view piece : {first, second, lineEnd}) {
     while (!piece.empty()) {
       OpenFile& open = file();
-      std::size_t room = fileBufferSize - open.fill;
-      std::size_t count = std::min(room, piece.size());
+      const std::size_t count = std::min(fileBufferSize - open.fill, piece.size());
       std::memcpy(open.buffer.get() + open.fill, piece.data(), count);
       open.fill += count;
       piece.remove_prefix(count);
-      remaining -= count;
       if (open.fill < fileBufferSize) continue;
+      // The block counts as handed over from here, so a failed one is never written again.
       open.fill = 0;
       handOver(open.buffer.get(), fileBufferSize);
-      if (remaining < fileBufferSize) continue;
-      handOver(piece.data(), piece.size());
-      for (std::size_t j = i + 1; j < 3; ++j) handOver(pieces[j].data(), pieces[j].size());
-      return;
     }
   }
 }
