@@ -20,7 +20,7 @@ std::uint16_t toneDivisor(std::int16_t frequency);
 // duration must be at least 0 and below 65535.5 ticks.
 std::uint16_t toneSteps(float durationTicks);
 
-// The ToneQueue and its TonePlayer, kept as a schedule on the clock: each tone's
+// The queue of tones and their player, kept as a schedule on the clock: each tone's
 // start and end are known from its steps, so playTone's wait is a computed time,
 // while the ToneOutput merely plays the same tones back to back.
 class TonePlayer {
