@@ -72,8 +72,9 @@ program="$root/usr/bin/tintwell"
 check "installed program is stripped" \
   bash -c "! readelf --section-headers '$program' | grep -qE '\.(symtab|debug_info)'"
 check "installed program tells its version" equals "$("$program" --version)" "tintwell $version"
-check "installed manual page" matches "$(gzip -dc "$root/usr/share/man/man1/tintwell.1.gz" | head -1)" \
-  '^\.TH TINTWELL 1'
+# The first line after the page's comments (its licence line).
+check "installed manual page" matches \
+  "$(gzip -dc "$root/usr/share/man/man1/tintwell.1.gz" | grep -m1 -v '^\.\\"')" '^\.TH TINTWELL 1'
 
 echo "deb: $passed passed, $failed failed"
 [[ $failed -eq 0 ]]
