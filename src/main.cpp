@@ -28,14 +28,6 @@ namespace {
 
 using namespace tintwell;
 
-<<<<<<< HEAD
-// Exit status for a command line the program cannot follow.
-constexpr int exitUsage = 2;
-// Exit status for --help or --version whose text could not be written.
-constexpr int exitWriteError = 1;
-
-=======
->>>>>>> issue-15
 // The devices the settings ask for: a quiet run has no screen and no sound, a run
 // without waits jumps over them, a mute one only keeps its tones to itself.
 struct Devices {
@@ -104,20 +96,9 @@ int print(const std::string& text) {
 }
 
 int follow(const CommandLine& commandLine) {
-<<<<<<< HEAD
   if (std::holds_alternative<ShowHelp>(commandLine)) return print(helpText());
   if (std::holds_alternative<ShowVersion>(commandLine))
     return print(versionText(TINTWELL_VERSION, TINTWELL_COPYRIGHT));
-=======
-  if (std::holds_alternative<ShowHelp>(commandLine)) {
-    std::fwrite(usageText.data(), 1, usageText.size(), stdout);
-    return exitComplete;
-  }
-  if (std::holds_alternative<ShowVersion>(commandLine)) {
-    std::printf("tintwell %s\n", TINTWELL_VERSION);
-    return exitComplete;
-  }
->>>>>>> issue-15
   if (const auto* error = std::get_if<UsageError>(&commandLine)) return usageError(*error);
   const auto& settings = std::get<RunSettings>(commandLine);
   if (!settings.directory.empty()) {
