@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -25,11 +27,6 @@
 namespace {
 
 using namespace tintwell;
-
-// Exit status for a command line the program cannot follow.
-constexpr int exitUsage = 2;
-// Exit status for --help or --version whose text could not be written.
-constexpr int exitWriteError = 1;
 
 // The devices the settings ask for: a quiet run has no screen and no sound, a run
 // without waits jumps over them, a mute one only keeps its tones to itself.
@@ -76,6 +73,12 @@ Outcome runOnThisMachine(const RunSettings& settings) {
 int tellEnding(const Outcome& outcome) {
   writeToStderr(outcome.stderrLine);
   return outcome.status;
+}
+
+// Makes the directory the current one. Empty when that worked, else what went wrong.
+std::string enterDirectory(const std::string& directory) {
+  if (::chdir(directory.c_str()) == 0) return {};
+  return "cannot change to directory '" + directory + "': " + std::strerror(errno);
 }
 
 int usageError(const UsageError& error) {

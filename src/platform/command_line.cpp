@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
 #include <string>
 
 namespace tintwell {
@@ -145,11 +143,6 @@ CommandLine parseCommandLine(int argc, char* const argv[]) {
   }
   if (optind < argc) return UsageError{"unexpected argument " + quoted(argv[optind])};
   return settings;
-}
-
-std::string enterDirectory(const std::string& directory) {
-  if (chdir(directory.c_str()) == 0) return {};
-  return "cannot change to directory " + quoted(directory) + ": " + std::strerror(errno);
 }
 
 }  // namespace tintwell
