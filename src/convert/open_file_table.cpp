@@ -9,7 +9,16 @@
 
 namespace tintwell {
 
-OpenFileTable::OpenFileTable(FileSystem& files) : files_(files) {}
+namespace {
+
+// The spare blocks kept: as many as the program holds files open at once.
+constexpr std::size_t keptSpareBuffers = 3;
+
+}  // namespace
+
+OpenFileTable::OpenFileTable(FileSystem& files) : files_(files) {
+  spareBuffers_.reserve(keptSpareBuffers);
+}
 
 OpenFileTable::~OpenFileTable() {
   closeAllFiles();
@@ -23,7 +32,25 @@ int OpenFileTable::openCount() const {
 }
 
 void OpenFileTable::discard(int fileNumber) {
-  if (entry(fileNumber)) entries_[fileNumber].reset();
+  OpenFile* open = entry(fileNumber);
+  if (!open) return;
+  if (open->buffer && spareBuffers_.size() < spareBuffers_.capacity())
+    spareBuffers_.push_back(std::move(open->buffer));
+  entries_[fileNumber].reset();
+}
+
+FileBuffer OpenFileTable::takeBuffer() {
+  if (spareBuffers_.empty()) return makeFileBuffer();
+  FileBuffer buffer = std::move(spareBuffers_.back());
+  spareBuffers_.pop_back();
+  return buffer;
+}
+
+// Whether a file open now could stand in the way of a new entry in `mode`.
+bool OpenFileTable::mayConflict(FileMode mode) const {
+  for (const auto& open : entries_)
+    if (open && (mode == FileMode::writing || open->mode == FileMode::writing)) return true;
+  return false;
 }
 
 // Two names of one existing file are the same file, whatever path reaches it.
@@ -37,7 +64,10 @@ bool OpenFileTable::conflicts(const OpenFile& open, FileMode mode, const std::st
 
 int OpenFileTable::reserve(std::string_view path, FileMode mode) {
   std::string resolvedName = resolveName(path, files_);
-  std::optional<FileIdentity> identity = files_.identify(resolvedName);
+  // Another name of an open file is found by the file's identity, which is looked up
+  // only when such a file could be in the way; an open learns it on the way.
+  std::optional<FileIdentity> identity;
+  if (mayConflict(mode)) identity = files_.identify(resolvedName);
   for (const auto& open : entries_)
     if (open && conflicts(*open, mode, resolvedName, identity))
       raiseRunError(ErrorCode::fileAlreadyOpen, path);
@@ -50,7 +80,7 @@ int OpenFileTable::reserve(std::string_view path, FileMode mode) {
     open->name = path;
     open->resolvedName = std::move(resolvedName);
     open->identity = identity;
-    if (mode != FileMode::update) open->buffer = makeFileBuffer();
+    if (mode != FileMode::update) open->buffer = takeBuffer();
     entries_[fileNumber] = std::move(open);
   } catch (const std::bad_alloc&) {
     raiseRunError(ErrorCode::outOfMemory, path);
@@ -70,11 +100,10 @@ int OpenFileTable::openFile(std::string_view path, FileMode mode) {
                   path);
   }
   open.handle = result.handle;
-  if (writing) {
-    open.pendingCut = true;
-    // A new file has its identity only now.
-    if (!open.identity) open.identity = files_.identify(open.resolvedName);
-  }
+  if (writing) open.pendingCut = true;
+  // A new file has its identity only now.
+  if (!open.identity)
+    open.identity = result.identity ? result.identity : files_.identify(open.resolvedName);
   return fileNumber;
 }
 

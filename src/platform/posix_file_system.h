@@ -3,6 +3,9 @@
 
 #include <map>
 #include <optional>
+#include <string>
+
+#include <sys/stat.h>
 
 #include "core/file_system.h"
 
@@ -33,11 +36,15 @@ class PosixFileSystem final : public FileSystem {
  private:
   enum class Direction { reading, writing };
 
-  OpenResult adopt(int fd, Direction direction);
+  OpenResult adopt(int fd, Direction direction, const struct stat& status);
+  OpenResult adoptOpened(int fd, Direction direction);
   OpenResult createThroughLink(const std::string& path);
   std::optional<Direction> directionOf(FileHandle handle) const;
 
   std::map<FileHandle, Direction> open_;  // the handle is the descriptor
+  // Learnt at the first question: the program changes directory only before its
+  // first file (main's --directory).
+  std::optional<std::string> currentDirectory_;
 };
 
 }  // namespace tintwell
