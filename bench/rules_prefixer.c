@@ -70,9 +70,9 @@ static inline __attribute__((always_inline)) char* putLineEnd(char* to) {
 #if defined(__x86_64__)
 static inline uint64_t stops16(const char* at, int lineFeed) {
   __m128i b = _mm_loadu_si128((const __m128i*)at);
-  __m128i s = _mm_or_si128(_mm_cmpeq_epi8(b, _mm_setzero_si128()),
-                           _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('\r')),
-                                        _mm_cmpeq_epi8(b, _mm_set1_epi8(0x1A))));
+  __m128i s = _mm_or_si128(
+      _mm_cmpeq_epi8(b, _mm_setzero_si128()),
+      _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(b, _mm_set1_epi8(0x1A))));
   if (lineFeed) s = _mm_or_si128(s, _mm_cmpeq_epi8(b, _mm_set1_epi8('\n')));
   return (uint16_t)_mm_movemask_epi8(s);
 }
@@ -81,8 +81,8 @@ static inline uint64_t maskSse2(const char* at, int lineFeed) {
          stops16(at + 32, lineFeed) << 32 | stops16(at + 48, lineFeed) << 48;
 }
 __attribute__((target("avx2"))) static inline uint64_t stops32(const char* at, int lineFeed) {
-  const __m256i table = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x1A, 0, 0, '\r', 0, 0, 0,
-                                         0, 0, 0, 0, 0, 0, 0, 0, 0, 0x1A, 0, 0, '\r', 0, 0);
+  const __m256i table = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x1A, 0, 0, '\r', 0, 0, 0, 0,
+                                         0, 0, 0, 0, 0, 0, 0, 0, 0x1A, 0, 0, '\r', 0, 0);
   __m256i b = _mm256_loadu_si256((const __m256i*)at);
   __m256i s = _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, b), b);
   if (lineFeed) s = _mm256_or_si256(s, _mm256_cmpeq_epi8(b, _mm256_set1_epi8('\n')));
@@ -104,24 +104,28 @@ static inline uint64_t maskPortable(const char* at, int lineFeed) {
 
 /* What is carried from one block to the next. */
 struct Line {
-  int open;       /* a line has begun and its prefix is written */
-  int afterFeed;  /* the last byte taken was an LF of the open line */
-  int pendingCr;  /* a CR ended the block: an LF first in the next is its own */
-  size_t kept;    /* bytes of the open line written so far */
+  int open;      /* a line has begun and its prefix is written */
+  int afterFeed; /* the last byte taken was an LF of the open line */
+  int pendingCr; /* a CR ended the block: an LF first in the next is its own */
+  size_t kept;   /* bytes of the open line written so far */
 };
 
 typedef uint64_t (*MaskFunction)(const char*, int);
 
 static inline __attribute__((always_inline)) uint64_t stopsAt(MaskFunction mask, const char* base,
-                                                               const char* end, int lineFeed) {
+                                                              const char* end, int lineFeed) {
   if (end - base >= 64) return mask(base, lineFeed);
   char tail[64] = {0};
   memcpy(tail, base, (size_t)(end - base));
   return mask(tail, lineFeed) | ~(uint64_t)0 << (end - base);
 }
 
-static void tooLong(void) {
-  exit(3);
+/* Copies kept bytes of the open line, which may make it too long. */
+static inline __attribute__((always_inline)) char* keep(char* to, const char* piece, size_t count,
+                                                        struct Line* line, size_t longest) {
+  line->kept += count;
+  if (line->kept > longest) exit(3);
+  return put(to, piece, count);
 }
 
 /* Walks one block; returns 0 when a 0x1A ended the data. */
@@ -161,19 +165,14 @@ static inline __attribute__((always_inline)) int walkBlock(MaskFunction mask, in
     if (stop >= end) {
       size_t count = (size_t)(end - piece);
       if (count > 0) line->afterFeed = end[-1] == '\n';
-      line->kept += count;
-      if (line->kept > longest) tooLong();
-      to = put(to, piece, count);
+      to = keep(to, piece, count, line, longest);
       break;
     }
     char byte = *stop;
     size_t count = (size_t)(stop - piece);
     if (byte == '\r') {
       if (!lineFeed && (stop > piece ? stop[-1] == '\n' : line->afterFeed)) continue;
-      line->kept += count;
-      if (line->kept > longest) tooLong();
-      to = put(to, piece, count);
-      to = putLineEnd(to);
+      to = putLineEnd(keep(to, piece, count, line, longest));
       line->open = 0;
       p = stop + 1;
       if (p == end) {
@@ -192,17 +191,12 @@ static inline __attribute__((always_inline)) int walkBlock(MaskFunction mask, in
       continue;
     }
     if (lineFeed && byte == '\n') {
-      line->kept += count;
-      if (line->kept > longest) tooLong();
-      to = put(to, piece, count);
-      to = putLineEnd(to);
+      to = putLineEnd(keep(to, piece, count, line, longest));
       line->open = 0;
       p = stop + 1;
       continue;
     }
-    line->kept += count;
-    if (line->kept > longest) tooLong();
-    to = put(to, piece, count);
+    to = keep(to, piece, count, line, longest);
     if (byte == 0x1A) {
       result = 0;
       break;
