@@ -114,7 +114,13 @@ FileFault PosixFileSystem::writeOut(int fd, Gathered& gathered, bool interruptib
   return fault;
 }
 
-PosixFileSystem::PosixFileSystem() = default;
+// The umask is read once, while no other thread makes files: setting it back at
+// once leaves it as it was.
+PosixFileSystem::PosixFileSystem() {
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  newFilePermissions_ = 0666u & ~static_cast<unsigned>(mask);
+}
 
 PosixFileSystem::~PosixFileSystem() {
   std::vector<FileHandle> handles;

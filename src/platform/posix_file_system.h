@@ -32,6 +32,15 @@ class PosixFileSystem : public FileSystem {
   FileFault truncate(FileHandle handle) override;
   FileFault close(FileHandle handle) override;
 
+  // Replacing outputs whole (posix_output_replacement.cpp).
+  OutputFacts describeOutput(const std::string& path) override;
+  FileFault folderTakesNewFile(const std::string& path) override;
+  TemporaryResult createTemporary(const std::string& beside,
+                                  std::optional<unsigned> permissions) override;
+  FileFault sync(FileHandle handle) override;
+  FileFault rename(const std::string& from, const std::string& to) override;
+  FileFault remove(const std::string& path) override;
+
   static constexpr std::size_t blockSize = std::size_t{1} << 20;
 
  private:
@@ -55,6 +64,8 @@ class PosixFileSystem : public FileSystem {
   static FileFault writeOut(int fd, Gathered& gathered, bool interruptible);
 
   std::map<FileHandle, OpenDescriptor> open_;
+  // The bits a newly made file gets: 0666 less the process's umask.
+  unsigned newFilePermissions_ = 0644;
 };
 
 }  // namespace tintwell

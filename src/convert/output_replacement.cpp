@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: MIT
+#include "convert/output_replacement.h"
+
+#include <cstring>
+
+#include "convert/file_fault_codes.h"
+
+namespace tintwell {
+namespace {
+
+// Whether a temporary file may take the output's place: one that does not exist yet
+// is made there, one that is not a plain file that may be written is left as it is.
+bool replaceable(const OutputFacts& facts) {
+  if (facts.fault != FileFault::none) return false;
+  return !facts.exists || (facts.regular && facts.writable);
+}
+
+// Reads up to `size` bytes, as many as the file gives before its end.
+TransferResult readFully(FileSystem& files, FileHandle handle, char* buffer, std::size_t size) {
+  std::size_t count = 0;
+  while (count < size) {
+    TransferResult part = files.read(handle, buffer + count, size - count);
+    if (part.fault != FileFault::none) return {part.fault, count};
+    if (part.count == 0) break;
+    count += part.count;
+  }
+  return {FileFault::none, count};
+}
+
+struct Comparison {
+  FileFault fault = FileFault::none;
+  bool same = false;
+};
+
+// The bytes of the two files, block by block through the two halves of `scratch`.
+Comparison compareFiles(FileSystem& files, const std::string& first, const std::string& second,
+                        char* scratch, std::size_t scratchSize) {
+  OpenResult a = files.openForReading(first);
+  if (a.fault != FileFault::none) return {a.fault};
+  OpenResult b = files.openForReading(second);
+  if (b.fault != FileFault::none) {
+    files.close(a.handle);
+    return {b.fault};
+  }
+  const std::size_t half = scratchSize / 2;
+  Comparison result;
+  for (;;) {
+    TransferResult left = readFully(files, a.handle, scratch, half);
+    TransferResult right = readFully(files, b.handle, scratch + half, half);
+    if (left.fault != FileFault::none || right.fault != FileFault::none) {
+      result.fault = left.fault != FileFault::none ? left.fault : right.fault;
+      break;
+    }
+    if (left.count != right.count || std::memcmp(scratch, scratch + half, left.count) != 0) break;
+    if (left.count < half) {
+      result.same = true;
+      break;
+    }
+  }
+  files.close(a.handle);
+  files.close(b.handle);
+  return result;
+}
+
+// Whether the new bytes are those the output holds already: then the output, with
+// its date and identity, is kept. The program's own standard output is always
+// replaced, so what it writes there does not land in the output.
+std::optional<bool> unchanged(FileSystem& files, const Replacement& replacement, char* scratch,
+                              std::size_t scratchSize, std::optional<ErrorCode>& failure) {
+  OutputFacts old = files.describeOutput(replacement.outputPath);
+  if (!old.exists || !old.regular || old.standardStream) return false;
+  PresenceResult fresh = files.examine(replacement.temporaryPath);
+  if (fresh.fault != FileFault::none) {
+    failure = transferFailureCode(fresh.fault);
+    return std::nullopt;
+  }
+  if (fresh.size != old.size) return false;
+  Comparison comparison =
+      compareFiles(files, replacement.outputPath, replacement.temporaryPath, scratch, scratchSize);
+  if (comparison.fault != FileFault::none) {
+    failure = transferFailureCode(comparison.fault);
+    return std::nullopt;
+  }
+  return comparison.same;
+}
+
+}  // namespace
+
+OutputOpening openOutput(FileSystem& files, const std::string& path) {
+  OutputFacts facts = files.describeOutput(path);
+  if (replaceable(facts)) {
+    std::optional<unsigned> permissions;
+    if (facts.exists) permissions = facts.permissions;
+    TemporaryResult temporary = files.createTemporary(facts.finalPath, permissions);
+    if (temporary.fault == FileFault::none)
+      return {{FileFault::none, temporary.handle},
+              Replacement{std::move(temporary.path), facts.finalPath}};
+    // The folder takes no new file: the output is written in place, or refused as
+    // an open for writing refuses it.
+  }
+  return {files.openForWriting(path), std::nullopt};
+}
+
+std::optional<ErrorCode> commitReplacement(FileSystem& files, FileHandle handle,
+                                           const Replacement& replacement, char* scratch,
+                                           std::size_t scratchSize) {
+  std::optional<ErrorCode> failure;
+  std::optional<bool> same = unchanged(files, replacement, scratch, scratchSize, failure);
+  if (!same || *same) {
+    abandonReplacement(files, handle, replacement);
+    return failure;
+  }
+  FileFault fault = files.sync(handle);
+  FileFault closed = files.close(handle);
+  if (fault == FileFault::none) fault = closed;
+  if (fault == FileFault::none)
+    fault = files.rename(replacement.temporaryPath, replacement.outputPath);
+  if (fault == FileFault::none) return std::nullopt;
+  files.remove(replacement.temporaryPath);
+  return transferFailureCode(fault);
+}
+
+void abandonReplacement(FileSystem& files, FileHandle handle, const Replacement& replacement) {
+  if (handle >= 0) files.close(handle);
+  files.remove(replacement.temporaryPath);
+}
+
+}  // namespace tintwell
