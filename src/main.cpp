@@ -91,8 +91,8 @@ int follow(const CommandLine& commandLine) {
   }
   if (const auto* error = std::get_if<UsageError>(&commandLine)) return usageError(*error);
   const auto& settings = std::get<RunSettings>(commandLine);
-  if (!settings.directory.empty()) {
-    const std::string refusal = enterDirectory(settings.directory);
+  if (settings.directory) {
+    const std::string refusal = enterDirectory(*settings.directory);
     if (!refusal.empty()) {
       std::fprintf(stderr, "tintwell: %s\n", refusal.c_str());
       return exitUsage;

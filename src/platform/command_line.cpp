@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/shown_bytes.h"
+
 namespace tintwell {
 namespace {
 
@@ -35,8 +37,10 @@ const option* longOptionOf(int value) {
   return nullptr;
 }
 
+// Quoted, with every byte that would not show as itself written \xNN: a message
+// stays one line and never reaches the terminal as a control sequence.
 std::string quoted(const std::string& text) {
-  return "'" + text + "'";
+  return "'" + shownBytes(text) + "'";
 }
 
 // The option as the user wrote it: its long form up to any "=", or its letter.
@@ -99,8 +103,11 @@ CommandLine parseCommandLine(int argc, char* const argv[]) {
 }
 
 std::string enterDirectory(const std::string& directory) {
-  if (chdir(directory.c_str()) == 0) return {};
-  return "cannot change to directory " + quoted(directory) + ": " + std::strerror(errno);
+  // An empty name (an unset variable in a script) names no directory: staying in
+  // the current one would convert and overwrite the files there.
+  if (!directory.empty() && chdir(directory.c_str()) == 0) return {};
+  const int error = directory.empty() ? ENOENT : errno;
+  return "cannot change to directory " + quoted(directory) + ": " + std::strerror(error);
 }
 
 }  // namespace tintwell

@@ -28,10 +28,10 @@ std::string describe(const CommandLine& line) {
   if (std::holds_alternative<ShowVersion>(line)) return "version";
   if (const auto* error = std::get_if<UsageError>(&line)) return "usage error: " + error->message;
   const auto& settings = std::get<RunSettings>(line);
-  return "run: config '" + settings.configurationFile + "' directory '" + settings.directory +
-         "' noWait " + std::to_string(settings.noWait) + " quiet " +
-         std::to_string(settings.quiet) + " mute " + std::to_string(settings.mute) + " lf " +
-         std::to_string(settings.lfEndsLine);
+  return "run: config '" + settings.configurationFile + "' directory '" +
+         settings.directory.value_or("(none)") + "' noWait " + std::to_string(settings.noWait) +
+         " quiet " + std::to_string(settings.quiet) + " mute " + std::to_string(settings.mute) +
+         " lf " + std::to_string(settings.lfEndsLine);
 }
 
 TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
@@ -84,12 +84,23 @@ TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
       {{"-n", "other.cfg"}, UsageError{"unexpected argument 'other.cfg'"}},
       {{"--", "-n"}, UsageError{"unexpected argument '-n'"}},
       {{"-"}, UsageError{"unexpected argument '-'"}},
+      // An empty directory is kept, to be refused when it is entered.
+      {{"-C", ""}, with([](RunSettings& s) { s.directory = ""; })},
+      // What the user typed is shown, but never as a control sequence or two lines.
+      {{"a\nb"}, UsageError{"unexpected argument 'a\\x0ab'"}},
+      {{"--\x1b[2J"}, UsageError{"unknown option '--\\x1b[2J'"}},
+      {{"-\x9b"}, UsageError{"unknown option '-\\x9b'"}},
+      {{"\xef\xbb\xbf-n"}, UsageError{"unexpected argument '\\xef\\xbb\\xbf-n'"}},
   };
   for (const Case& c : cases) {
     std::string shown;
     for (const std::string& argument : c.arguments) shown += " " + argument;
     EXPECT_EQ(describe(parse(c.arguments)), describe(c.expected)) << "tintwell" << shown;
   }
+}
+
+TEST(CommandLineTest, AnEmptyDirectoryIsRefusedAsOneThatCannotBeEntered) {
+  EXPECT_EQ(enterDirectory(""), "cannot change to directory '': No such file or directory");
 }
 
 // Every parse starts afresh, whatever the one before it left behind.
