@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "config/colours.h"
 
+#include <utility>
+
 #include "core/run_error.h"
 
 namespace tintwell {
@@ -23,7 +25,56 @@ void stripSpaces(std::string& text) {
   text.erase(0, first);
 }
 
+std::string stripped(std::string_view text) {
+  std::string copy(text);
+  stripSpaces(copy);
+  return copy;
+}
+
+char lowerCase(char byte) {
+  return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (lowerCase(a[i]) != lowerCase(b[i])) return false;
+  return true;
+}
+
+// One byte changed, added or dropped turns `a` into `b`.
+bool oneLetterOff(std::string_view a, std::string_view b) {
+  if (a.size() > b.size()) std::swap(a, b);
+  if (b.size() - a.size() > 1) return false;
+  std::size_t head = 0;
+  while (head < a.size() && a[head] == b[head]) ++head;
+  if (a.size() == b.size()) return a.substr(head + 1) == b.substr(head + 1);
+  return a.substr(head) == b.substr(head + 1);
+}
+
+template <class Table>
+std::optional<std::string_view> closestName(std::string_view written, const Table& table) {
+  for (const auto& colour : table)
+    if (equalIgnoringCase(written, colour.name)) return colour.name;
+  for (const auto& colour : table)
+    if (oneLetterOff(written, colour.name)) return colour.name;
+  return std::nullopt;
+}
+
 }  // namespace
+
+bool passesBackgroundCheck(std::string_view background) {
+  const std::string text = stripped(background);
+  for (const BackgroundColour& colour : backgroundTable)
+    if (text == colour.name) return true;
+  return !text.empty() && text.find_first_not_of("0123456789;") == std::string::npos;
+}
+
+std::optional<std::string_view> suggestColourName(std::string_view written, ColourField field) {
+  const std::string text = stripped(written);
+  if (field == ColourField::background) return closestName(text, backgroundTable);
+  return closestName(text, foregroundTable);
+}
 
 void replaceForegroundName(std::string& foreground) {
   for (const ForegroundColour& colour : foregroundTable) {

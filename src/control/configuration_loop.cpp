@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "config/colours.h"
 #include "config/configuration.h"
 #include "control/program.h"
 #include "control/run.h"
@@ -27,6 +28,7 @@ LoneLineFeed bulletinLineFeed(const Run& run) {
 void convertEntry(Run& run, int lineNumber) {
   const std::string& configuration = run.settings.configurationFile;
   const std::string foreground = run.entry.foreground;  // as written: mapping rewrites it
+  const std::string background = run.entry.background;
   const ConversionOutcome outcome = onFile(configuration, lineNumber, [&] {
     return convertBulletin(run.entry, run.files, run.console, bulletinLineFeed(run));
   });
@@ -35,6 +37,9 @@ void convertEntry(Run& run, int lineNumber) {
       return;
     case ConversionOutcome::colourRejected:
       reportColourError(run, badColourEnding(configuration, lineNumber, foreground));
+    case ConversionOutcome::backgroundRejected:
+      reportColourError(
+          run, badColourEnding(configuration, lineNumber, background, ColourField::background));
     case ConversionOutcome::sourceMissing:
       reportMissingFile(run, missingBulletinEnding(run.entry.sourcePath));
   }

@@ -44,6 +44,22 @@ std::string errorText(const RunEnding& ending) {
   return text;
 }
 
+// The colour as written (a background without the spaces around it), and the name
+// it was likely meant as.
+std::string badColourText(const RunEnding& ending) {
+  const bool background = ending.colourField == ColourField::background;
+  std::string colour = ending.colour;
+  if (background) {
+    colour.erase(0, colour.find_first_not_of(' '));
+    colour.erase(colour.find_last_not_of(' ') + 1);
+  }
+  std::string text = background ? "bad background colour \"" : "bad colour \"";
+  (text += shownBytes(colour)) += "\"";
+  if (auto meant = suggestColourName(colour, ending.colourField))
+    ((text += " (did you mean \"") += *meant) += "\"?)";
+  return text;
+}
+
 std::string body(const RunEnding& ending) {
   using Kind = RunEnding::Kind;
   switch (ending.kind) {
@@ -52,7 +68,7 @@ std::string body(const RunEnding& ending) {
     case Kind::failed:
       return where(ending) + errorText(ending);
     case Kind::badColour:
-      return where(ending) + "bad colour \"" + shownBytes(ending.colour) + "\"";
+      return where(ending) + badColourText(ending);
     case Kind::missingBulletin:
       return where(ending) + "bulletin not found or empty";
     case Kind::missingConfiguration:
@@ -80,9 +96,10 @@ RunEnding failedEnding(ErrorCode code, std::string file, int line, std::string_v
   return made;
 }
 
-RunEnding badColourEnding(std::string file, int line, std::string colour) {
+RunEnding badColourEnding(std::string file, int line, std::string colour, ColourField field) {
   RunEnding made = ending(RunEnding::Kind::badColour, std::move(file), line);
   made.colour = std::move(colour);
+  made.colourField = field;
   return made;
 }
 

@@ -51,6 +51,8 @@ ConversionOutcome convertBulletin(BulletinEntry& entry, OpenFileTable& files, Te
   const std::string& source = entry.sourcePath;
   const std::string& output = entry.outputPath;
   if (!mapForeground(entry)) return ConversionOutcome::colourRejected;
+  if (!entry.background.empty() && !passesBackgroundCheck(entry.background))
+    return ConversionOutcome::backgroundRejected;
   if (!onFile(source, [&] { return probeFile(files, source); }))
     return ConversionOutcome::sourceMissing;
   showProgress(console, output);

@@ -18,8 +18,9 @@ inline constexpr int progressColumn = 25;
 inline constexpr std::string_view progressErasure = "                            ";
 
 // What became of an entry: converted, or left alone before anything was written
-// because its foreground cannot colour a line or its source is missing or empty.
-enum class ConversionOutcome { converted, colourRejected, sourceMissing };
+// because its foreground or its background cannot colour a line or its source is
+// missing or empty.
+enum class ConversionOutcome { converted, colourRejected, backgroundRejected, sourceMissing };
 
 // Converts the entry into its ANSI colour file: a header line that clears the
 // screen, then every source line, each behind the entry's colour sequence. The

@@ -13,6 +13,7 @@
 
 #include "control/program.h"
 #include "control/run.h"
+#include "control/run_ending.h"
 #include "platform/posix_file_system.h"
 #include "support/memory_file_system.h"
 #include "support/run_fixture.h"
@@ -221,6 +222,8 @@ TEST(WholeRunFilesTest, ABadEntryTouchesNoFileOfItsOwn) {
       {"news.txt news.ans", toInt(ErrorCode::illegalFunctionCall)},
       {"news.txt\tnews.ans\tred", toInt(ErrorCode::illegalFunctionCall)},
       {" news.ans red blue", toInt(ErrorCode::badFileNameOrNumber)},
+      {"news.txt news.ans red Blue", exitAlert},
+      {"news.txt news.ans red # note", exitAlert},
   };
   for (const Row& row : rows) {
     WholeRun w(crlfLines({row.entry}));
@@ -228,6 +231,49 @@ TEST(WholeRunFilesTest, ABadEntryTouchesNoFileOfItsOwn) {
     EXPECT_EQ(w.go(), row.status) << row.entry;
     EXPECT_FALSE(w.files.exists("/work/news.ans")) << row.entry;
     EXPECT_EQ(w.run.console.cellAt(13, 25).character, ' ') << row.entry << ": progress shown";
+  }
+}
+
+// A background is a name or SGR parameters of its own; anything else would break
+// the sequence in front of every line, so it gets the colour alert and its line.
+TEST(WholeRunFilesTest, ABackgroundThatIsNoColourGetsTheColourAlert) {
+  struct Row {
+    std::string entry;
+    std::string stderrLine;  // empty: converted, with this prefix
+    std::string prefix = {};
+  };
+  const Row rows[] = {
+      {"news.txt news.ans red Blue",
+       "tintwell: tintwell.cfg, line 1: bad background colour \"Blue\" (did you mean \"blue\"?)\n"},
+      {"news.txt news.ans red blu",
+       "tintwell: tintwell.cfg, line 1: bad background colour \"blu\" (did you mean \"blue\"?)\n"},
+      {"news.txt news.ans red  # note",
+       "tintwell: tintwell.cfg, line 1: bad background colour \"# note\"\n"},
+      {"news.txt news.ans red blue green",
+       "tintwell: tintwell.cfg, line 1: bad background colour \"blue green\"\n"},
+      {"news.txt news.ans red yellow",
+       "tintwell: tintwell.cfg, line 1: bad background colour \"yellow\"\n"},
+      {"news.txt news.ans Red blue",
+       "tintwell: tintwell.cfg, line 1: bad colour \"Red\" (did you mean \"red\"?)\n"},
+      {"news.txt news.ans bcyab",
+       "tintwell: tintwell.cfg, line 1: bad colour \"bcyab\" (did you mean \"bcyan\"?)\n"},
+      {"news.txt news.ans purple", "tintwell: tintwell.cfg, line 1: bad colour \"purple\"\n"},
+      {"news.txt news.ans red 44", "", "\x1b[44;31m"},
+      {"news.txt news.ans red 5;44", "", "\x1b[5;44;31m"},
+      {"news.txt news.ans red   blue  ", "", "\x1b[44;31m"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.entry);
+    WholeRun w(crlfLines({row.entry}));
+    w.files.addFile("/work/news.txt", crlfLines({"Board news"}));
+    EXPECT_EQ(w.go(), row.stderrLine.empty() ? exitComplete : exitAlert);
+    EXPECT_EQ(stderrLine(w.run.ending), row.stderrLine);
+    if (row.stderrLine.empty()) {
+      EXPECT_EQ(w.file("news.ans"), converted(row.prefix, {"Board news"}));
+    } else {
+      EXPECT_FALSE(w.files.exists("/work/news.ans"));
+      EXPECT_EQ(w.text(12, 4, 28), "Color error has occurred:");
+    }
   }
 }
 
