@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view entryNeeds = "an entry needs a source, an output and a colour";
 
 LoneLineFeed bulletinLineFeed(const Run& run) {
-  return run.settings.lfEndsLine ? LoneLineFeed::endsLine : LoneLineFeed::ordinary;
+  return run.settings.lfEndsLine ? LoneLineFeed::endsLine : LoneLineFeed::firstLineEnd;
 }
 
 // Converts the entry of the configuration's line `lineNumber`. A failure that names

@@ -99,7 +99,9 @@ TEST(WholeRunFilesTest, AConfigurationLineEndsAtLfTooAndEachEntryIsConverted) {
   }
 }
 
-// With --lf a lone LF ends a bulletin line as well; without it, it stays in the line.
+// With --lf a lone LF ends a bulletin line as well; without it, the bulletin's first
+// line end decides: an LF before any CR makes it LF text, a CR first keeps a later
+// lone LF in its line.
 TEST(WholeRunFilesTest, ALoneLfEndsABulletinLineOnlyWhenAskedTo) {
   struct Case {
     bool lfEndsLine;
@@ -107,10 +109,10 @@ TEST(WholeRunFilesTest, ALoneLfEndsABulletinLineOnlyWhenAskedTo) {
     std::initializer_list<std::string> lines;
   };
   const Case cases[] = {
-      {true, "a\nb\n", {"a", "b"}},
-      {true, "a\r\nb\r\n", {"a", "b"}},
-      {true, "a\rb\n\n", {"a", "b", ""}},
-      {false, "a\nb\n", {"a\nb\n"}},
+      {true, "a\nb\n", {"a", "b"}},       {true, "a\r\nb\r\n", {"a", "b"}},
+      {true, "a\rb\n\n", {"a", "b", ""}}, {false, "a\nb\n", {"a", "b"}},
+      {false, "a\nb\r\n", {"a", "b"}},    {false, "a\r\nb\nc\r\n", {"a", "b\nc"}},
+      {false, "a\rb\n", {"a", "b\n"}},
   };
   for (const Case& c : cases) {
     RunSettings settings;
