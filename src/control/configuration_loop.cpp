@@ -17,6 +17,14 @@
 namespace tintwell {
 namespace {
 
+// An editor may put this invisible mark in front of a UTF-8 file: it is no part of
+// the first entry's source name.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+void skipByteOrderMark(std::string& firstLine) {
+  if (firstLine.starts_with(byteOrderMark)) firstLine.erase(0, byteOrderMark.size());
+}
+
 constexpr std::string_view entryNeeds = "an entry needs a source, an output and a colour";
 
 LoneLineFeed bulletinLineFeed(const Run& run) {
@@ -70,7 +78,8 @@ void processConfiguration(Run& run) {
   int lineNumber = 0;
   while (!onFile(configuration, [&] { return reader.atEnd(); })) {
     ++lineNumber;
-    const std::string line = onFile(configuration, lineNumber, [&] { return reader.readLine(); });
+    std::string line = onFile(configuration, lineNumber, [&] { return reader.readLine(); });
+    if (lineNumber == 1) skipByteOrderMark(line);
     if (isSkippedLine(line)) continue;
     splitLine(run, line, lineNumber);
     convertEntry(run, lineNumber);

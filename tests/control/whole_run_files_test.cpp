@@ -124,6 +124,17 @@ TEST(WholeRunFilesTest, ALoneLfEndsABulletinLineOnlyWhenAskedTo) {
   }
 }
 
+// A byte-order mark in front of the configuration is skipped; anywhere else it is
+// a part of the name it stands in.
+TEST(WholeRunFilesTest, AByteOrderMarkAtTheStartOfTheConfigurationIsSkipped) {
+  WholeRun w("\xEF\xBB\xBFnews.txt news.ans red\r\n~ note\r\n\xEF\xBB\xBFnews.txt two.ans red\r\n");
+  w.files.addFile("/work/news.txt", crlfLines({"Board news"}));
+  EXPECT_EQ(w.go(), exitAlert);
+  EXPECT_EQ(w.file("news.ans"), converted(red, {"Board news"}));
+  EXPECT_EQ(stderrLine(w.run.ending),
+            "tintwell: \\xef\\xbb\\xbfnews.txt: bulletin not found or empty\n");
+}
+
 // --config names the configuration, which keeps every rule of tintwell.cfg.
 TEST(WholeRunFilesTest, AnotherConfigurationFileIsReadAndGuardedLikeTheUsualOne) {
   RunSettings settings;
