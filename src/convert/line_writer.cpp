@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "convert/file_fault_codes.h"
 #include "convert/open_file_table.h"
@@ -33,13 +34,15 @@ void LineWriter::open(std::string_view path) {
   int fileNumber = table_.reserve(path, FileMode::writing);
   OpenFile& open = *table_.entry(fileNumber);
   FileSystem& files = table_.fileSystem();
-  OpenResult result = files.openForWriting(open.resolvedName);
-  if (result.fault != FileFault::none) {
+  OutputOpening opening = openOutput(files, open.resolvedName);
+  if (opening.opened.fault != FileFault::none) {
     table_.discard(fileNumber);
-    raiseRunError(writeOpenFailureCode(result.fault));
+    raiseRunError(writeOpenFailureCode(opening.opened.fault));
   }
-  open.handle = result.handle;
-  open.pendingCut = true;
+  open.handle = opening.opened.handle;
+  open.replacement = std::move(opening.replacement);
+  // A freshly made temporary file has nothing to cut.
+  open.pendingCut = !open.replacement;
   if (!open.identity) open.identity = files.identify(open.resolvedName);
   fileNumber_ = fileNumber;
 }

@@ -69,9 +69,9 @@ std::optional<ErrorCode> OpenFileTable::handOver(int fileNumber, const char* dat
   TransferResult result = files_.write(open.handle, data, size);
   if (result.fault == FileFault::none && result.count == size) return std::nullopt;
   if (result.fault == FileFault::diskFull || result.fault == FileFault::none) {
-    // A short write: the file keeps what was taken and is closed at once.
-    files_.close(open.handle);
-    discard(fileNumber);
+    // A short write: the file keeps what was taken and is closed at once; a
+    // temporary file is dropped, and the output keeps what it held.
+    abandon(fileNumber);
     return ErrorCode::diskFull;
   }
   return transferFailureCode(result.fault);
@@ -95,23 +95,47 @@ std::optional<ErrorCode> OpenFileTable::closeFile(int fileNumber) {
     open = entry(fileNumber);
     if (!open) return failure;  // closed by a short write
   }
+  if (open->replacement) {
+    if (failure) {
+      abandon(fileNumber);
+      return failure;
+    }
+    failure = commitReplacement(files_, open->handle, *open->replacement, open->buffer.get(),
+                                fileBufferSize);
+    discard(fileNumber);
+    return failure;
+  }
   FileFault fault = open->handle >= 0 ? files_.close(open->handle) : FileFault::none;
   discard(fileNumber);
   if (!failure && fault != FileFault::none) failure = transferFailureCode(fault);
   return failure;
 }
 
+void OpenFileTable::abandon(int fileNumber) {
+  OpenFile* open = entry(fileNumber);
+  if (!open) return;
+  if (open->replacement) {
+    abandonReplacement(files_, open->handle, *open->replacement);
+  } else if (open->handle >= 0) {
+    files_.close(open->handle);
+  }
+  discard(fileNumber);
+}
+
 std::optional<ErrorCode> OpenFileTable::closeAllFiles() {
   std::optional<ErrorCode> first;
   for (int fileNumber = 1; fileNumber <= highestFileNumber; ++fileNumber) {
     if (!entries_[fileNumber]) continue;
+    if (entries_[fileNumber]->replacement) {
+      abandon(fileNumber);
+      continue;
+    }
     try {
       std::optional<ErrorCode> failure = closeFile(fileNumber);
       if (failure && !first) first = failure;
     } catch (const ProgramInterrupted&) {
       // The run is ending on a signal already: release the file and go on.
-      if (OpenFile* open = entry(fileNumber); open && open->handle >= 0) files_.close(open->handle);
-      discard(fileNumber);
+      abandon(fileNumber);
     }
   }
   return first;

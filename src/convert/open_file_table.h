@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "convert/output_replacement.h"
 #include "core/error_code.h"
 #include "core/file_system.h"
 
@@ -54,6 +55,9 @@ struct OpenFile {
   std::size_t position = 0;  // reading: the next byte to take
   bool endFlag = false;      // reading: the end of the data or 0x1A has been met
   bool pendingCut = false;   // writing: the old content is still to be cut away
+  // Writing to a temporary file that takes the output's place at the writer's close;
+  // none: the output itself is written, in place.
+  std::optional<Replacement> replacement;
 };
 
 // Every open file of the run under a file number 1-255, lowest free first. Refuses
@@ -68,9 +72,10 @@ class OpenFileTable {
   OpenFileTable(const OpenFileTable&) = delete;
   OpenFileTable& operator=(const OpenFileTable&) = delete;
 
-  // Closes every open file as its own close would, writers with their final
-  // write-out. Never raises: the first failure met is returned, and every file is
-  // closed all the same.
+  // Closes every open file that a run leaves open. A writer that replaces its
+  // output drops its temporary file, so the output stays as it was; a writer in
+  // place closes with its final write-out. Never raises: the first failure met is
+  // returned, and every file is closed all the same.
   std::optional<ErrorCode> closeAllFiles();
 
   int openCount() const;
@@ -88,17 +93,21 @@ class OpenFileTable {
   // Frees an entry without asking the platform anything.
   void discard(int fileNumber);
   // Closes a file as its own close does: a writer writes out what it holds (and makes
-  // a pending cut); the platform handle and the entry are released whatever happens.
-  // The first failure met, or nothing.
+  // a pending cut), and a temporary file takes its output's place; the platform
+  // handle and the entry are released whatever happens, and after a failure no
+  // temporary file is left. The first failure met, or nothing.
   std::optional<ErrorCode> closeFile(int fileNumber);
   // Hands bytes of a writer to the platform, making the pending cut first. After a
-  // short write the file is closed and its entry freed; the failure is returned.
+  // short write the file is closed (a temporary one removed) and its entry freed;
+  // the failure is returned.
   std::optional<ErrorCode> handOver(int fileNumber, const char* data, std::size_t size);
 
  private:
   bool conflicts(const OpenFile& open, FileMode mode, const std::string& resolvedName,
                  const std::optional<FileIdentity>& identity) const;
   std::optional<ErrorCode> writeOutHeld(int fileNumber);
+  // Releases the file without keeping anything of what a replacing writer wrote.
+  void abandon(int fileNumber);
 
   FileSystem& files_;
   std::array<std::unique_ptr<OpenFile>, highestFileNumber + 1> entries_;  // [0] unused

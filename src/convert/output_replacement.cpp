@@ -15,6 +15,12 @@ bool replaceable(const OutputFacts& facts) {
   return !facts.exists || (facts.regular && facts.writable);
 }
 
+// The faults by which a folder refuses a new file (or is not there).
+bool refusesNewFile(FileFault fault) {
+  return fault == FileFault::accessDenied || fault == FileFault::writeProtected ||
+         fault == FileFault::noRoomForEntry || fault == FileFault::pathNotFound;
+}
+
 // Reads up to `size` bytes, as many as the file gives before its end.
 TransferResult readFully(FileSystem& files, FileHandle handle, char* buffer, std::size_t size) {
   std::size_t count = 0;
@@ -95,6 +101,9 @@ OutputOpening openOutput(FileSystem& files, const std::string& path) {
     if (temporary.fault == FileFault::none)
       return {{FileFault::none, temporary.handle},
               Replacement{std::move(temporary.path), facts.finalPath}};
+    // Any other fault (no file handle left, a failing device) would meet the open
+    // in place too.
+    if (!refusesNewFile(temporary.fault)) return {{temporary.fault}, std::nullopt};
     // The folder takes no new file: the output is written in place, or refused as
     // an open for writing refuses it.
   }

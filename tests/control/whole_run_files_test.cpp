@@ -157,7 +157,8 @@ TEST(WholeRunFilesTest, AConfigurationOfCommentsOnlyConvertsNothing) {
   EXPECT_EQ(w.files.openHandleCount(), 0);
 }
 
-TEST(WholeRunFilesTest, AFailureKeepsEarlierEntriesAndTheLinesWrittenSoFar) {
+// The failing entry's output stays as it was before the run: absent, or its old file.
+TEST(WholeRunFilesTest, AFailureKeepsEarlierEntriesAndTheFailingOutputAsItWas) {
   WholeRun w(crlfLines({
       "one.txt one.ans red",
       "two.txt two.ans bcyan",
@@ -169,11 +170,12 @@ TEST(WholeRunFilesTest, AFailureKeepsEarlierEntriesAndTheLinesWrittenSoFar) {
   // The third line, with its prefix, is too long for one line of text.
   w.files.addFile("/work/three.txt", crlfLines({"a", "b", std::string(32761, 'x'), "c"}));
   w.files.addFile("/work/four.txt", crlfLines({"fourth"}));
+  w.files.addFile("/work/three.ans", "yesterday's bulletin");
 
   EXPECT_EQ(w.go(), toInt(ErrorCode::illegalFunctionCall));
   EXPECT_EQ(w.file("one.ans"), converted(red, {"first"}));
   EXPECT_EQ(w.file("two.ans"), converted(bcyan, {"second"}));
-  EXPECT_EQ(w.file("three.ans"), converted(red, {"a", "b"}));
+  EXPECT_EQ(w.file("three.ans"), "yesterday's bulletin");
   EXPECT_FALSE(w.files.exists("/work/four.ans"));
   EXPECT_EQ(w.files.openHandleCount(), 0);
 }

@@ -28,6 +28,9 @@ CopyResult copyFile(const std::string& source, const std::string& prefix, LoneLi
                     bool lineByLine, std::size_t freeSpace = static_cast<std::size_t>(-1)) {
   MemoryFileSystem files;
   files.addFile("/work/in.txt", source);
+  // Written in place, as a device is: what the copy wrote before a failure stays
+  // there to be looked at.
+  files.addDevice("/work/out.txt");
   files.setFreeSpace(freeSpace);
   OpenFileTable table(files);
   LineReader reader(table, loneLineFeed);
