@@ -20,6 +20,10 @@ struct RunSettings {
   bool mute = false;
   // In bulletins a lone LF also ends a line.
   bool lfEndsLine = false;
+  // A failing entry is reported and left as it was, and the run goes on.
+  bool keepGoing = false;
+  // Every entry is checked, nothing is written or drawn; implies quiet.
+  bool check = false;
 
   bool operator==(const RunSettings&) const = default;
 };

@@ -23,6 +23,10 @@ inline constexpr std::string_view usageText =
     "                        (implies --no-wait)\n"
     "  -m, --mute            no sound; the timing stays\n"
     "      --lf              in bulletins, a lone LF also ends a line\n"
+    "  -k, --keep-going      after a failing entry, go on with the next one; the exit\n"
+    "                        status is that of the first failure\n"
+    "      --check           check every entry and write nothing: one line on\n"
+    "                        stderr per problem (implies --quiet)\n"
     "  -h, --help            show this text and exit\n"
     "  -V, --version         show the version and exit\n";
 

@@ -56,6 +56,10 @@ TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
       {{"-m"}, with([](RunSettings& s) { s.mute = true; })},
       {{"--mute"}, with([](RunSettings& s) { s.mute = true; })},
       {{"--lf"}, with([](RunSettings& s) { s.lfEndsLine = true; })},
+      {{"-k"}, with([](RunSettings& s) { s.keepGoing = true; })},
+      {{"--keep-going"}, with([](RunSettings& s) { s.keepGoing = true; })},
+      {{"--check"}, with([](RunSettings& s) { s.check = s.quiet = s.noWait = true; })},
+      {{"--check=yes"}, UsageError{"option '--check' takes no argument"}},
       {{"-nm"}, with([](RunSettings& s) { s.noWait = s.mute = true; })},
       {{"-mnc", "x.cfg", "--lf"}, with([](RunSettings& s) {
          s.noWait = s.mute = s.lfEndsLine = true;
