@@ -110,6 +110,14 @@ OutputOpening openOutput(FileSystem& files, const std::string& path) {
   return {files.openForWriting(path), std::nullopt};
 }
 
+FileFault outputRefusal(FileSystem& files, const std::string& path) {
+  OutputFacts facts = files.describeOutput(path);
+  if (facts.fault != FileFault::none) return facts.fault;
+  if (facts.exists)
+    return facts.directory || !facts.writable ? FileFault::accessDenied : FileFault::none;
+  return files.folderTakesNewFile(facts.finalPath);
+}
+
 std::optional<ErrorCode> commitReplacement(FileSystem& files, FileHandle handle,
                                            const Replacement& replacement, char* scratch,
                                            std::size_t scratchSize) {

@@ -32,6 +32,10 @@ struct OutputOpening {
 // written in place, and so meet the faults of an open for writing.
 OutputOpening openOutput(FileSystem& files, const std::string& path);
 
+// What opening the output at `path` for writing would meet, without making or
+// opening anything: none, or the fault an open for writing would give.
+FileFault outputRefusal(FileSystem& files, const std::string& path);
+
 // Puts the closed-for-writing temporary file in the output's place: the handle is
 // written out already. Leaves the output untouched when its bytes are the same
 // (sizes first, then the bytes, read through `scratch`). The handle is released and

@@ -60,7 +60,8 @@ struct PresenceResult {
 struct OutputFacts {
   FileFault fault = FileFault::none;
   bool exists = false;
-  bool regular = false;   // an ordinary file, not a device, FIFO, socket or directory
+  bool regular = false;  // an ordinary file, not a device, FIFO, socket or directory
+  bool directory = false;
   bool writable = false;  // this process may write it
   // The program's own standard output or error: what the program writes there would
   // land in the file, so it is replaced even when its bytes do not change.

@@ -65,6 +65,7 @@ OutputFacts followLinks(std::string path) {
     facts.exists = true;
     facts.finalPath = path;
     facts.regular = S_ISREG(status.st_mode);
+    facts.directory = S_ISDIR(status.st_mode);
     facts.writable = ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
     facts.standardStream = sameFile(status, STDOUT_FILENO) || sameFile(status, STDERR_FILENO);
     facts.permissions = static_cast<unsigned>(status.st_mode) & permissionBits;

@@ -210,6 +210,7 @@ OutputFacts MemoryFileSystem::describeOutput(const std::string& path) {
   if (!node) return facts;
   facts.exists = true;
   facts.regular = !node->directory && !node->device;
+  facts.directory = node->directory;
   facts.writable = !node->directory && !node->readOnly;
   facts.permissions = node->permissions;
   facts.size = static_cast<std::int64_t>(node->bytes.size());
