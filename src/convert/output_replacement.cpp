@@ -38,34 +38,41 @@ struct Comparison {
   bool same = false;
 };
 
+// A handle that is released however its scope is left (a signal may end a read).
+class ReadHandle {
+ public:
+  ReadHandle(FileSystem& files, const std::string& path)
+      : files_(files), opened_(files.openForReading(path)) {}
+  ~ReadHandle() {
+    if (opened_.fault == FileFault::none) files_.close(opened_.handle);
+  }
+  ReadHandle(const ReadHandle&) = delete;
+  ReadHandle& operator=(const ReadHandle&) = delete;
+  FileFault fault() const { return opened_.fault; }
+  FileHandle handle() const { return opened_.handle; }
+
+ private:
+  FileSystem& files_;
+  OpenResult opened_;
+};
+
 // The bytes of the two files, block by block through the two halves of `scratch`.
 Comparison compareFiles(FileSystem& files, const std::string& first, const std::string& second,
                         char* scratch, std::size_t scratchSize) {
-  OpenResult a = files.openForReading(first);
-  if (a.fault != FileFault::none) return {a.fault};
-  OpenResult b = files.openForReading(second);
-  if (b.fault != FileFault::none) {
-    files.close(a.handle);
-    return {b.fault};
-  }
+  ReadHandle a(files, first);
+  if (a.fault() != FileFault::none) return {a.fault()};
+  ReadHandle b(files, second);
+  if (b.fault() != FileFault::none) return {b.fault()};
   const std::size_t half = scratchSize / 2;
-  Comparison result;
   for (;;) {
-    TransferResult left = readFully(files, a.handle, scratch, half);
-    TransferResult right = readFully(files, b.handle, scratch + half, half);
-    if (left.fault != FileFault::none || right.fault != FileFault::none) {
-      result.fault = left.fault != FileFault::none ? left.fault : right.fault;
-      break;
-    }
-    if (left.count != right.count || std::memcmp(scratch, scratch + half, left.count) != 0) break;
-    if (left.count < half) {
-      result.same = true;
-      break;
-    }
+    TransferResult left = readFully(files, a.handle(), scratch, half);
+    if (left.fault != FileFault::none) return {left.fault};
+    TransferResult right = readFully(files, b.handle(), scratch + half, half);
+    if (right.fault != FileFault::none) return {right.fault};
+    if (left.count != right.count || std::memcmp(scratch, scratch + half, left.count) != 0)
+      return {};
+    if (left.count < half) return {FileFault::none, true};
   }
-  files.close(a.handle);
-  files.close(b.handle);
-  return result;
 }
 
 // Whether the new bytes are those the output holds already: then the output, with
