@@ -20,6 +20,7 @@
 #include "platform/terminal_facts.h"
 #include "platform/tty_keyboard.h"
 #include "platform/unblocked_output.h"
+#include "platform/write_error.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ using namespace tintwell;
 
 // Exit status for a command line the program cannot follow.
 constexpr int exitUsage = 2;
+// Exit status for --help or --version whose text could not be written.
+constexpr int exitWriteError = 1;
 
 // The devices the settings ask for: a quiet run has no screen and no sound, a run
 // without waits jumps over them, a mute one only keeps its tones to itself.
@@ -80,15 +83,19 @@ int usageError(const UsageError& error) {
   return exitUsage;
 }
 
+// The text on stdout; a write that fails is told on stderr, as a tool in a
+// pipeline must, instead of being lost with a status of 0.
+int print(const std::string& text) {
+  const int error = writeAll(STDOUT_FILENO, text);
+  if (error == 0) return 0;
+  writeToStderr(writeErrorLine(error));
+  return exitWriteError;
+}
+
 int follow(const CommandLine& commandLine) {
-  if (std::holds_alternative<ShowHelp>(commandLine)) {
-    std::fwrite(usageText.data(), 1, usageText.size(), stdout);
-    return 0;
-  }
-  if (std::holds_alternative<ShowVersion>(commandLine)) {
-    std::printf("tintwell %s\n", TINTWELL_VERSION);
-    return 0;
-  }
+  if (std::holds_alternative<ShowHelp>(commandLine)) return print(helpText());
+  if (std::holds_alternative<ShowVersion>(commandLine))
+    return print(versionText(TINTWELL_VERSION, TINTWELL_COPYRIGHT));
   if (const auto* error = std::get_if<UsageError>(&commandLine)) return usageError(*error);
   const auto& settings = std::get<RunSettings>(commandLine);
   if (settings.directory) {

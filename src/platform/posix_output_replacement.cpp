@@ -82,8 +82,9 @@ void takeOwnerOf(const std::string& path, int descriptor) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return;
   if (status.st_uid == ::geteuid() && status.st_gid == ::getegid()) return;
-  if (::fchown(descriptor, status.st_uid, status.st_gid) != 0)
-    (void)::fchown(descriptor, static_cast<uid_t>(-1), status.st_gid);
+  if (::fchown(descriptor, status.st_uid, status.st_gid) == 0) return;
+  // Not allowed to give the file away: the group alone, where the user is in it.
+  if (::fchown(descriptor, static_cast<uid_t>(-1), status.st_gid) != 0) return;
 }
 
 }  // namespace
