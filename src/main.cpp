@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@
 #include "control/program.h"
 #include "control/run.h"
 #include "control/run_ending.h"
+#include "core/shown_bytes.h"
 #include "platform/command_line.h"
 #include "platform/posix_file_system.h"
 #include "platform/quiet_devices.h"
@@ -25,11 +28,6 @@
 namespace {
 
 using namespace tintwell;
-
-// Exit status for a command line the program cannot follow.
-constexpr int exitUsage = 2;
-// Exit status for --help or --version whose text could not be written.
-constexpr int exitWriteError = 1;
 
 // The devices the settings ask for: a quiet run has no screen and no sound, a run
 // without waits jumps over them, a mute one only keeps its tones to itself.
@@ -67,7 +65,7 @@ Outcome runOnThisMachine(const RunSettings& settings) {
   Run run(platform, settings);
   const int status = runProgram(run);
   if (devices.terminal) devices.terminal->finish();
-  return {status, stderrLine(run.ending)};
+  return {status, run.stderrText()};
 }
 
 // Written once the run's devices are gone: the terminal is restored, and the sound
@@ -76,6 +74,15 @@ Outcome runOnThisMachine(const RunSettings& settings) {
 int tellEnding(const Outcome& outcome) {
   writeToStderr(outcome.stderrLine);
   return outcome.status;
+}
+
+// Makes the directory the current one. Empty when that worked, else what went wrong.
+std::string enterDirectory(const std::string& directory) {
+  // An empty name (an unset variable in a script) names no directory: staying in
+  // the current one would convert and overwrite the files there.
+  if (!directory.empty() && ::chdir(directory.c_str()) == 0) return {};
+  const int error = directory.empty() ? ENOENT : errno;
+  return "cannot change to directory '" + shownBytes(directory) + "': " + std::strerror(error);
 }
 
 int usageError(const UsageError& error) {

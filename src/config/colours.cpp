@@ -8,28 +8,10 @@
 namespace tintwell {
 namespace {
 
-constexpr char space = ' ';
 // The bytes of the foreground sequence that come before the background code, and
 // the bytes it replaces: ESC "[" is kept, the reset parameter "0" gives way.
 constexpr std::size_t keptHeadLength = 2;
 constexpr std::size_t replacedHeadLength = 3;
-
-void stripSpaces(std::string& text) {
-  std::size_t first = text.find_first_not_of(space);
-  if (first == std::string::npos) {
-    text.clear();
-    return;
-  }
-  std::size_t last = text.find_last_not_of(space);
-  text.erase(last + 1);
-  text.erase(0, first);
-}
-
-std::string stripped(std::string_view text) {
-  std::string copy(text);
-  stripSpaces(copy);
-  return copy;
-}
 
 char lowerCase(char byte) {
   return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
@@ -64,14 +46,14 @@ std::optional<std::string_view> closestName(std::string_view written, const Tabl
 }  // namespace
 
 bool passesBackgroundCheck(std::string_view background) {
-  const std::string text = stripped(background);
+  const std::string_view text = stripSpaces(background);
   for (const BackgroundColour& colour : backgroundTable)
     if (text == colour.name) return true;
   return !text.empty() && text.find_first_not_of("0123456789;") == std::string::npos;
 }
 
 std::optional<std::string_view> suggestColourName(std::string_view written, ColourField field) {
-  const std::string text = stripped(written);
+  const std::string_view text = stripSpaces(written);
   if (field == ColourField::background) return closestName(text, backgroundTable);
   return closestName(text, foregroundTable);
 }
@@ -90,7 +72,7 @@ bool passesColourCheck(std::string_view foreground) {
 }
 
 void replaceBackgroundName(std::string& background) {
-  stripSpaces(background);
+  background = std::string(stripSpaces(background));
   for (const BackgroundColour& colour : backgroundTable) {
     if (background == colour.name) {
       background = colour.code;

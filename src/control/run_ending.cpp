@@ -29,12 +29,21 @@ constexpr std::array<std::pair<ErrorCode, std::string_view>, 17> meanings = {{
     {ErrorCode::pathNotFound, "path not found"},
 }};
 
-// "FILE: ", "FILE, line N: " or nothing.
-std::string where(const RunEnding& ending) {
-  if (ending.file.empty()) return {};
-  std::string place = shownBytes(ending.file);
-  if (ending.line > 0) place += ", line " + std::to_string(ending.line);
+std::string placeOf(const std::string& file, int line) {
+  std::string place = shownBytes(file);
+  if (line > 0) place += ", line " + std::to_string(line);
   return place + ": ";
+}
+
+// "FILE: ", "FILE, line N: " or nothing; with the entry's configuration line in
+// front where the ending has one and does not name that line already.
+std::string where(const RunEnding& ending) {
+  std::string place;
+  const bool lineNamed = ending.file == ending.entryConfiguration && ending.line > 0;
+  if (ending.entryLine > 0 && !lineNamed)
+    place = placeOf(ending.entryConfiguration, ending.entryLine);
+  if (!ending.file.empty()) place += placeOf(ending.file, ending.line);
+  return place;
 }
 
 std::string errorText(const RunEnding& ending) {
@@ -89,10 +98,10 @@ RunEnding ending(RunEnding::Kind kind, std::string file, int line = 0) {
 
 }  // namespace
 
-RunEnding failedEnding(ErrorCode code, std::string file, int line, std::string_view note) {
+RunEnding failedEnding(ErrorCode code, std::string file, int line, std::string note) {
   RunEnding made = ending(RunEnding::Kind::failed, std::move(file), line);
   made.code = code;
-  made.note = note;
+  made.note = std::move(note);
   return made;
 }
 

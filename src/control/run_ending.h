@@ -9,9 +9,14 @@
 
 namespace tintwell {
 
-// Exit statuses beside the error codes (which are their own status after the trap).
+// Every exit status of the program, beside the error codes (which are their own
+// status after a failure) and 128 + a signal's number.
 inline constexpr int exitComplete = 0;
 inline constexpr int exitAlert = 1;
+// The text of --help or --version could not be written.
+inline constexpr int exitWriteError = 1;
+// A command line the program cannot follow, or a directory it cannot enter.
+inline constexpr int exitUsage = 2;
 // A fault of the program itself, which no run should meet: no error code and no
 // signal (128 + its number) gives this status.
 inline constexpr int exitInternalFault = 125;
@@ -31,14 +36,17 @@ struct RunEnding {
   std::string file;
   int line = 0;  // in the configuration file; 0: not from a line
   ErrorCode code = ErrorCode::illegalFunctionCall;
-  std::string_view note;  // what the failure means here, shown after the code's meaning
+  std::string note;  // what the failure means here, shown after the code's meaning
   std::string colour;
   ColourField colourField = ColourField::foreground;
   int signalNumber = 0;
+  // Where several entries' failures are told (--keep-going, --check): the
+  // configuration and the line of the entry, told in front of the rest.
+  std::string entryConfiguration;
+  int entryLine = 0;
 };
 
-RunEnding failedEnding(ErrorCode code, std::string file = {}, int line = 0,
-                       std::string_view note = {});
+RunEnding failedEnding(ErrorCode code, std::string file = {}, int line = 0, std::string note = {});
 RunEnding badColourEnding(std::string file, int line, std::string colour,
                           ColourField field = ColourField::foreground);
 RunEnding missingBulletinEnding(std::string file);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace tintwell {
@@ -13,7 +14,8 @@ struct OpenFile;
 // fault (an output whose bytes do not change is left as it is). An output written in
 // place (a device, a FIFO, a file in a folder that takes no new file) has its old
 // content cut away at the first write-out or at close. A handle on an OpenFileTable
-// entry: destroying it does not close the file.
+// entry: destroying it does not close the file. Every failure it raises names the
+// path it was opened with.
 class LineWriter {
  public:
   explicit LineWriter(OpenFileTable& table);
@@ -33,6 +35,7 @@ class LineWriter {
   void handOver(const char* data, std::size_t size);
 
   OpenFileTable& table_;
+  std::string path_;
   int fileNumber_ = 0;
 };
 

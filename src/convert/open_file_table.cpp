@@ -2,6 +2,7 @@
 #include "convert/open_file_table.h"
 
 #include <new>
+#include <utility>
 
 #include "convert/file_fault_codes.h"
 #include "convert/name_resolution.h"
@@ -22,6 +23,16 @@ int OpenFileTable::openCount() const {
   return count;
 }
 
+int OpenFileTable::highestOpenNumber() const {
+  for (int fileNumber = highestFileNumber; fileNumber >= 1; --fileNumber)
+    if (entries_[fileNumber]) return fileNumber;
+  return 0;
+}
+
+void OpenFileTable::abandonFilesAbove(int fileNumber) {
+  for (int above = fileNumber + 1; above <= highestFileNumber; ++above) abandon(above);
+}
+
 void OpenFileTable::discard(int fileNumber) {
   if (entry(fileNumber)) entries_[fileNumber].reset();
 }
@@ -40,21 +51,54 @@ int OpenFileTable::reserve(std::string_view path, FileMode mode) {
   std::optional<FileIdentity> identity = files_.identify(resolvedName);
   for (const auto& open : entries_)
     if (open && conflicts(*open, mode, resolvedName, identity))
-      raiseRunError(ErrorCode::fileAlreadyOpen);
+      raiseRunError(ErrorCode::fileAlreadyOpen, path);
   int fileNumber = 1;
   while (fileNumber <= highestFileNumber && entries_[fileNumber]) ++fileNumber;
-  if (fileNumber > highestFileNumber) raiseRunError(ErrorCode::badFileNameOrNumber);
+  if (fileNumber > highestFileNumber) raiseRunError(ErrorCode::badFileNameOrNumber, path);
   try {
     auto open = std::make_unique<OpenFile>();
     open->mode = mode;
+    open->name = path;
     open->resolvedName = std::move(resolvedName);
     open->identity = identity;
     if (mode != FileMode::update) open->buffer = makeFileBuffer();
     entries_[fileNumber] = std::move(open);
   } catch (const std::bad_alloc&) {
-    raiseRunError(ErrorCode::outOfMemory);
+    raiseRunError(ErrorCode::outOfMemory, path);
   }
   return fileNumber;
+}
+
+int OpenFileTable::openFile(std::string_view path, FileMode mode) {
+  const int fileNumber = reserve(path, mode);
+  OpenFile& open = *entry(fileNumber);
+  const bool writing = mode == FileMode::writing;
+  OutputOpening opening;
+  if (writing) {
+    opening = openOutput(files_, open.resolvedName);
+  } else {
+    opening.opened = files_.openForReading(open.resolvedName);
+  }
+  const FileFault fault = opening.opened.fault;
+  if (fault != FileFault::none) {
+    discard(fileNumber);
+    raiseRunError(writing ? writeOpenFailureCode(fault) : readOpenFailureCode(fault), path);
+  }
+  open.handle = opening.opened.handle;
+  if (writing) {
+    open.replacement = std::move(opening.replacement);
+    // A freshly made temporary file has nothing to cut.
+    open.pendingCut = !open.replacement;
+    // A new file written in place has its identity only now.
+    if (!open.identity) open.identity = files_.identify(open.resolvedName);
+  }
+  return fileNumber;
+}
+
+OpenFile& OpenFileTable::openEntry(int fileNumber, FileMode mode, std::string_view name) {
+  OpenFile* open = entry(fileNumber);
+  if (!open || open->mode != mode) raiseRunError(ErrorCode::badFileNameOrNumber, name);
+  return *open;
 }
 
 std::optional<ErrorCode> OpenFileTable::handOver(int fileNumber, const char* data,
@@ -125,18 +169,14 @@ void OpenFileTable::abandon(int fileNumber) {
 std::optional<ErrorCode> OpenFileTable::closeAllFiles() {
   std::optional<ErrorCode> first;
   for (int fileNumber = 1; fileNumber <= highestFileNumber; ++fileNumber) {
-    if (!entries_[fileNumber]) continue;
-    if (entries_[fileNumber]->replacement) {
+    OpenFile* open = entry(fileNumber);
+    if (!open) continue;
+    if (open->replacement) {
       abandon(fileNumber);
       continue;
     }
-    try {
-      std::optional<ErrorCode> failure = closeFile(fileNumber);
-      if (failure && !first) first = failure;
-    } catch (const ProgramInterrupted&) {
-      // The run is ending on a signal already: release the file and go on.
-      abandon(fileNumber);
-    }
+    std::optional<ErrorCode> failure = closeFile(fileNumber);
+    if (failure && !first) first = failure;
   }
   return first;
 }

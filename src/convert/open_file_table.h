@@ -47,6 +47,7 @@ enum class FileMode { reading, writing, update };
 // One open file of the run.
 struct OpenFile {
   FileMode mode = FileMode::reading;
+  std::string name;  // as the run gave it: what a failure on the file names
   std::string resolvedName;
   std::optional<FileIdentity> identity;
   FileHandle handle = -1;
@@ -79,12 +80,27 @@ class OpenFileTable {
   std::optional<ErrorCode> closeAllFiles();
 
   int openCount() const;
+  // The highest number of an open file; 0 when none is open.
+  int highestOpenNumber() const;
+  // Releases every file numbered above `fileNumber`, as an early end does: a writer
+  // that replaces its output leaves the output as it was. For a run that goes past
+  // a failing entry, whose files were all opened after the configuration.
+  void abandonFilesAbove(int fileNumber);
 
   FileSystem& fileSystem() { return files_; }
 
   // Resolves the name, makes the conflict test and takes the lowest free number for
-  // a new entry in `mode`, which the caller then opens; raises on failure.
+  // a new entry in `mode`, which the caller then opens; raises on failure, naming
+  // `path`.
   int reserve(std::string_view path, FileMode mode);
+  // Reserves an entry for reading or writing and opens its file with the platform:
+  // an existing file to read, or one to write: a temporary file that takes the
+  // output's place at its close, or (where it cannot be replaced whole) the output
+  // itself, whose old content is cut at its first write-out. Raises on failure,
+  // naming `path`, with nothing left open.
+  int openFile(std::string_view path, FileMode mode);
+  // The entry of a file open in `mode`; code 52 naming `name` when there is none.
+  OpenFile& openEntry(int fileNumber, FileMode mode, std::string_view name);
   // The entry of an open file, or null.
   OpenFile* entry(int fileNumber) {
     if (fileNumber < 1 || fileNumber > highestFileNumber) return nullptr;

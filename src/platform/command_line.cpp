@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "core/shown_bytes.h"
@@ -158,14 +156,6 @@ CommandLine parseCommandLine(int argc, char* const argv[]) {
   }
   if (optind < argc) return UsageError{"unexpected argument " + quoted(argv[optind])};
   return settings;
-}
-
-std::string enterDirectory(const std::string& directory) {
-  // An empty name (an unset variable in a script) names no directory: staying in
-  // the current one would convert and overwrite the files there.
-  if (!directory.empty() && chdir(directory.c_str()) == 0) return {};
-  const int error = directory.empty() ? ENOENT : errno;
-  return "cannot change to directory " + quoted(directory) + ": " + std::strerror(error);
 }
 
 }  // namespace tintwell

@@ -120,17 +120,14 @@ TemporaryResult PosixFileSystem::createTemporary(const std::string& beside,
     ::unlink(name.c_str());
     return {fault, -1, {}};
   }
-  OpenResult opened = adopt(fd, Gathered{});
+  OpenResult opened = adopt(fd, Direction::writing);
   return {opened.fault, opened.handle, std::move(name)};
 }
 
 FileFault PosixFileSystem::sync(FileHandle handle) {
-  OpenDescriptor& open = open_.at(handle);
-  if (auto* gathered = std::get_if<Gathered>(&open.buffer)) {
-    if (FileFault fault = writeOut(open.fd, *gathered, true); fault != FileFault::none)
-      return fault;
-  }
-  if (::fdatasync(open.fd) != 0 && errno != EINVAL && errno != EROFS)
+  if (directionOf(handle) != Direction::writing) return FileFault::other;
+  // A file system that cannot sync (EINVAL) has nothing more to do.
+  if (::fdatasync(handle) != 0 && errno != EINVAL && errno != EROFS)
     return faultFromErrno(errno, SystemCall::write);
   return FileFault::none;
 }

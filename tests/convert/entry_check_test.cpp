@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "convert/converter.h"
 #include "convert/line_reader.h"
 #include "convert/open_file_table.h"
 #include "core/run_error.h"
@@ -18,64 +19,67 @@ namespace {
 
 using testing::MemoryFileSystem;
 
+// What --check does with an entry: the check before anything is written, then the
+// rest of what writing it would meet.
+EntryCheck checkWithoutWriting(BulletinEntry entry, OpenFileTable& table) {
+  EntryCheck check = checkBulletin(entry, table);
+  if (check == EntryCheck::ready) rehearseBulletin(entry, table);
+  return check;
+}
+
 // Every problem a conversion would meet, found without writing or making anything.
 TEST(EntryCheckTest, FindsWhatTheConversionWouldMeetAndTouchesNothing) {
   struct Row {
     const char* what;
     BulletinEntry entry;
     std::function<void(MemoryFileSystem&)> setUp;
-    ConversionOutcome outcome;
+    EntryCheck outcome;
     std::optional<ErrorCode> code;
     std::string file;  // the file the failure names
   };
   const auto none = [](MemoryFileSystem&) {};
   const Row rows[] = {
-      {"a good entry",
-       {"in.txt", "out.ans", "red", ""},
-       none,
-       ConversionOutcome::converted,
-       {},
-       ""},
+      {"a good entry", {"in.txt", "out.ans", "red", ""}, none, EntryCheck::ready, {}, ""},
       {"a good entry over an old output",
        {"in.txt", "old.ans", "red", "5;44"},
        none,
-       ConversionOutcome::converted,
+       EntryCheck::ready,
        {},
        ""},
       {"a device as the output",
        {"in.txt", "dev.ans", "red", ""},
        [](MemoryFileSystem& f) { f.addDevice("/work/dev.ans"); },
-       ConversionOutcome::converted,
+       EntryCheck::ready,
        {},
        ""},
       {"a bad foreground",
        {"in.txt", "out.ans", "Red", ""},
        none,
-       ConversionOutcome::colourRejected,
+       EntryCheck::colourRejected,
        {},
        ""},
       {"a bad background",
        {"in.txt", "out.ans", "red", "Blue"},
        none,
-       ConversionOutcome::backgroundRejected,
+       EntryCheck::backgroundRejected,
        {},
        ""},
       {"a missing source",
        {"none.txt", "out.ans", "red", ""},
        none,
-       ConversionOutcome::sourceMissing,
+       EntryCheck::sourceMissing,
        {},
        ""},
       {"an empty source",
        {"empty.txt", "out.ans", "red", ""},
        none,
-       ConversionOutcome::sourceMissing,
+       EntryCheck::sourceMissing,
        {},
        ""},
       {"a source in a missing folder",
        {"no/in.txt", "out.ans", "red", ""},
        none,
-       ConversionOutcome::converted,
+       EntryCheck::ready,
        ErrorCode::pathNotFound,
        "no/in.txt"},
       {"an unreadable source",
@@ -83,43 +87,43 @@ TEST(EntryCheckTest, FindsWhatTheConversionWouldMeetAndTouchesNothing) {
        [](MemoryFileSystem& f) {
          f.injectFault("/work/in.txt", testing::FileCall::open, 1, FileFault::accessDenied);
        },
-       ConversionOutcome::converted,
+       EntryCheck::ready,
        ErrorCode::pathFileAccessError,
        "in.txt"},
       {"a bad output name",
        {"in.txt", "out.old.ans", "red", ""},
        none,
-       ConversionOutcome::converted,
+       EntryCheck::ready,
        ErrorCode::badFileName,
        "out.old.ans"},
       {"the output is the source",
        {"in.txt", "in.txt", "red", ""},
        none,
-       ConversionOutcome::converted,
+       EntryCheck::ready,
        ErrorCode::fileAlreadyOpen,
        "in.txt"},
       {"the output is the configuration",
        {"in.txt", "tintwell.cfg", "red", ""},
        none,
-       ConversionOutcome::converted,
+       EntryCheck::ready,
        ErrorCode::fileAlreadyOpen,
        "tintwell.cfg"},
       {"the output's folder is missing",
        {"in.txt", "no/out.ans", "red", ""},
        none,
-       ConversionOutcome::converted,
+       EntryCheck::ready,
        ErrorCode::pathNotFound,
        "no/out.ans"},
       {"a read-only output",
        {"in.txt", "old.ans", "red", ""},
        [](MemoryFileSystem& f) { f.makeReadOnly("/work/old.ans"); },
-       ConversionOutcome::converted,
+       EntryCheck::ready,
        ErrorCode::pathFileAccessError,
        "old.ans"},
       {"a new output in a full folder",
        {"in.txt", "full/out.ans", "red", ""},
        [](MemoryFileSystem& f) { f.markDirectoryFull("/work/full"); },
-       ConversionOutcome::converted,
+       EntryCheck::ready,
        ErrorCode::tooManyFiles,
        "full/out.ans"},
       {"an old output in a read-only folder",
@@ -128,13 +132,13 @@ TEST(EntryCheckTest, FindsWhatTheConversionWouldMeetAndTouchesNothing) {
          f.addFile("/work/ro/old.ans", "old");
          f.makeReadOnly("/work/ro");
        },
-       ConversionOutcome::converted,
+       EntryCheck::ready,
        {},
        ""},
       {"a foreground too short for its background",
        {"in.txt", "out.ans", "xm", "blue"},
        none,
-       ConversionOutcome::converted,
+       EntryCheck::ready,
        ErrorCode::illegalFunctionCall,
        ""},
   };
@@ -152,7 +156,7 @@ TEST(EntryCheckTest, FindsWhatTheConversionWouldMeetAndTouchesNothing) {
     LineReader configuration(table);
     configuration.open("tintwell.cfg");
     try {
-      EXPECT_EQ(checkBulletin(row.entry, table), row.outcome);
+      EXPECT_EQ(checkWithoutWriting(row.entry, table), row.outcome);
       EXPECT_FALSE(row.code);
       EXPECT_EQ(table.openCount(), 1);
     } catch (const RunError& failure) {

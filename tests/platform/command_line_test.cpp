@@ -103,10 +103,6 @@ TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
   }
 }
 
-TEST(CommandLineTest, AnEmptyDirectoryIsRefusedAsOneThatCannotBeEntered) {
-  EXPECT_EQ(enterDirectory(""), "cannot change to directory '': No such file or directory");
-}
-
 // Every parse starts afresh, whatever the one before it left behind.
 TEST(CommandLineTest, ParsesAgainAfterAnErrorInsideAGroup) {
   EXPECT_EQ(describe(parse({"-nxm"})), "usage error: unknown option '-x'");

@@ -60,6 +60,12 @@ class MemoryFileSystem : public FileSystem {
   void injectFault(const std::string& path, FileCall call, int nth, FileFault fault,
                    std::size_t partialCount = 0);
 
+  // The `nth` read of any file (counted from 1 over all of them) and every read
+  // after it throw ProgramInterrupted with `signalNumber`, as the platform's reads do
+  // once a terminating signal has arrived.
+  void interruptAtRead(int nth, int signalNumber);
+  int readCount() const { return reads_; }
+
   // Looking at the result.
   bool exists(const std::string& path) const;
   bool isDirectory(const std::string& path) const;
@@ -137,6 +143,9 @@ class MemoryFileSystem : public FileSystem {
   std::uint64_t nextInode_ = 1;
   unsigned umask_ = 022;
   int nextTemporary_ = 1;
+  int reads_ = 0;
+  int interruptAtRead_ = 0;  // 0: never
+  int interruptSignal_ = 0;
   FileHandle nextHandle_ = 3;
 };
 
