@@ -215,14 +215,49 @@ TEST(WholeRunFilesTest, AMissingOrEmptySourceEndsTheRunThroughTheAlert) {
   }
 }
 
-TEST(WholeRunFilesTest, AMissingOrEmptyConfigurationNamesAnEmptyBulletin) {
-  for (bool emptyConfiguration : {false, true}) {
-    WholeRun w(emptyConfiguration ? std::optional<std::string>("") : std::nullopt);
-    EXPECT_EQ(w.go(), exitAlert) << emptyConfiguration;
-    EXPECT_EQ(w.text(8, 17, 53), "Error Condition: No blt named  found!") << emptyConfiguration;
+// The alert names the configuration that is missing, and so does its advice.
+TEST(WholeRunFilesTest, AMissingOrEmptyConfigurationIsNamedInTheAlert) {
+  struct Case {
+    std::optional<std::string> content;
+    std::string configuration;
+  };
+  const Case cases[] = {
+      {std::nullopt, "tintwell.cfg"},
+      {"", "tintwell.cfg"},
+      {std::nullopt, "board.cfg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.configuration + (c.content ? " (empty)" : " (missing)"));
+    RunSettings settings;
+    settings.configurationFile = c.configuration;
+    WholeRun w(std::nullopt, settings);
+    if (c.content) w.files.addFile("/work/" + c.configuration, *c.content);
+    EXPECT_EQ(w.go(), exitAlert);
+    const std::string named = "Error Condition: No blt named " + c.configuration + " found!";
+    EXPECT_EQ(w.text(8, 17, 16 + static_cast<int>(named.size())), named);
+    const std::string advice =
+        "Check " + c.configuration + " for correct bulletin name and location";
+    EXPECT_EQ(w.text(11, 11, 10 + static_cast<int>(advice.size())), advice);
     // An empty configuration is left in place; a missing one is not made.
-    EXPECT_EQ(w.file("tintwell.cfg"),
-              emptyConfiguration ? std::optional<std::string>("") : std::nullopt);
+    EXPECT_EQ(w.file(c.configuration), c.content);
+  }
+}
+
+// With --config, the alerts' advice names that file.
+TEST(WholeRunFilesTest, TheAlertsNameTheConfigurationOfTheRun) {
+  RunSettings settings;
+  settings.configurationFile = "board.cfg";
+  for (const std::string entry : {"absent.txt news.ans red", "news.txt news.ans purple"}) {
+    SCOPED_TRACE(entry);
+    WholeRun w(std::nullopt, settings);
+    w.files.addFile("/work/board.cfg", crlfLines({entry}));
+    w.files.addFile("/work/news.txt", crlfLines({"Board news"}));
+    EXPECT_EQ(w.go(), exitAlert);
+    if (entry.starts_with("absent")) {
+      EXPECT_EQ(w.text(11, 11, 64), "Check board.cfg for correct bulletin name and location");
+    } else {
+      EXPECT_EQ(w.text(12, 4, 64), "Color error has occurred: check your board.cfg color choices!");
+    }
   }
 }
 
