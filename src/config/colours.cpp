@@ -34,12 +34,21 @@ bool oneLetterOff(std::string_view a, std::string_view b) {
   return a.substr(head) == b.substr(head + 1);
 }
 
+std::string lowerCased(std::string_view text) {
+  std::string lower(text);
+  for (char& byte : lower) byte = lowerCase(byte);
+  return lower;
+}
+
+// The names are all lower case: a name in other case, then one a letter off (in any
+// case), in table order.
 template <class Table>
 std::optional<std::string_view> closestName(std::string_view written, const Table& table) {
   for (const auto& colour : table)
     if (equalIgnoringCase(written, colour.name)) return colour.name;
+  const std::string lower = lowerCased(written);
   for (const auto& colour : table)
-    if (oneLetterOff(written, colour.name)) return colour.name;
+    if (oneLetterOff(lower, colour.name)) return colour.name;
   return std::nullopt;
 }
 

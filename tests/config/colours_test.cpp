@@ -136,6 +136,7 @@ TEST(ColoursTest, ARejectedColourGetsTheNameItWasLikelyMeantAs) {
       {"blu", ColourField::background, "blue"},
       {"bluee", ColourField::background, "blue"},
       {"bkue", ColourField::background, "blue"},
+      {"Blu", ColourField::background, "blue"},
       {" Blue ", ColourField::background, "blue"},
       {"bleu", ColourField::background, std::nullopt},
       {"yellow", ColourField::background, std::nullopt},
