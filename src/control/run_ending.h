@@ -17,6 +17,8 @@ inline constexpr int exitAlert = 1;
 inline constexpr int exitWriteError = 1;
 // A command line the program cannot follow, or a directory it cannot enter.
 inline constexpr int exitUsage = 2;
+// --help, --version or a batch run's picture whose text stdout would not take.
+inline constexpr int exitWriteError = 1;
 // A fault of the program itself, which no run should meet: no error code and no
 // signal (128 + its number) gives this status.
 inline constexpr int exitInternalFault = 125;
