@@ -13,8 +13,6 @@ namespace tintwell {
 // status after a failure) and 128 + a signal's number.
 inline constexpr int exitComplete = 0;
 inline constexpr int exitAlert = 1;
-// The text of --help or --version could not be written.
-inline constexpr int exitWriteError = 1;
 // A command line the program cannot follow, or a directory it cannot enter.
 inline constexpr int exitUsage = 2;
 // --help, --version or a batch run's picture whose text stdout would not take.
