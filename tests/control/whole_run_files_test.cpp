@@ -180,6 +180,22 @@ TEST(WholeRunFilesTest, AFailureKeepsEarlierEntriesAndTheFailingOutputAsItWas) {
   EXPECT_EQ(w.files.openHandleCount(), 0);
 }
 
+// A disk that fills up while an output is written: the code, and yesterday's
+// bulletin in its place, whole; the outputs before it are new.
+TEST(WholeRunFilesTest, ADiskFullOutputStaysAsItWas) {
+  WholeRun w(crlfLines({"one.txt one.ans red", "two.txt two.ans red"}));
+  w.files.addFile("/work/one.txt", crlfLines({"first"}));
+  w.files.addFile("/work/two.txt", crlfLines({std::string(3000, 'x'), "second"}));
+  w.files.addFile("/work/two.ans", "yesterday's bulletin");
+  w.files.setFreeSpace(converted(red, {"first"}).size() + 1000);
+  EXPECT_EQ(w.go(), toInt(ErrorCode::diskFull));
+  EXPECT_EQ(stderrLine(w.run.ending), "tintwell: two.ans: error 61: disk full\n");
+  EXPECT_EQ(w.file("one.ans"), converted(red, {"first"}));
+  EXPECT_EQ(w.file("two.ans"), "yesterday's bulletin");
+  for (const std::string& path : w.files.filePaths())
+    EXPECT_EQ(path.find("/.tintwell-"), std::string::npos) << path;
+}
+
 TEST(WholeRunFilesTest, AnOutputThatIsItsSourceIsRefusedAndTheSourceKept) {
   const std::string news = crlfLines({"Board news"});
   for (const std::string entry : {"news.txt news.txt red", "news.txt alias.txt red"}) {

@@ -185,6 +185,19 @@ TEST_F(PosixReplacementTest, ReplacesTheOutputAndKeepsAnUnchangedOne) {
   EXPECT_EQ(temporaryFiles(), 0);
 }
 
+// A board's files often belong to the board's user while root's cron job rewrites
+// them: the new file keeps the old one's owner and group.
+TEST_F(PosixReplacementTest, TheNewFileKeepsTheOwnerWhereTheSystemLetsIt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file away";
+  writeFile("out.ans", "old");
+  ASSERT_EQ(::chown(path("out.ans").c_str(), 4321, 4322), 0);
+  ASSERT_EQ(replace("out.ans", "new"), std::nullopt);
+  const struct stat status = statusOf("out.ans");
+  EXPECT_EQ(status.st_uid, 4321u);
+  EXPECT_EQ(status.st_gid, 4322u);
+  EXPECT_EQ(contentOf("out.ans"), "new");
+}
+
 TEST_F(PosixReplacementTest, LinksLeadToTheNewFileAndHardLinksKeepTheOld) {
   fs::create_directory(path("board"));
   writeFile("board/target.ans", "old");
