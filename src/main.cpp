@@ -12,6 +12,7 @@
 #include "control/program.h"
 #include "control/run.h"
 #include "control/run_ending.h"
+#include "core/shown_bytes.h"
 #include "platform/command_line.h"
 #include "platform/posix_file_system.h"
 #include "platform/quiet_devices.h"
@@ -64,7 +65,7 @@ Outcome runOnThisMachine(const RunSettings& settings) {
   Run run(platform, settings);
   const int status = runProgram(run);
   if (devices.terminal) devices.terminal->finish();
-  return {status, stderrLine(run.ending)};
+  return {status, run.stderrText()};
 }
 
 // Written once the run's devices are gone: the terminal is restored, and the sound
@@ -77,8 +78,11 @@ int tellEnding(const Outcome& outcome) {
 
 // Makes the directory the current one. Empty when that worked, else what went wrong.
 std::string enterDirectory(const std::string& directory) {
-  if (::chdir(directory.c_str()) == 0) return {};
-  return "cannot change to directory '" + directory + "': " + std::strerror(errno);
+  // An empty name (an unset variable in a script) names no directory: staying in
+  // the current one would convert and overwrite the files there.
+  if (!directory.empty() && ::chdir(directory.c_str()) == 0) return {};
+  const int error = directory.empty() ? ENOENT : errno;
+  return "cannot change to directory '" + shownBytes(directory) + "': " + std::strerror(error);
 }
 
 int usageError(const UsageError& error) {
@@ -101,8 +105,8 @@ int follow(const CommandLine& commandLine) {
     return print(versionText(TINTWELL_VERSION, TINTWELL_COPYRIGHT));
   if (const auto* error = std::get_if<UsageError>(&commandLine)) return usageError(*error);
   const auto& settings = std::get<RunSettings>(commandLine);
-  if (!settings.directory.empty()) {
-    const std::string refusal = enterDirectory(settings.directory);
+  if (settings.directory) {
+    const std::string refusal = enterDirectory(*settings.directory);
     if (!refusal.empty()) {
       std::fprintf(stderr, "tintwell: %s\n", refusal.c_str());
       return exitUsage;

@@ -99,7 +99,13 @@ FileFault writeAll(int fd, const char* data, std::size_t size, std::size_t& writ
 
 }  // namespace
 
-PosixFileSystem::PosixFileSystem() = default;
+// The umask is read once, while no other thread makes files: setting it back at
+// once leaves it as it was.
+PosixFileSystem::PosixFileSystem() {
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  newFilePermissions_ = 0666u & ~static_cast<unsigned>(mask);
+}
 
 PosixFileSystem::~PosixFileSystem() {
   std::vector<FileHandle> handles;
