@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@
 #include "control/run_ending.h"
 #include "platform/command_line.h"
 #include "platform/posix_file_system.h"
+#include "platform/process_setup.h"
+#include "platform/program_output.h"
 #include "platform/quiet_devices.h"
 #include "platform/sdl_tone_output.h"
 #include "platform/signals.h"
@@ -19,7 +22,6 @@
 #include "platform/terminal_display.h"
 #include "platform/terminal_facts.h"
 #include "platform/tty_keyboard.h"
-#include "platform/unblocked_output.h"
 
 namespace {
 
@@ -27,14 +29,18 @@ using namespace tintwell;
 
 // Exit status for a command line the program cannot follow.
 constexpr int exitUsage = 2;
+// Exit status for a run that ended well but whose picture could not be written.
+constexpr int exitWriteError = 1;
 
 // The devices the settings ask for: a quiet run has no screen and no sound, a run
-// without waits jumps over them, a mute one only keeps its tones to itself.
+// without waits jumps over them (and sounds nothing: its tones could not finish), a
+// mute one only keeps its tones to itself.
 struct Devices {
-  Devices(const RunSettings& settings, const TerminalFacts& facts) {
+  Devices(const RunSettings& settings, const TerminalFacts& facts, ProgramOutput& picture) {
     if (!settings.quiet)
-      terminal = std::make_unique<TerminalDisplay>(STDIN_FILENO, STDOUT_FILENO, facts.placesCursor);
-    if (!settings.quiet && !settings.mute) sound = std::make_unique<SdlToneOutput>();
+      terminal = std::make_unique<TerminalDisplay>(STDIN_FILENO, picture, facts.placesCursor);
+    if (!settings.quiet && !settings.mute && !settings.noWait)
+      sound = std::make_unique<SdlToneOutput>();
   }
   Display& display() { return terminal ? static_cast<Display&>(*terminal) : noDisplay; }
   ToneOutput& toneOutput() { return sound ? static_cast<ToneOutput&>(*sound) : noTones; }
@@ -49,12 +55,29 @@ struct Devices {
 struct Outcome {
   int status;
   std::string stderrLine;
+  bool soundLeftBehind = false;
 };
 
+// What the end of the run's output changes in how it ended: a terminating signal
+// that cut it (or came after the run's last step) ends the process by that signal;
+// a picture that could not be written fails a run that otherwise ended well.
+Outcome settle(Outcome outcome, const WriteResult& picture) {
+  if (const int signalNumber = SignalWatch::pendingTermination()) {
+    if (outcome.stderrLine.empty())
+      outcome.stderrLine = stderrLine(interruptedEnding(signalNumber));
+    outcome.status = 128 + signalNumber;
+  } else if (picture.kind == WriteResult::Kind::failed && outcome.status == exitComplete) {
+    outcome.stderrLine =
+        std::string("tintwell: write error: ") + std::strerror(picture.error) + "\n";
+    outcome.status = exitWriteError;
+  }
+  return outcome;
+}
+
 Outcome runOnThisMachine(const RunSettings& settings) {
-  SignalWatch signals;
   const TerminalFacts facts = readTerminalFacts();
-  Devices devices(settings, facts);
+  ProgramOutput picture(duplicateDescriptor(STDOUT_FILENO));
+  Devices devices(settings, facts, picture);
   TtyKeyboard keyboard(STDIN_FILENO);
   SystemClock systemClock;
   SkippingClock skippingClock(systemClock);
@@ -62,17 +85,19 @@ Outcome runOnThisMachine(const RunSettings& settings) {
   PosixFileSystem fileSystem;
   Platform platform{devices.display(), keyboard, clock, devices.toneOutput(), fileSystem, facts};
   Run run(platform, settings);
-  const int status = runProgram(run);
-  if (devices.terminal) devices.terminal->finish();
-  return {status, stderrLine(run.ending)};
+  Outcome outcome{runProgram(run), stderrLine(run.ending)};
+  if (devices.sound) outcome.soundLeftBehind = !devices.sound->close();
+  const WriteResult shown = devices.terminal ? devices.terminal->finish() : WriteResult{};
+  return settle(outcome, shown);
 }
 
-// Written once the run's devices are gone: the terminal is restored, and the sound
-// system, which keeps stderr quiet while it starts, has shut down. A stopped
-// terminal does not hold the end of the run back.
-int tellEnding(const Outcome& outcome) {
-  writeToStderr(outcome.stderrLine);
-  return outcome.status;
+// Written once the terminal is restored and the sound has stopped, through the
+// program's own duplicate of stderr; then the process ends, by the signal that
+// ended the run if one did.
+[[noreturn]] void tellEnding(const Outcome& outcome, ProgramOutput& errors) {
+  errors.write(outcome.stderrLine);
+  if (const int signalNumber = SignalWatch::pendingTermination()) dieBySignal(signalNumber);
+  endProcess(outcome.status, outcome.soundLeftBehind);
 }
 
 int usageError(const UsageError& error) {
@@ -80,7 +105,7 @@ int usageError(const UsageError& error) {
   return exitUsage;
 }
 
-int follow(const CommandLine& commandLine) {
+int follow(const CommandLine& commandLine, ProgramOutput& errors) {
   if (std::holds_alternative<ShowHelp>(commandLine)) {
     std::fwrite(usageText.data(), 1, usageText.size(), stdout);
     return 0;
@@ -98,18 +123,28 @@ int follow(const CommandLine& commandLine) {
       return exitUsage;
     }
   }
-  return tellEnding(runOnThisMachine(settings));
+  tellEnding(runOnThisMachine(settings), errors);
+}
+
+// Before anything else: the standard descriptors are open, the signals are
+// watched (and SIGPIPE ignored) until the process ends, and stderr has a duplicate
+// of the program's own.
+int runProcess(int argc, char* argv[]) {
+  openClosedStandardDescriptors();
+  SignalWatch signals;
+  ProgramOutput errors(duplicateDescriptor(STDERR_FILENO));
+  try {
+    return follow(parseCommandLine(argc, argv), errors);
+  } catch (const std::exception& fault) {
+    errors.write(std::string("tintwell: internal fault: ") + fault.what() + "\n");
+  } catch (...) {
+    errors.write("tintwell: internal fault\n");
+  }
+  return exitInternalFault;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  try {
-    return follow(parseCommandLine(argc, argv));
-  } catch (const std::exception& fault) {
-    std::fprintf(stderr, "tintwell: internal fault: %s\n", fault.what());
-  } catch (...) {
-    std::fprintf(stderr, "tintwell: internal fault\n");
-  }
-  return tintwell::exitInternalFault;
+  return runProcess(argc, argv);
 }

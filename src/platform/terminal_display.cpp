@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include "platform/terminal_signals.h"
-#include "platform/unblocked_output.h"
 
 namespace tintwell {
 namespace {
@@ -21,12 +20,8 @@ termios runModesFrom(const termios& saved) {
 
 }  // namespace
 
-TerminalDisplay::TerminalDisplay(int inputFd, int outputFd, bool placesCursor)
-    : inputFd_(inputFd),
-      outputFd_(outputFd),
-      outputIsTerminal_(placesCursor && isatty(outputFd) == 1),
-      ownOutputFd_(ownOutputDescription(outputFd)),
-      writeFd_(ownOutputFd_ >= 0 ? ownOutputFd_ : outputFd) {
+TerminalDisplay::TerminalDisplay(int inputFd, ProgramOutput& output, bool placesCursor)
+    : inputFd_(inputFd), output_(output), outputIsTerminal_(placesCursor && output.isTerminal()) {
   if (outputIsTerminal_) size_ = querySize();
   takeOverModes();
   if (outputIsTerminal_) writeOut(terminalStartSequence());
@@ -34,7 +29,6 @@ TerminalDisplay::TerminalDisplay(int inputFd, int outputFd, bool placesCursor)
 
 TerminalDisplay::~TerminalDisplay() {
   if (!finished_) restoreTerminal();
-  if (ownOutputFd_ >= 0) close(ownOutputFd_);
 }
 
 void TerminalDisplay::setColourMode(bool useColour) {
@@ -44,16 +38,21 @@ void TerminalDisplay::setColourMode(bool useColour) {
 
 void TerminalDisplay::show(const CellGrid& cells) {
   lastPicture_ = cells;
+  shown_ = true;
   if (!outputIsTerminal_ || finished_) return;
   if (TerminalSignals::takeRedrawRequest()) {
     size_ = querySize();
     onTerminal_.reset();
   }
+  draw(cells);
+}
+
+void TerminalDisplay::draw(const CellGrid& cells) {
   const CellGrid* previous = onTerminal_ ? &*onTerminal_ : nullptr;
   const std::string frame = renderPicture(previous, cells, useColour_, size_);
   if (frame.empty()) return;
   TerminalSignals::SuspendBlock noSuspendMidFrame;
-  if (writeOut(frame))
+  if (writeOut(frame).kind == WriteResult::Kind::written)
     onTerminal_ = cells;
   else
     onTerminal_.reset();  // the terminal's state is unknown: draw it whole next time
@@ -63,10 +62,11 @@ void TerminalDisplay::bell() {
   if (outputIsTerminal_ && !finished_) writeOut("\a");
 }
 
-void TerminalDisplay::finish() {
-  if (finished_) return;
-  restoreTerminal();
-  if (!outputIsTerminal_) writeOut(plainTextPicture(lastPicture_));
+WriteResult TerminalDisplay::finish() {
+  if (finished_) return {};
+  const WriteResult restored = restoreTerminal();
+  if (outputIsTerminal_) return restored;
+  return writeOut(plainTextPicture(lastPicture_));
 }
 
 // The modes of the keyboard's terminal, or of the output terminal when input
@@ -75,7 +75,7 @@ void TerminalDisplay::takeOverModes() {
   if (isatty(inputFd_) == 1)
     modesFd_ = inputFd_;
   else if (outputIsTerminal_)
-    modesFd_ = outputFd_;
+    modesFd_ = output_.fd();
   if (modesFd_ < 0 || tcgetattr(modesFd_, &savedModes_) != 0) {
     modesFd_ = -1;
     return;
@@ -85,26 +85,28 @@ void TerminalDisplay::takeOverModes() {
   tcsetattr(modesFd_, TCSANOW, &runModes);
   const std::string restoreBytes = outputIsTerminal_ ? terminalRestoreSequence() : "";
   const std::string startBytes = outputIsTerminal_ ? terminalStartSequence() : "";
-  signals_ = std::make_unique<TerminalSignals>(modesFd_, savedModes_, runModes, writeFd_,
+  signals_ = std::make_unique<TerminalSignals>(modesFd_, savedModes_, runModes, output_.handlerFd(),
                                                restoreBytes, startBytes);
 }
 
-void TerminalDisplay::restoreTerminal() {
+WriteResult TerminalDisplay::restoreTerminal() {
   finished_ = true;
   signals_.reset();
-  if (outputIsTerminal_) writeOut(terminalRestoreSequence());
+  WriteResult result;
+  if (outputIsTerminal_) result = writeOut(terminalRestoreSequence());
   if (modesFd_ >= 0) tcsetattr(modesFd_, TCSANOW, &savedModes_);
+  return result;
 }
 
 TerminalSize TerminalDisplay::querySize() const {
   winsize window{};
-  if (ioctl(outputFd_, TIOCGWINSZ, &window) != 0 || window.ws_row == 0 || window.ws_col == 0)
+  if (ioctl(output_.fd(), TIOCGWINSZ, &window) != 0 || window.ws_row == 0 || window.ws_col == 0)
     return TerminalSize{};
   return TerminalSize{window.ws_row, window.ws_col};
 }
 
-bool TerminalDisplay::writeOut(std::string_view bytes) {
-  return writeUnblocked(writeFd_, ownOutputFd_ < 0, bytes, outputStalled_);
+WriteResult TerminalDisplay::writeOut(std::string_view bytes) {
+  return output_.write(bytes);
 }
 
 }  // namespace tintwell
