@@ -44,6 +44,9 @@ struct Devices {
   }
   Display& display() { return terminal ? static_cast<Display&>(*terminal) : noDisplay; }
   ToneOutput& toneOutput() { return sound ? static_cast<ToneOutput&>(*sound) : noTones; }
+  void redrawIfAsked() {
+    if (terminal) terminal->redrawIfAsked();
+  }
 
   std::unique_ptr<TerminalDisplay> terminal;
   std::unique_ptr<SdlToneOutput> sound;
@@ -79,7 +82,7 @@ Outcome runOnThisMachine(const RunSettings& settings) {
   ProgramOutput picture(duplicateDescriptor(STDOUT_FILENO));
   Devices devices(settings, facts, picture);
   TtyKeyboard keyboard(STDIN_FILENO);
-  SystemClock systemClock;
+  SystemClock systemClock([&devices] { devices.redrawIfAsked(); });
   SkippingClock skippingClock(systemClock);
   Clock& clock = settings.noWait ? static_cast<Clock&>(skippingClock) : systemClock;
   PosixFileSystem fileSystem;

@@ -47,6 +47,13 @@ void TerminalDisplay::show(const CellGrid& cells) {
   draw(cells);
 }
 
+void TerminalDisplay::redrawIfAsked() {
+  if (!outputIsTerminal_ || finished_ || !shown_ || !TerminalSignals::takeRedrawRequest()) return;
+  size_ = querySize();
+  onTerminal_.reset();
+  draw(lastPicture_);
+}
+
 void TerminalDisplay::draw(const CellGrid& cells) {
   const CellGrid* previous = onTerminal_ ? &*onTerminal_ : nullptr;
   const std::string frame = renderPicture(previous, cells, useColour_, size_);

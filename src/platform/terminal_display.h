@@ -28,6 +28,8 @@ class TerminalDisplay : public Display {
   void setColourMode(bool useColour) override;
   void show(const CellGrid& cells) override;
   void bell() override;
+  // Draws the whole picture again at once when a resume or a resize asked for it.
+  void redrawIfAsked();
   // Restores the terminal, or writes the final picture as 25 lines of text; how
   // that write went.
   WriteResult finish();

@@ -156,5 +156,48 @@ TEST(Signals, CtrlCStopsTheShellLoopAroundTheProgram) {
   expectModesRestored(session);
 }
 
+// A resize or a resume during the error screen's 3-s wait: the whole picture is
+// drawn again at once, while the wait goes on, not when it ends.
+TEST(Signals, ARedrawComesAtOnceDuringAWait) {
+  struct Case {
+    const char* name;
+    bool resize;  // else SIGCONT
+  };
+  for (const Case c : {Case{"resize", true}, Case{"resume", false}}) {
+    SCOPED_TRACE(c.name);
+    WorkFolder folder;
+    folder.write("tintwell.cfg", crlfLines({"news.txt"}));
+    folder.write("news.txt", "Hi\r\n");
+    SessionOptions options;
+    options.arguments = {"-m"};
+    TerminalSession session(folder.path(), options);
+    std::optional<std::size_t> signalledAtByte;
+    std::optional<double> signalledAt, redrawnAt;
+    bool errorScreenWhenRedrawn = false;
+    session.runToEnd([&](TerminalSession& running) {
+      if (!signalledAt) {
+        if (!showsAt(running.screen(), 8, 7, "Error Number  5 ")) return;
+        signalledAtByte = running.output().size();
+        signalledAt = running.secondsSinceStart();
+        if (c.resize)
+          running.resize(terminalRows + 1, terminalColumns);
+        else
+          running.signal(SIGCONT);
+      } else if (!redrawnAt &&
+                 running.output().find("\x1b[2J", *signalledAtByte) != std::string::npos) {
+        redrawnAt = running.secondsSinceStart();
+        errorScreenWhenRedrawn = showsAt(running.screen(), 8, 7, "Error Number  5 ") &&
+                                 !showsAt(running.screen(), 15, 25, thankYou);
+      }
+    });
+    ASSERT_FALSE(session.timedOut());
+    ASSERT_TRUE(signalledAt);
+    ASSERT_TRUE(redrawnAt) << "never redrawn";
+    EXPECT_TRUE(errorScreenWhenRedrawn) << "redrawn only when the wait ended, "
+                                        << *redrawnAt - *signalledAt << " s after the signal";
+    EXPECT_EQ(session.exitStatus(), 5);
+  }
+}
+
 }  // namespace
 }  // namespace tintwell::e2e
