@@ -156,9 +156,12 @@ TEST(Signals, CtrlCStopsTheShellLoopAroundTheProgram) {
   expectModesRestored(session);
 }
 
-// A resize or a resume during the error screen's 3-s wait: the whole picture is
-// drawn again at once, while the wait goes on, not when it ends.
+// A resize or a resume during the error screen's 3-s wait, which follows its
+// 1.6-s sweep: the whole picture is drawn again at once, while the wait goes on,
+// not when it ends two seconds later.
 TEST(Signals, ARedrawComesAtOnceDuringAWait) {
+  constexpr double intoTheWait = 2.5;  // after the error screen shows
+  constexpr double redrawBound = 1.5;  // the wait still has two seconds to go
   struct Case {
     const char* name;
     bool resize;  // else SIGCONT
@@ -171,21 +174,24 @@ TEST(Signals, ARedrawComesAtOnceDuringAWait) {
     SessionOptions options;
     options.arguments = {"-m"};
     TerminalSession session(folder.path(), options);
-    std::optional<std::size_t> signalledAtByte;
-    std::optional<double> signalledAt, redrawnAt;
+    std::optional<double> errorShownAt, signalledAt, redrawnAt;
+    std::size_t signalledAtByte = 0;
     bool errorScreenWhenRedrawn = false;
     session.runToEnd([&](TerminalSession& running) {
-      if (!signalledAt) {
-        if (!showsAt(running.screen(), 8, 7, "Error Number  5 ")) return;
+      const double now = running.secondsSinceStart();
+      if (!errorShownAt) {
+        if (showsAt(running.screen(), 8, 7, "Error Number  5 ")) errorShownAt = now;
+      } else if (!signalledAt) {
+        if (now < *errorShownAt + intoTheWait) return;
         signalledAtByte = running.output().size();
-        signalledAt = running.secondsSinceStart();
+        signalledAt = now;
         if (c.resize)
           running.resize(terminalRows + 1, terminalColumns);
         else
           running.signal(SIGCONT);
       } else if (!redrawnAt &&
-                 running.output().find("\x1b[2J", *signalledAtByte) != std::string::npos) {
-        redrawnAt = running.secondsSinceStart();
+                 running.output().find("\x1b[2J", signalledAtByte) != std::string::npos) {
+        redrawnAt = now;
         errorScreenWhenRedrawn = showsAt(running.screen(), 8, 7, "Error Number  5 ") &&
                                  !showsAt(running.screen(), 15, 25, thankYou);
       }
@@ -193,8 +199,8 @@ TEST(Signals, ARedrawComesAtOnceDuringAWait) {
     ASSERT_FALSE(session.timedOut());
     ASSERT_TRUE(signalledAt);
     ASSERT_TRUE(redrawnAt) << "never redrawn";
-    EXPECT_TRUE(errorScreenWhenRedrawn) << "redrawn only when the wait ended, "
-                                        << *redrawnAt - *signalledAt << " s after the signal";
+    EXPECT_TRUE(errorScreenWhenRedrawn) << "redrawn only when the wait ended";
+    EXPECT_LT(*redrawnAt - *signalledAt, redrawBound);
     EXPECT_EQ(session.exitStatus(), 5);
   }
 }

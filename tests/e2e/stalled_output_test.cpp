@@ -36,7 +36,7 @@ constexpr double endAfterSignalBound = 5.0;
 struct StalledCase {
   std::string name;
   bool withoutProc;  // as in a minimal container
-  bool terminate;    // SIGTERM while the output is stalled; else it goes on after 3 s
+  bool terminate;    // SIGTERM while the output is stalled; else it goes on later
 };
 
 void PrintTo(const StalledCase& c, std::ostream* out) {
@@ -62,8 +62,9 @@ bool anyRowShows(const VirtualScreen& screen, const std::string& text) {
 
 class StoppedTerminalTest : public ::testing::TestWithParam<StalledCase> {};
 
-// Ctrl+S as soon as the program has taken the terminal; Ctrl+Q three seconds later
-// or, instead, SIGTERM half a second later and Ctrl+Q once the program has ended.
+// Ctrl+S as soon as the program has taken the terminal; Ctrl+Q eight seconds later,
+// longer than the rest of the run would take, or, instead, SIGTERM half a second
+// later and Ctrl+Q once the program has ended.
 TEST_P(StoppedTerminalTest, LosesNothingAndNeverHoldsASignal) {
   const StalledCase& c = GetParam();
   if (c.withoutProc && !canHideProc()) GTEST_SKIP() << "no mount namespace to hide /proc in";
@@ -83,7 +84,7 @@ TEST_P(StoppedTerminalTest, LosesNothingAndNeverHoldsASignal) {
     } else if (c.terminate && !signalledAt && now > *stoppedAt + 0.5) {
       running.signal(SIGTERM);
       signalledAt = now;
-    } else if (!c.terminate && !goneOnAt && now > *stoppedAt + 3.0) {
+    } else if (!c.terminate && !goneOnAt && now > *stoppedAt + 8.0) {
       running.press("\x11");
       goneOnAt = now;
     }
