@@ -36,9 +36,10 @@ constexpr int exitWriteError = 1;
 // without waits jumps over them (and sounds nothing: its tones could not finish), a
 // mute one only keeps its tones to itself.
 struct Devices {
-  Devices(const RunSettings& settings, const TerminalFacts& facts, ProgramOutput& picture) {
+  Devices(const RunSettings& settings, const TerminalEntry& entry, ProgramOutput& picture) {
     if (!settings.quiet)
-      terminal = std::make_unique<TerminalDisplay>(STDIN_FILENO, picture, facts.placesCursor);
+      terminal = std::make_unique<TerminalDisplay>(STDIN_FILENO, picture, entry.facts.placesCursor,
+                                                   entry.strings);
     if (!settings.quiet && !settings.mute && !settings.noWait)
       sound = std::make_unique<SdlToneOutput>();
   }
@@ -78,9 +79,10 @@ Outcome settle(Outcome outcome, const WriteResult& picture) {
 }
 
 Outcome runOnThisMachine(const RunSettings& settings) {
-  const TerminalFacts facts = readTerminalFacts();
+  const TerminalEntry entry = readTerminalEntry();
+  const TerminalFacts& facts = entry.facts;
   ProgramOutput picture(duplicateDescriptor(STDOUT_FILENO));
-  Devices devices(settings, facts, picture);
+  Devices devices(settings, entry, picture);
   TtyKeyboard keyboard(STDIN_FILENO);
   SystemClock systemClock([&devices] { devices.redrawIfAsked(); });
   SkippingClock skippingClock(systemClock);

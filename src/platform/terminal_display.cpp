@@ -4,6 +4,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "platform/terminal_signals.h"
 
 namespace tintwell {
@@ -20,11 +22,15 @@ termios runModesFrom(const termios& saved) {
 
 }  // namespace
 
-TerminalDisplay::TerminalDisplay(int inputFd, ProgramOutput& output, bool placesCursor)
-    : inputFd_(inputFd), output_(output), outputIsTerminal_(placesCursor && output.isTerminal()) {
+TerminalDisplay::TerminalDisplay(int inputFd, ProgramOutput& output, bool placesCursor,
+                                 TerminalStrings strings)
+    : inputFd_(inputFd),
+      output_(output),
+      outputIsTerminal_(placesCursor && output.isTerminal()),
+      strings_(std::move(strings)) {
   if (outputIsTerminal_) size_ = querySize();
   takeOverModes();
-  if (outputIsTerminal_) writeOut(terminalStartSequence());
+  if (outputIsTerminal_) writeOut(terminalStartSequence(strings_));
 }
 
 TerminalDisplay::~TerminalDisplay() {
@@ -56,7 +62,7 @@ void TerminalDisplay::redrawIfAsked() {
 
 void TerminalDisplay::draw(const CellGrid& cells) {
   const CellGrid* previous = onTerminal_ ? &*onTerminal_ : nullptr;
-  const std::string frame = renderPicture(previous, cells, useColour_, size_);
+  const std::string frame = renderPicture(previous, cells, useColour_, size_, strings_);
   if (frame.empty()) return;
   TerminalSignals::SuspendBlock noSuspendMidFrame;
   if (writeOut(frame).kind == WriteResult::Kind::written)
@@ -90,8 +96,8 @@ void TerminalDisplay::takeOverModes() {
   const termios runModes = runModesFrom(savedModes_);
   // Applied at once without flushing: keys pressed so far stay queued.
   tcsetattr(modesFd_, TCSANOW, &runModes);
-  const std::string restoreBytes = outputIsTerminal_ ? terminalRestoreSequence() : "";
-  const std::string startBytes = outputIsTerminal_ ? terminalStartSequence() : "";
+  const std::string restoreBytes = outputIsTerminal_ ? terminalRestoreSequence(strings_) : "";
+  const std::string startBytes = outputIsTerminal_ ? terminalStartSequence(strings_) : "";
   signals_ = std::make_unique<TerminalSignals>(modesFd_, savedModes_, runModes, output_.handlerFd(),
                                                restoreBytes, startBytes);
 }
@@ -100,7 +106,7 @@ WriteResult TerminalDisplay::restoreTerminal() {
   finished_ = true;
   signals_.reset();
   WriteResult result;
-  if (outputIsTerminal_) result = writeOut(terminalRestoreSequence());
+  if (outputIsTerminal_) result = writeOut(terminalRestoreSequence(strings_));
   if (modesFd_ >= 0) tcsetattr(modesFd_, TCSANOW, &savedModes_);
   return result;
 }

@@ -20,7 +20,9 @@ class TerminalSignals;
 class TerminalDisplay : public Display {
  public:
   // `placesCursor`: whether the output, if a terminal, can move its cursor to a cell.
-  TerminalDisplay(int inputFd, ProgramOutput& output, bool placesCursor);
+  // `strings`: the terminal's own for the cursor, autowrap and attributes.
+  TerminalDisplay(int inputFd, ProgramOutput& output, bool placesCursor,
+                  TerminalStrings strings = {});
   ~TerminalDisplay() override;
   TerminalDisplay(const TerminalDisplay&) = delete;
   TerminalDisplay& operator=(const TerminalDisplay&) = delete;
@@ -44,7 +46,8 @@ class TerminalDisplay : public Display {
   int inputFd_;
   ProgramOutput& output_;
   bool outputIsTerminal_;  // the picture is drawn on it as it changes
-  int modesFd_ = -1;       // the terminal whose modes the run changed, or -1
+  TerminalStrings strings_;
+  int modesFd_ = -1;  // the terminal whose modes the run changed, or -1
   termios savedModes_{};
   std::unique_ptr<TerminalSignals> signals_;
   bool useColour_ = true;
