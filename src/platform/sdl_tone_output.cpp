@@ -227,7 +227,7 @@ SdlToneOutput::~SdlToneOutput() {
   close();
 }
 
-bool SdlToneOutput::close() {
+bool SdlToneOutput::close(double secondsToWait) {
   if (!device_) return !leftBehind_;
   const double now =
       std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -236,7 +236,7 @@ bool SdlToneOutput::close() {
                           : now;
   const auto deadline = std::chrono::steady_clock::time_point(
       std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-          std::chrono::duration<double>(from + soundSecondsToClose)));
+          std::chrono::duration<double>(from + secondsToWait)));
   if (device_->close(deadline)) {
     device_.reset();
     return true;

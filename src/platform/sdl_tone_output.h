@@ -7,6 +7,8 @@
 
 namespace tintwell {
 
+inline constexpr double soundSecondsToClose = 0.5;
+
 // Square waves through SDL2's audio, loaded and opened on a thread of its own at the
 // first tone, so the program never waits for the sound system and a run without
 // tones never loads it. Without the library, a usable device or a thread the tones
@@ -26,18 +28,16 @@ class SdlToneOutput : public ToneOutput {
   void queue(std::uint16_t divisor, std::uint16_t steps) override;
   void silence() override;
 
-  // Stops the sound, waiting for the sound system until `soundSecondsToClose` after
-  // now, or after the terminating signal if one has arrived. False when it had not
-  // shut down by then: its thread is left running in it, and the process should end
+  // Stops the sound, waiting for the sound system until `secondsToWait` after now,
+  // or after the terminating signal if one has arrived. False when it had not shut
+  // down by then: its thread is left running in it, and the process should end
   // without waiting for it (see endProcess). No tone is heard after this.
-  bool close();
+  bool close(double secondsToWait = soundSecondsToClose);
 
  private:
   struct Device;
   std::unique_ptr<Device> device_;
   bool leftBehind_ = false;
 };
-
-inline constexpr double soundSecondsToClose = 0.5;
 
 }  // namespace tintwell
