@@ -62,6 +62,11 @@ struct Outcome {
   bool soundLeftBehind = false;
 };
 
+// The line for an output that could not be written, with the error's own text.
+std::string writeErrorLine(int error) {
+  return std::string("tintwell: write error: ") + std::strerror(error) + "\n";
+}
+
 // What the end of the run's output changes in how it ended: a terminating signal
 // that cut it (or came after the run's last step) ends the process by that signal;
 // a picture that could not be written fails a run that otherwise ended well.
@@ -71,8 +76,7 @@ Outcome settle(Outcome outcome, const WriteResult& picture) {
       outcome.stderrLine = stderrLine(interruptedEnding(signalNumber));
     outcome.status = 128 + signalNumber;
   } else if (picture.kind == WriteResult::Kind::failed && outcome.status == exitComplete) {
-    outcome.stderrLine =
-        std::string("tintwell: write error: ") + std::strerror(picture.error) + "\n";
+    outcome.stderrLine = writeErrorLine(picture.error);
     outcome.status = exitWriteError;
   }
   return outcome;
