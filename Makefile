@@ -15,12 +15,14 @@ FUZZ_SMOKE_SECONDS ?= 3
 SANITIZER_OPTIONS = ASAN_OPTIONS=abort_on_error=1:detect_stack_use_after_return=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan_suppressions.txt
-CONFIGURE = cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+# cmake's configure step, showing its warnings and errors but not its progress lines.
+CMAKE_CONFIGURE = bash scripts/configure.sh
+CONFIGURE = $(CMAKE_CONFIGURE) -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 
 MAKEFLAGS += --no-print-directory
 .DEFAULT_GOAL := build
-.PHONY: setup setup-test setup-deb build test-build unit-test test check-layers sanitizer-test tsan-test fuzz-build \
-  fuzz-smoke run bench fuzz install deb deb-test clean format \
+.PHONY: setup setup-test setup-deb build test-build unit-test test check-layers sanitizer-test tsan-test \
+  fuzz-build fuzz-smoke run bench fuzz install deb deb-test man-test clean format \
   portable-test cross-test
 
 # What the program needs to build; the test and fuzz toolchain; dpkg's package tools.
@@ -31,10 +33,10 @@ setup-test:
 setup-deb:
 	@bash scripts/setup.sh deb
 
-# The program alone: build/tintwell (and its compressed manual page).
+# The program alone: build/tintwell (and the documents installed with it).
 build: setup
 	@$(CONFIGURE)
-	@cmake --build $(BUILD) -j $(JOBS) --target tintwell tintwell_manual
+	@cmake --build $(BUILD) -j $(JOBS) --target tintwell tintwell_docs
 
 # The program with its unit tests, end-to-end tests and benchmark, in the same folder.
 test-build: setup-test
@@ -46,16 +48,17 @@ unit-test: test-build
 
 # The whole suite: the include layers, the tests, the tests under the sanitizers,
 # the sound and signal tests under ThreadSanitizer, a short run of each fuzz target
-# on its seed corpus, the Debian package's contents and fields, the tests with the
-# portable scan and on 64-bit ARM.
-test: check-layers unit-test sanitizer-test tsan-test fuzz-smoke deb-test portable-test cross-test
+# on its seed corpus, the manual page, the Debian package (its contents, fields,
+# hardening and lintian's verdict), the tests with the portable scan and on 64-bit ARM.
+test: check-layers unit-test sanitizer-test tsan-test fuzz-smoke man-test deb-test portable-test \
+  cross-test
 
 check-layers:
 	@bash scripts/check_layers.sh
 
 sanitizer-test: setup-test
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTINTWELL_SANITIZE=ON \
-	  -DTINTWELL_TESTS=ON >/dev/null
+	@$(CMAKE_CONFIGURE) -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTINTWELL_SANITIZE=ON \
+	  -DTINTWELL_TESTS=ON
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target tintwell_tests
 	TINTWELL_SOURCE_DIR=$(CURDIR) $(SANITIZER_OPTIONS) $(ASAN_BUILD)/tintwell_tests --gtest_brief=1
 
@@ -64,15 +67,15 @@ sanitizer-test: setup-test
 # outputs' waits) once under ThreadSanitizer.
 TSAN_TESTS = SdlToneOutput*:SquareWave*:SignalWatch*:TerminalSignals*:SystemClock*:ProgramOutput*:PipedDisplay*
 tsan-test: setup-test
-	@cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTINTWELL_THREAD_SANITIZE=ON \
-	  -DTINTWELL_TESTS=ON >/dev/null
+	@$(CMAKE_CONFIGURE) -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTINTWELL_THREAD_SANITIZE=ON \
+	  -DTINTWELL_TESTS=ON
 	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target tintwell_tests
 	TINTWELL_SOURCE_DIR=$(CURDIR) TSAN_OPTIONS=halt_on_error=1 $(TSAN_BUILD)/tintwell_tests \
 	  --gtest_brief=1 --gtest_filter='$(TSAN_TESTS)'
 
 fuzz-build: setup-test
-	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DTINTWELL_FUZZ=ON >/dev/null
+	@$(CMAKE_CONFIGURE) -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWELL_FUZZ=ON
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target tintwell_fuzzers
 
 fuzz-smoke: fuzz-build
@@ -82,8 +85,8 @@ fuzz-smoke: fuzz-build
 # vector one (the build option TINTWELL_SIMD=OFF).
 PORTABLE_BUILD ?= build-portable
 portable-test: setup-test
-	@cmake -S . -B $(PORTABLE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWELL_SIMD=OFF \
-	  -DTINTWELL_LTO=OFF -DTINTWELL_TESTS=ON >/dev/null
+	@$(CMAKE_CONFIGURE) -S . -B $(PORTABLE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTINTWELL_SIMD=OFF -DTINTWELL_LTO=OFF -DTINTWELL_TESTS=ON
 	@cmake --build $(PORTABLE_BUILD) -j $(JOBS) --target tintwell_tests
 	TINTWELL_SOURCE_DIR=$(CURDIR) $(PORTABLE_BUILD)/tintwell_tests --gtest_brief=1
 
@@ -91,8 +94,8 @@ portable-test: setup-test
 # ARM, run under qemu-user.
 AARCH64_BUILD ?= build-aarch64
 cross-test: setup-test
-	@cmake -S cmake/logic_only -B $(AARCH64_BUILD) \
-	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64.cmake >/dev/null
+	@$(CMAKE_CONFIGURE) -S cmake/logic_only -B $(AARCH64_BUILD) \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64.cmake
 	@cmake --build $(AARCH64_BUILD) -j $(JOBS) --target tintwell_logic_tests
 	TINTWELL_SOURCE_DIR=$(CURDIR) qemu-aarch64 $(AARCH64_BUILD)/tintwell_logic_tests --gtest_brief=1
 
@@ -116,7 +119,8 @@ run: build
 	    echo "The run wrote, in $(BUILD)/example: $$*"; \
 	    echo "Look at one on the terminal with: cat $(BUILD)/example/$$1"; fi; }
 
-# The stripped program, its manual page and README under PREFIX (and DESTDIR):
+# The stripped program and what the package installs with it under PREFIX (and
+# DESTDIR):
 # make install PREFIX=$$HOME/.local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX) --strip
@@ -126,8 +130,11 @@ deb: setup-deb build
 	@cd $(BUILD) && cpack -G DEB >/dev/null
 	@ls $(BUILD)/tintwell_*.deb
 
-deb-test: deb
+deb-test: setup-test deb
 	@bash tests/package/deb_package_test.sh $(BUILD)
+
+man-test: setup-test build
+	@bash tests/package/manual_page_test.sh $(BUILD)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

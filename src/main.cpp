@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -22,15 +23,11 @@
 #include "platform/terminal_display.h"
 #include "platform/terminal_facts.h"
 #include "platform/tty_keyboard.h"
+#include "platform/write_error.h"
 
 namespace {
 
 using namespace tintwell;
-
-// Exit status for a command line the program cannot follow.
-constexpr int exitUsage = 2;
-// Exit status for a run that ended well but whose picture could not be written.
-constexpr int exitWriteError = 1;
 
 // The devices the settings ask for: a quiet run has no screen and no sound, a run
 // without waits jumps over them (and sounds nothing: its tones could not finish), a
@@ -61,11 +58,6 @@ struct Outcome {
   std::string stderrLine;
   bool soundLeftBehind = false;
 };
-
-// The line for an output that could not be written, with the error's own text.
-std::string writeErrorLine(int error) {
-  return std::string("tintwell: write error: ") + std::strerror(error) + "\n";
-}
 
 // What the end of the run's output changes in how it ended: a terminating signal
 // that cut it (or came after the run's last step) ends the process by that signal;
@@ -109,20 +101,31 @@ Outcome runOnThisMachine(const RunSettings& settings) {
   endProcess(outcome.status, outcome.soundLeftBehind);
 }
 
+// Makes the directory the current one. Empty when that worked, else what went wrong.
+std::string enterDirectory(const std::string& directory) {
+  if (::chdir(directory.c_str()) == 0) return {};
+  return "cannot change to directory '" + directory + "': " + std::strerror(errno);
+}
+
 int usageError(const UsageError& error) {
   std::fprintf(stderr, "tintwell: %s\nTry 'tintwell --help'.\n", error.message.c_str());
   return exitUsage;
 }
 
+// The text on stdout; a write that fails is told on stderr, as a tool in a
+// pipeline must, instead of being lost with a status of 0.
+int print(const std::string& text, ProgramOutput& errors) {
+  ProgramOutput out(duplicateDescriptor(STDOUT_FILENO));
+  const WriteResult result = out.write(text);
+  if (result.kind != WriteResult::Kind::failed) return exitComplete;
+  errors.write(writeErrorLine(result.error));
+  return exitWriteError;
+}
+
 int follow(const CommandLine& commandLine, ProgramOutput& errors) {
-  if (std::holds_alternative<ShowHelp>(commandLine)) {
-    std::fwrite(usageText.data(), 1, usageText.size(), stdout);
-    return 0;
-  }
-  if (std::holds_alternative<ShowVersion>(commandLine)) {
-    std::printf("tintwell %s\n", TINTWELL_VERSION);
-    return 0;
-  }
+  if (std::holds_alternative<ShowHelp>(commandLine)) return print(helpText(), errors);
+  if (std::holds_alternative<ShowVersion>(commandLine))
+    return print(versionText(TINTWELL_VERSION, TINTWELL_COPYRIGHT), errors);
   if (const auto* error = std::get_if<UsageError>(&commandLine)) return usageError(*error);
   const auto& settings = std::get<RunSettings>(commandLine);
   if (!settings.directory.empty()) {
@@ -143,7 +146,10 @@ int runProcess(int argc, char* argv[]) {
   SignalWatch signals;
   ProgramOutput errors(duplicateDescriptor(STDERR_FILENO));
   try {
-    return follow(parseCommandLine(argc, argv), errors);
+    const int status = follow(parseCommandLine(argc, argv), errors);
+    // A signal that cut the help or version text short ends the process too.
+    if (const int signalNumber = SignalWatch::pendingTermination()) dieBySignal(signalNumber);
+    return status;
   } catch (const std::exception& fault) {
     errors.write(std::string("tintwell: internal fault: ") + fault.what() + "\n");
   } catch (...) {

@@ -87,10 +87,10 @@ RunEnding ending(RunEnding::Kind kind, std::string file, int line = 0) {
 
 }  // namespace
 
-RunEnding failedEnding(ErrorCode code, std::string file, int line, std::string_view note) {
+RunEnding failedEnding(ErrorCode code, std::string file, int line, std::string note) {
   RunEnding made = ending(RunEnding::Kind::failed, std::move(file), line);
   made.code = code;
-  made.note = note;
+  made.note = std::move(note);
   return made;
 }
 

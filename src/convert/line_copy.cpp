@@ -58,20 +58,19 @@ void copyPlainLines(OpenFile& in, OpenFile& out, std::string_view prefix, bool l
 
 }  // namespace
 
-void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, CopiedFiles names) {
+void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix) {
   const bool lineFeedEnds = reader.loneLineFeed() == LoneLineFeed::endsLine;
   std::string padded(prefix.size() + 32, '\0');
   padded.replace(0, prefix.size(), prefix);
   const std::string_view paddedPrefix(padded.data(), prefix.size());
   std::string spill;
   for (;;) {
-    OpenFile& in = onFile(names.source, [&]() -> OpenFile& { return reader.file(); });
-    OpenFile& out = onFile(names.output, [&]() -> OpenFile& { return writer.file(); });
+    OpenFile& in = reader.file();
+    OpenFile& out = writer.file();
     // A prefix too long for any line is left to the writer to refuse.
     if (prefix.size() <= longestText) copyPlainLines(in, out, paddedPrefix, lineFeedEnds);
-    if (onFile(names.source, [&] { return reader.atEnd(); })) return;
-    const std::string_view line = onFile(names.source, [&] { return reader.readLine(spill); });
-    onFile(names.output, [&] { writer.writeLine(prefix, line); });
+    if (reader.atEnd()) return;
+    writer.writeLine(prefix, reader.readLine(spill));
   }
 }
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <stdexcept>
 
 namespace tintwell {
 namespace {
@@ -29,6 +30,9 @@ struct EmergencyState {
 EmergencyState emergency;
 // Set by a handler, taken by the program's thread: lock-free, so a handler may set it.
 std::atomic<bool> redrawRequested{false};
+// The handlers share one set of saved actions and terminal state: a second watch
+// would overwrite the first one's.
+std::atomic<bool> watchAlive{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 constexpr int handledCount = static_cast<int>(TerminalSignals::handledSignals.size());
@@ -142,6 +146,7 @@ sigset_t suspendSet() {
 TerminalSignals::TerminalSignals(int modesFd, const termios& savedModes, const termios& runModes,
                                  int outputFd, const std::string& restoreBytes,
                                  const std::string& startBytes) {
+  if (watchAlive.exchange(true)) throw std::logic_error("a second TerminalSignals while one lives");
   emergency.modesFd = modesFd;
   emergency.outputFd = outputFd;
   emergency.savedModes = savedModes;
@@ -171,6 +176,7 @@ TerminalSignals::~TerminalSignals() {
   for (int i = 0; i < handledCount; ++i) sigaction(handledSignals[i], &previousActions[i], nullptr);
   for (int i = 0; i < crashCount; ++i)
     sigaction(crashSignals[i], &previousCrashActions[i], nullptr);
+  watchAlive.store(false);
 }
 
 bool TerminalSignals::takeRedrawRequest() {
