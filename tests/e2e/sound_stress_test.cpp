@@ -103,37 +103,64 @@ TEST(SoundWithoutAThread, IsSilentAndTheRunKeepsItsPictureAndStatus) {
   expectModesRestored(session);
 }
 
-// Started with stdin, stdout and stderr closed, and a sound library that writes to
-// fds 1 and 2: every file the run writes holds what it should and nothing else.
+// Started with stdin, stdout and stderr closed, with a tone: every file the run
+// writes holds what it should and nothing else. The sound library writes to fds 1
+// and 2; a run without waits ends (and writes its stderr line) while the sound
+// would still be starting, a race that is run a few times over.
 TEST(ClosedStandardDescriptors, NoOutputTakesTheirPlace) {
+  const std::string redHi = "\x1b[0;31m\x1b[2J\r\n\x1b[0;31mHi\r\n";
+  const std::string redOk = "\x1b[0;31m\x1b[2J\r\n\x1b[0;31mok\r\n";
   struct Case {
     const char* name;
     std::string configuration;
+    std::vector<std::string> arguments;
+    int runs;
     int exitStatus;
+    std::string longAns;  // empty: no such file
   };
+  const std::string entries = crlfLines({"news.txt news.ans red"});
   const Case cases[] = {
       {"a siren after the conversion",
-       crlfLines({"news.txt news.ans red", "missing.txt out.ans red"}), 1},
-      {"the error sweep after the conversion", crlfLines({"news.txt news.ans red", "news.txt"}), 5},
+       entries + crlfLines({"missing.txt out.ans red"}),
+       {},
+       1,
+       1,
+       ""},
+      {"the error sweep after the conversion", entries + crlfLines({"news.txt"}), {}, 1, 5, ""},
+      // A line too long for the program fails the entry with its output open.
+      {"no waits, an error with the output open",
+       entries + crlfLines({"long.txt long.ans red"}),
+       {"-n"},
+       8,
+       5,
+       redOk},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    WorkFolder folder;
-    folder.write("tintwell.cfg", c.configuration);
-    folder.write("news.txt", "Hi\r\n");
-    PlainOptions options;
-    options.input = options.output = options.errors = closedFd;
-    options.environment = {{"LD_LIBRARY_PATH", STAND_IN_SOUND_DIRECTORY},
-                           {"TINTWELL_STAND_IN", "chatter"}};
-    PlainRun run(folder.path(), options);
-    run.waitForEnd();
-    ASSERT_FALSE(run.timedOut());
-    EXPECT_EQ(run.exitStatus(), c.exitStatus) << "ended by signal " << run.terminatingSignal();
-    EXPECT_EQ(folder.read("news.ans"), "\x1b[0;31m\x1b[2J\r\n\x1b[0;31mHi\r\n");
-    std::vector<std::string> names;
-    for (const auto& file : std::filesystem::directory_iterator(folder.path()))
-      names.push_back(file.path().filename().string());
-    EXPECT_EQ(names.size(), 3u) << "a file the run should not have made";
+    for (int run = 0; run < c.runs; ++run) {
+      WorkFolder folder;
+      folder.write("tintwell.cfg", c.configuration);
+      folder.write("news.txt", "Hi\r\n");
+      folder.write("long.txt", "ok\r\n" + std::string(40000, 'x') + "\r\n");
+      PlainOptions options;
+      options.arguments = c.arguments;
+      options.input = options.output = options.errors = closedFd;
+      options.environment = {{"LD_LIBRARY_PATH", STAND_IN_SOUND_DIRECTORY},
+                             {"TINTWELL_STAND_IN", "chatter"}};
+      PlainRun program(folder.path(), options);
+      program.waitForEnd();
+      ASSERT_FALSE(program.timedOut());
+      EXPECT_EQ(program.exitStatus(), c.exitStatus)
+          << "ended by signal " << program.terminatingSignal();
+      EXPECT_EQ(folder.read("news.ans"), redHi);
+      if (!c.longAns.empty()) {
+        EXPECT_EQ(folder.read("long.ans"), c.longAns) << "run " << run;
+      }
+      std::vector<std::string> names;
+      for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(file.path().filename().string());
+      EXPECT_EQ(names.size(), c.longAns.empty() ? 4u : 5u) << "a file the run should not have made";
+    }
   }
 }
 
