@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -48,7 +49,10 @@ TEST_P(StderrLineTest, NamesTheFileAndWhatWentWrong) {
   });
   ASSERT_FALSE(session.timedOut());
 
-  EXPECT_EQ(session.exitStatus(), ending.exitStatus);
+  EXPECT_EQ(session.shellStatus(), ending.exitStatus);
+  if (ending.pressCtrlC) {
+    EXPECT_EQ(session.terminatingSignal(), SIGINT);
+  }
   EXPECT_EQ(folder.read("stderr.txt"), ending.stderrText);
 }
 
