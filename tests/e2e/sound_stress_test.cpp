@@ -109,7 +109,6 @@ TEST(SoundWithoutAThread, IsSilentAndTheRunKeepsItsPictureAndStatus) {
 // would still be starting, a race that is run a few times over.
 TEST(ClosedStandardDescriptors, NoOutputTakesTheirPlace) {
   const std::string redHi = "\x1b[0;31m\x1b[2J\r\n\x1b[0;31mHi\r\n";
-  const std::string redOk = "\x1b[0;31m\x1b[2J\r\n\x1b[0;31mok\r\n";
   struct Case {
     const char* name;
     std::string configuration;
@@ -127,13 +126,14 @@ TEST(ClosedStandardDescriptors, NoOutputTakesTheirPlace) {
        1,
        ""},
       {"the error sweep after the conversion", entries + crlfLines({"news.txt"}), {}, 1, 5, ""},
-      // A line too long for the program fails the entry with its output open.
+      // A line too long for the program fails the entry with its output open: the
+      // output is never made, and no temporary file of it is left either.
       {"no waits, an error with the output open",
        entries + crlfLines({"long.txt long.ans red"}),
        {"-n"},
        8,
        5,
-       redOk},
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
