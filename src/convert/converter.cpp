@@ -30,6 +30,8 @@ std::string linePrefix(const BulletinEntry& entry) {
 
 EntryCheck checkBulletin(BulletinEntry& entry, OpenFileTable& files) {
   if (!mapForeground(entry)) return EntryCheck::colourRejected;
+  if (!entry.background.empty() && !passesBackgroundCheck(entry.background))
+    return EntryCheck::backgroundRejected;
   if (!probeFile(files, entry.sourcePath)) return EntryCheck::sourceMissing;
   return EntryCheck::ready;
 }

@@ -196,7 +196,6 @@ void copyPlainLines(OpenFile& in, OpenFile& out, std::string_view prefix, CopyWa
 }  // namespace
 
 void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, BlockScan scan) {
-  const CopyWalk walk = chooseWalk(scan, reader.loneLineFeed() == LoneLineFeed::endsLine);
   std::string padded(prefix.size() + widestMove, '\0');
   padded.replace(0, prefix.size(), prefix);
   const std::string_view paddedPrefix(padded.data(), prefix.size());
@@ -204,8 +203,11 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
   for (;;) {
     OpenFile& in = reader.file();
     OpenFile& out = writer.file();
-    // A prefix too long for any line is left to the writer to refuse.
-    if (prefix.size() <= longestText) copyPlainLines(in, out, paddedPrefix, walk);
+    // A prefix too long for any line is left to the writer to refuse; lines whose
+    // rule for a lone LF is still to be decided go through the reader.
+    const LoneLineFeed rule = reader.loneLineFeed();
+    if (prefix.size() <= longestText && rule != LoneLineFeed::firstLineEnd)
+      copyPlainLines(in, out, paddedPrefix, chooseWalk(scan, rule == LoneLineFeed::endsLine));
     if (reader.atEnd()) return;
     writer.writeLine(prefix, reader.readLine(spill));
   }

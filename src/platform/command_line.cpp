@@ -8,21 +8,26 @@
 #include <array>
 #include <string>
 
+#include "core/shown_bytes.h"
+
 namespace tintwell {
 namespace {
 
-// The value getopt_long gives for --lf, which has no short form.
+// The values getopt_long gives for the options that have no short form.
 constexpr int lfOption = 256;
+constexpr int checkOption = 257;
 
-constexpr const char* shortOptions = ":c:C:nqmhV";
+constexpr const char* shortOptions = ":c:C:nqmkhV";
 
-constexpr std::array<option, 9> longOptions = {{
+constexpr std::array<option, 11> longOptions = {{
     {"config", required_argument, nullptr, 'c'},
     {"directory", required_argument, nullptr, 'C'},
     {"no-wait", no_argument, nullptr, 'n'},
     {"quiet", no_argument, nullptr, 'q'},
     {"mute", no_argument, nullptr, 'm'},
     {"lf", no_argument, nullptr, lfOption},
+    {"keep-going", no_argument, nullptr, 'k'},
+    {"check", no_argument, nullptr, checkOption},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -34,8 +39,10 @@ const option* longOptionOf(int value) {
   return nullptr;
 }
 
+// Quoted, with every byte that would not show as itself written \xNN: a message
+// stays one line and never reaches the terminal as a control sequence.
 std::string quoted(const std::string& text) {
-  return "'" + text + "'";
+  return "'" + shownBytes(text) + "'";
 }
 
 // The option as the user wrote it: its long form up to any "=", or its letter.
@@ -73,6 +80,12 @@ void apply(int value, RunSettings& settings) {
       break;
     case lfOption:
       settings.lfEndsLine = true;
+      break;
+    case 'k':
+      settings.keepGoing = true;
+      break;
+    case checkOption:
+      settings.check = settings.quiet = settings.noWait = true;
       break;
   }
 }

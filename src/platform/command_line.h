@@ -30,6 +30,12 @@ inline constexpr std::array helpOptions = {
             "(implies --no-wait)"},
     HelpRow{"-m, --mute", "no sound; the timing stays"},
     HelpRow{"    --lf", "in bulletins, a lone LF also ends a line"},
+    HelpRow{"-k, --keep-going",
+            "after a failing entry, go on with the next one; the\n"
+            "exit status is that of the first failure"},
+    HelpRow{"    --check",
+            "check every entry and write nothing: one line on\n"
+            "stderr per problem (implies --quiet)"},
     HelpRow{"-h, --help", "show this text and exit"},
     HelpRow{"-V, --version", "show the version and exit"},
 };

@@ -28,10 +28,10 @@ std::string describe(const CommandLine& line) {
   if (std::holds_alternative<ShowVersion>(line)) return "version";
   if (const auto* error = std::get_if<UsageError>(&line)) return "usage error: " + error->message;
   const auto& settings = std::get<RunSettings>(line);
-  return "run: config '" + settings.configurationFile + "' directory '" + settings.directory +
-         "' noWait " + std::to_string(settings.noWait) + " quiet " +
-         std::to_string(settings.quiet) + " mute " + std::to_string(settings.mute) + " lf " +
-         std::to_string(settings.lfEndsLine);
+  return "run: config '" + settings.configurationFile + "' directory '" +
+         settings.directory.value_or("(none)") + "' noWait " + std::to_string(settings.noWait) +
+         " quiet " + std::to_string(settings.quiet) + " mute " + std::to_string(settings.mute) +
+         " lf " + std::to_string(settings.lfEndsLine);
 }
 
 TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
@@ -56,6 +56,10 @@ TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
       {{"-m"}, with([](RunSettings& s) { s.mute = true; })},
       {{"--mute"}, with([](RunSettings& s) { s.mute = true; })},
       {{"--lf"}, with([](RunSettings& s) { s.lfEndsLine = true; })},
+      {{"-k"}, with([](RunSettings& s) { s.keepGoing = true; })},
+      {{"--keep-going"}, with([](RunSettings& s) { s.keepGoing = true; })},
+      {{"--check"}, with([](RunSettings& s) { s.check = s.quiet = s.noWait = true; })},
+      {{"--check=yes"}, UsageError{"option '--check' takes no argument"}},
       {{"-nm"}, with([](RunSettings& s) { s.noWait = s.mute = true; })},
       {{"-mnc", "x.cfg", "--lf"}, with([](RunSettings& s) {
          s.noWait = s.mute = s.lfEndsLine = true;
@@ -84,6 +88,13 @@ TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
       {{"-n", "other.cfg"}, UsageError{"unexpected argument 'other.cfg'"}},
       {{"--", "-n"}, UsageError{"unexpected argument '-n'"}},
       {{"-"}, UsageError{"unexpected argument '-'"}},
+      // An empty directory is kept, to be refused when it is entered.
+      {{"-C", ""}, with([](RunSettings& s) { s.directory = ""; })},
+      // What the user typed is shown, but never as a control sequence or two lines.
+      {{"a\nb"}, UsageError{"unexpected argument 'a\\x0ab'"}},
+      {{"--\x1b[2J"}, UsageError{"unknown option '--\\x1b[2J'"}},
+      {{"-\x9b"}, UsageError{"unknown option '-\\x9b'"}},
+      {{"\xef\xbb\xbf-n"}, UsageError{"unexpected argument '\\xef\\xbb\\xbf-n'"}},
   };
   for (const Case& c : cases) {
     std::string shown;

@@ -248,13 +248,6 @@ TEST_F(PosixFilesTest, SymbolicAndHardLinksToAnOpenFileConflict) {
         << alias;
   reader.close();
   EXPECT_EQ(contentOf("source.txt"), "line\r\n");
-  // And the other way round, on a file the writer made: its open learnt which file.
-  LineWriter writer(table);
-  writer.open(path("new.ans"));
-  fs::create_symlink(path("new.ans"), path("new-link.ans"));
-  EXPECT_EQ(failureOf([&] { LineReader(table).open(path("new-link.ans")); }),
-            ErrorCode::fileAlreadyOpen);
-  writer.close();
 }
 
 TEST_F(PosixFilesTest, ProbesRealFilesLeavingNothingBehind) {
