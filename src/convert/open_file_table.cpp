@@ -57,10 +57,9 @@ FileBuffer OpenFileTable::takeBuffer() {
   return buffer;
 }
 
-// Whether a file open now could stand in the way of a new entry in `mode`.
-bool OpenFileTable::mayConflict(FileMode mode) const {
+bool OpenFileTable::writerOpen() const {
   for (const auto& open : entries_)
-    if (open && (mode == FileMode::writing || open->mode == FileMode::writing)) return true;
+    if (open && open->mode == FileMode::writing) return true;
   return false;
 }
 
@@ -75,10 +74,11 @@ bool OpenFileTable::conflicts(const OpenFile& open, FileMode mode, const std::st
 
 int OpenFileTable::reserve(std::string_view path, FileMode mode) {
   std::string resolvedName = resolveName(path, files_);
-  // Another name of an open file is found by the file's identity, which is looked up
-  // only when such a file could be in the way; an open learns it on the way.
+  // Another name of an open file is found by the file's identity. A reader's or the
+  // probe's is looked up only when a writer is open (an open learns it on the way);
+  // an output's always, since a file opened after it may be in its way.
   std::optional<FileIdentity> identity;
-  if (mayConflict(mode)) identity = files_.identify(resolvedName);
+  if (mode == FileMode::writing || writerOpen()) identity = files_.identify(resolvedName);
   for (const auto& open : entries_)
     if (open && conflicts(*open, mode, resolvedName, identity))
       raiseRunError(ErrorCode::fileAlreadyOpen, path);
@@ -121,11 +121,11 @@ int OpenFileTable::openFile(std::string_view path, FileMode mode) {
     open.pendingCut = !open.replacement;
   }
   // A file opened as it is has its identity from the open, where the open learnt
-  // it; a new one only now.
-  if (!open.identity)
-    open.identity = opening.opened.identity && !open.replacement
-                        ? opening.opened.identity
-                        : files_.identify(open.resolvedName);
+  // it. A replaced output has the one its name had: it is made under that name only
+  // when it is closed.
+  if (!open.identity && !open.replacement)
+    open.identity =
+        opening.opened.identity ? opening.opened.identity : files_.identify(open.resolvedName);
   return fileNumber;
 }
 

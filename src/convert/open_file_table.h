@@ -122,7 +122,7 @@ class OpenFileTable {
  private:
   bool conflicts(const OpenFile& open, FileMode mode, const std::string& resolvedName,
                  const std::optional<FileIdentity>& identity) const;
-  bool mayConflict(FileMode mode) const;
+  bool writerOpen() const;
   FileBuffer takeBuffer();
   std::optional<ErrorCode> writeOutHeld(int fileNumber);
   // Releases the file without keeping anything of what a replacing writer wrote.
