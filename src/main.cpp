@@ -1,18 +1,27 @@
 // SPDX-License-Identifier: MIT
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <exception>
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
+#include "console/board_terminal.h"
+#include "console/display_mode.h"
 #include "control/program.h"
 #include "control/run.h"
 #include "control/run_ending.h"
+#include "platform/board_view.h"
 #include "platform/command_line.h"
 #include "platform/posix_file_system.h"
 #include "platform/quiet_devices.h"
+#include "platform/record_date.h"
 #include "platform/sdl_tone_output.h"
 #include "platform/signals.h"
 #include "platform/system_clock.h"
@@ -80,6 +89,40 @@ int usageError(const UsageError& error) {
   return exitUsage;
 }
 
+// --view: each file as a board terminal shows it, in colour on a terminal that has
+// them. Exit status 1 when a file could not be read or the output refused the text.
+int viewFiles(const ViewFiles& view) {
+  const TerminalFacts facts = readTerminalFacts();
+  const bool useColour = isatty(STDOUT_FILENO) && facts.placesCursor &&
+                         detectDisplayMode(facts) == DisplayMode::colour;
+  int status = 0;
+  std::vector<Cell> rows;
+  for (const std::string& path : view.files) {
+    BoardTerminal terminal;
+    FileBlocks blocks(path);
+    bool written = true;
+    while (const auto block = blocks.next()) {
+      const bool more = terminal.feed(*block);
+      rows.clear();
+      terminal.takeFinishedRows(rows);
+      written = written && writeAll(STDOUT_FILENO, boardRowsText(rows, useColour));
+      if (!more || !written) break;
+    }
+    if (!blocks.failure().empty()) {
+      std::fprintf(stderr, "tintwell: cannot read '%s': %s\n", path.c_str(),
+                   blocks.failure().c_str());
+      status = 1;
+    }
+    rows.clear();
+    terminal.finish(rows);
+    if (!written || !writeAll(STDOUT_FILENO, boardRowsText(rows, useColour))) {
+      std::fprintf(stderr, "tintwell: cannot write the view: %s\n", std::strerror(errno));
+      return 1;
+    }
+  }
+  return status;
+}
+
 int follow(const CommandLine& commandLine) {
   if (std::holds_alternative<ShowHelp>(commandLine)) {
     std::fwrite(usageText.data(), 1, usageText.size(), stdout);
@@ -90,13 +133,24 @@ int follow(const CommandLine& commandLine) {
     return 0;
   }
   if (const auto* error = std::get_if<UsageError>(&commandLine)) return usageError(*error);
-  const auto& settings = std::get<RunSettings>(commandLine);
-  if (!settings.directory.empty()) {
-    const std::string refusal = enterDirectory(settings.directory);
+  const auto* view = std::get_if<ViewFiles>(&commandLine);
+  RunSettings settings = view ? RunSettings{} : std::get<RunSettings>(commandLine);
+  const std::string& directory = view ? view->directory : settings.directory;
+  if (!directory.empty()) {
+    const std::string refusal = enterDirectory(directory);
     if (!refusal.empty()) {
       std::fprintf(stderr, "tintwell: %s\n", refusal.c_str());
       return exitUsage;
     }
+  }
+  if (view) return viewFiles(*view);
+  if (settings.sauce) {
+    const RecordDate date = recordDate(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr));
+    if (!date.problem.empty()) {
+      std::fprintf(stderr, "tintwell: %s\n", date.problem.c_str());
+      return exitUsage;
+    }
+    settings.sauceDate = date.date;
   }
   return tellEnding(runOnThisMachine(settings));
 }

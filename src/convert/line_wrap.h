@@ -7,14 +7,9 @@
 #include <utility>
 #include <vector>
 
-namespace tintwell {
+#include "core/run_settings.h"
 
-// The widths a line can be wrapped to, and the one taken when none is given: one
-// column short of a board's 80, since a board terminal moves to the next line as
-// soon as its last column is written.
-inline constexpr int narrowestWrap = 20;
-inline constexpr int widestWrap = 255;
-inline constexpr int defaultWrap = 79;
+namespace tintwell {
 
 // A line as the pieces it is written as, each one output line.
 class WrappedLine {

@@ -7,23 +7,30 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace tintwell {
 namespace {
 
-// The value getopt_long gives for --lf, which has no short form.
+// The values getopt_long gives for the options that have no short form.
 constexpr int lfOption = 256;
+constexpr int sauceOption = 257;
+constexpr int viewOption = 258;
 
-constexpr const char* shortOptions = ":c:C:nqmhV";
+constexpr const char* shortOptions = ":c:C:nqmhVuw::";
 
-constexpr std::array<option, 9> longOptions = {{
+constexpr std::array<option, 13> longOptions = {{
     {"config", required_argument, nullptr, 'c'},
     {"directory", required_argument, nullptr, 'C'},
     {"no-wait", no_argument, nullptr, 'n'},
     {"quiet", no_argument, nullptr, 'q'},
     {"mute", no_argument, nullptr, 'm'},
     {"lf", no_argument, nullptr, lfOption},
+    {"utf8", no_argument, nullptr, 'u'},
+    {"wrap", optional_argument, nullptr, 'w'},
+    {"sauce", no_argument, nullptr, sauceOption},
+    {"view", no_argument, nullptr, viewOption},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -54,7 +61,29 @@ UsageError refused(const char* lastArgument) {
   return {"unknown option " + quoted(std::string("-") + static_cast<char>(optopt))};
 }
 
-void apply(int value, RunSettings& settings) {
+// The COLS of --wrap=COLS: 20 to 255, 79 when none is given; 0 when it is none of
+// them.
+int wrapWidth(const char* given) {
+  if (given == nullptr) return defaultWrap;
+  const std::string text = given;
+  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+    return 0;
+  const int width = std::stoi(text);
+  return width >= narrowestWrap && width <= widestWrap ? width : 0;
+}
+
+// A stray argument right after a bare --wrap is most likely its width.
+std::string strayArgument(int argc, char* const argv[], int at) {
+  std::string message = "unexpected argument " + quoted(argv[at]);
+  const std::string before = at > 1 && at <= argc ? argv[at - 1] : "";
+  if ((before == "-w" || before == "--wrap") && wrapWidth(argv[at]) != 0)
+    message += " (a width goes right after the option: -w" + std::string(argv[at]) +
+               " or --wrap=" + argv[at] + ")";
+  return message;
+}
+
+// Applies an option to the settings; a refusal when its argument is not one it takes.
+std::optional<UsageError> apply(int value, const char* lastArgument, RunSettings& settings) {
   switch (value) {
     case 'c':
       settings.configurationFile = optarg;
@@ -75,13 +104,28 @@ void apply(int value, RunSettings& settings) {
     case lfOption:
       settings.lfEndsLine = true;
       break;
+    case 'u':
+      settings.utf8 = true;
+      break;
+    case 'w':
+      settings.wrapColumns = wrapWidth(optarg);
+      if (settings.wrapColumns == 0)
+        return UsageError{"option " + quoted(writtenName(lastArgument, value)) +
+                          " takes a width from " + std::to_string(narrowestWrap) + " to " +
+                          std::to_string(widestWrap) + ", not " + quoted(optarg)};
+      break;
+    case sauceOption:
+      settings.sauce = true;
+      break;
   }
+  return std::nullopt;
 }
 
 }  // namespace
 
 CommandLine parseCommandLine(int argc, char* const argv[]) {
   RunSettings settings;
+  bool view = false;
   optind = 0;  // a fresh start, also after an earlier parse
   opterr = 0;  // the messages are the program's own
   int value;
@@ -92,9 +136,18 @@ CommandLine parseCommandLine(int argc, char* const argv[]) {
       return UsageError{"option " + quoted(writtenName(argv[optind - 1], optopt)) +
                         " needs an argument"};
     if (value == '?') return refused(argv[optind - 1]);
-    apply(value, settings);
+    if (value == viewOption) {
+      view = true;
+      continue;
+    }
+    if (std::optional<UsageError> refusal = apply(value, argv[optind - 1], settings))
+      return *refusal;
   }
-  if (optind < argc) return UsageError{"unexpected argument " + quoted(argv[optind])};
+  if (view) {
+    if (optind == argc) return UsageError{"option '--view' needs a FILE"};
+    return ViewFiles{std::vector<std::string>(argv + optind, argv + argc), settings.directory};
+  }
+  if (optind < argc) return UsageError{strayArgument(argc, argv, optind)};
   return settings;
 }
 

@@ -27,11 +27,17 @@ std::string describe(const CommandLine& line) {
   if (std::holds_alternative<ShowHelp>(line)) return "help";
   if (std::holds_alternative<ShowVersion>(line)) return "version";
   if (const auto* error = std::get_if<UsageError>(&line)) return "usage error: " + error->message;
+  if (const auto* view = std::get_if<ViewFiles>(&line)) {
+    std::string files;
+    for (const std::string& file : view->files) files += " '" + file + "'";
+    return "view:" + files + " directory '" + view->directory + "'";
+  }
   const auto& settings = std::get<RunSettings>(line);
   return "run: config '" + settings.configurationFile + "' directory '" + settings.directory +
          "' noWait " + std::to_string(settings.noWait) + " quiet " +
          std::to_string(settings.quiet) + " mute " + std::to_string(settings.mute) + " lf " +
-         std::to_string(settings.lfEndsLine);
+         std::to_string(settings.lfEndsLine) + " utf8 " + std::to_string(settings.utf8) + " wrap " +
+         std::to_string(settings.wrapColumns) + " sauce " + std::to_string(settings.sauce);
 }
 
 TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
@@ -61,6 +67,32 @@ TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
          s.noWait = s.mute = s.lfEndsLine = true;
          s.configurationFile = "x.cfg";
        })},
+      {{"-u"}, with([](RunSettings& s) { s.utf8 = true; })},
+      {{"--utf8"}, with([](RunSettings& s) { s.utf8 = true; })},
+      {{"-w"}, with([](RunSettings& s) { s.wrapColumns = 79; })},
+      {{"--wrap"}, with([](RunSettings& s) { s.wrapColumns = 79; })},
+      {{"-w72"}, with([](RunSettings& s) { s.wrapColumns = 72; })},
+      {{"--wrap=20"}, with([](RunSettings& s) { s.wrapColumns = 20; })},
+      {{"--wrap=255"}, with([](RunSettings& s) { s.wrapColumns = 255; })},
+      {{"-uw40", "--sauce"}, with([](RunSettings& s) {
+         s.utf8 = s.sauce = true;
+         s.wrapColumns = 40;
+       })},
+      {{"--sauce"}, with([](RunSettings& s) { s.sauce = true; })},
+      {{"--view", "a.ans"}, ViewFiles{{"a.ans"}, ""}},
+      {{"--view", "a.ans", "-n", "b.ans"}, ViewFiles{{"a.ans", "b.ans"}, ""}},
+      {{"a.ans", "--view", "-C", "board"}, ViewFiles{{"a.ans"}, "board"}},
+      {{"--view", "--", "-odd.ans"}, ViewFiles{{"-odd.ans"}, ""}},
+      {{"--view"}, UsageError{"option '--view' needs a FILE"}},
+      {{"--view=a.ans"}, UsageError{"option '--view' takes no argument"}},
+      {{"-w19"}, UsageError{"option '-w' takes a width from 20 to 255, not '19'"}},
+      {{"--wrap=256"}, UsageError{"option '--wrap' takes a width from 20 to 255, not '256'"}},
+      {{"--wrap="}, UsageError{"option '--wrap' takes a width from 20 to 255, not ''"}},
+      {{"--wrap=+80"}, UsageError{"option '--wrap' takes a width from 20 to 255, not '+80'"}},
+      {{"-w", "72"},
+       UsageError{"unexpected argument '72' (a width goes right after the option: -w72 or "
+                  "--wrap=72)"}},
+      {{"--utf8=yes"}, UsageError{"option '--utf8' takes no argument"}},
       // A unique beginning of a long option is that option.
       {{"--no-w"}, with([](RunSettings& s) { s.noWait = true; })},
       {{"-c", "a.cfg", "-c", "b.cfg"}, with([](RunSettings& s) { s.configurationFile = "b.cfg"; })},
