@@ -96,12 +96,6 @@ std::string_view cp437FormOf(char32_t codePoint) {
   return {found->bytes, found->size};
 }
 
-bool hasNonAscii(std::string_view text) {
-  const auto* from = reinterpret_cast<const unsigned char*>(text.data());
-  const auto* end = from + text.size();
-  return skipAscii(from, end) != end;
-}
-
 Cp437Conversion appendCp437(std::string_view text, std::string& out, bool more) {
   const auto* const start = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const end = start + text.size();

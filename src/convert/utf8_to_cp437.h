@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -29,7 +31,19 @@ Cp437Conversion appendCp437(std::string_view text, std::string& out, bool more =
 // The bytes one character outside ASCII is written as: its form, or "?".
 std::string_view cp437FormOf(char32_t codePoint);
 
-// Whether any byte of `text` is above 0x7F.
-bool hasNonAscii(std::string_view text);
+// Whether any byte of `text` is above 0x7F. Eight bytes at a time: it is asked of
+// every plain line of a UTF-8 bulletin.
+inline bool hasNonAscii(std::string_view text) {
+  constexpr std::uint64_t highBits = 0x8080808080808080;
+  const char* from = text.data();
+  const char* const end = from + text.size();
+  for (std::uint64_t word; end - from >= 8; from += 8) {
+    std::memcpy(&word, from, sizeof word);
+    if (word & highBits) return true;
+  }
+  for (; from != end; ++from)
+    if (static_cast<unsigned char>(*from) >= 0x80) return true;
+  return false;
+}
 
 }  // namespace tintwell
