@@ -4,9 +4,9 @@
 #   setup.sh build  a C++ compiler, make, CMake, pkg-config, the SDL2 and ncurses
 #                   headers: enough for make, make run and make install
 #   setup.sh test   the build level, GoogleTest, libvterm, clang with its fuzzer
-#                   runtime, on dpkg systems dpkg's package tools, and the 64-bit
-#                   ARM cross-compiler with qemu-user: make test, make fuzz,
-#                   make bench
+#                   runtime, on dpkg systems dpkg's package tools, ansilove, and
+#                   the 64-bit ARM cross-compiler with qemu-user: make test,
+#                   make fuzz, make bench
 #   setup.sh deb    the build level and dpkg's package tools: make deb
 # Whatever is found already (on PATH, by pkg-config, by a trial link) is left
 # alone, on any distribution. The rest is installed with apt-get, as root or with
@@ -74,6 +74,8 @@ check_test() {
     need "$(clang_runtime_package)" "clang's fuzzer runtime" can_link_fuzzer
   fi
   check_package_tools
+  # The renderer of board files that reads back the SAUCE record in the e2e tests.
+  need ansilove "ansilove" has_command ansilove
   # The cross-build for 64-bit ARM and its run under emulation (make cross-test); its
   # GoogleTest is built from the sources libgtest-dev ships.
   need g++-aarch64-linux-gnu "a C++ compiler for 64-bit ARM" has_command aarch64-linux-gnu-g++
