@@ -28,25 +28,10 @@ constexpr std::array<std::pair<ErrorCode, std::string_view>, 17> meanings = {{
     {ErrorCode::pathNotFound, "path not found"},
 }};
 
-// The bytes as they are, but control bytes as \xNN.
-std::string shown(std::string_view bytes) {
-  std::string out;
-  for (unsigned char byte : bytes) {
-    if (byte >= 0x20 && byte != 0x7f) {
-      out += static_cast<char>(byte);
-      continue;
-    }
-    char escaped[5];
-    std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-    out += escaped;
-  }
-  return out;
-}
-
 // "FILE: ", "FILE, line N: " or nothing.
 std::string where(const RunEnding& ending) {
   if (ending.file.empty()) return {};
-  std::string place = shown(ending.file);
+  std::string place = shownBytes(ending.file);
   if (ending.line > 0) place += ", line " + std::to_string(ending.line);
   return place + ": ";
 }
@@ -66,7 +51,7 @@ std::string body(const RunEnding& ending) {
     case Kind::failed:
       return where(ending) + errorText(ending);
     case Kind::badColour:
-      return where(ending) + "bad colour \"" + shown(ending.colour) + "\"";
+      return where(ending) + "bad colour \"" + shownBytes(ending.colour) + "\"";
     case Kind::missingBulletin:
       return where(ending) + "bulletin not found or empty";
     case Kind::missingConfiguration:
@@ -86,6 +71,20 @@ RunEnding ending(RunEnding::Kind kind, std::string file, int line = 0) {
 }
 
 }  // namespace
+
+std::string shownBytes(std::string_view bytes) {
+  std::string out;
+  for (unsigned char byte : bytes) {
+    if (byte >= 0x20 && byte != 0x7f) {
+      out += static_cast<char>(byte);
+      continue;
+    }
+    char escaped[5];
+    std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+    out += escaped;
+  }
+  return out;
+}
 
 RunEnding failedEnding(ErrorCode code, std::string file, int line, std::string_view note) {
   RunEnding made = ending(RunEnding::Kind::failed, std::move(file), line);

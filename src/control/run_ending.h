@@ -49,6 +49,9 @@ int exitStatusOf(const RunEnding& ending);
 // The code's meaning, as the error table names it.
 std::string_view errorMeaning(ErrorCode code);
 
+// The bytes as they are, but control bytes as \xNN, so a name stays on its line.
+std::string shownBytes(std::string_view bytes);
+
 // The line that tells the user how the run ended, with its line end; empty for a
 // complete run. Control bytes in names show as \xNN, so the line stays one line.
 std::string stderrLine(const RunEnding& ending);
