@@ -19,7 +19,7 @@ CONFIGURE = cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFI
 MAKEFLAGS += --no-print-directory
 .DEFAULT_GOAL := build
 .PHONY: setup setup-test setup-deb build test-build unit-test test check-layers sanitizer-test fuzz-build \
-  fuzz-smoke run bench fuzz install deb deb-test clean format \
+  fuzz-smoke run bench fuzz install deb deb-test man-test clean format \
   portable-test cross-test
 
 # What the program needs to build; the test and fuzz toolchain; dpkg's package tools.
@@ -30,10 +30,10 @@ setup-test:
 setup-deb:
 	@bash scripts/setup.sh deb
 
-# The program alone: build/tintwell (and its compressed manual page).
+# The program alone: build/tintwell (and the documents installed with it).
 build: setup
 	@$(CONFIGURE)
-	@cmake --build $(BUILD) -j $(JOBS) --target tintwell tintwell_manual
+	@cmake --build $(BUILD) -j $(JOBS) --target tintwell tintwell_docs
 
 # The program with its unit tests, end-to-end tests and benchmark, in the same folder.
 test-build: setup-test
@@ -44,9 +44,10 @@ unit-test: test-build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The whole suite: the include layers, the tests, the tests under the sanitizers,
-# a short run of each fuzz target on its seed corpus, the Debian package's contents
-# and fields, the tests with the portable scan and on 64-bit ARM.
-test: check-layers unit-test sanitizer-test fuzz-smoke deb-test portable-test cross-test
+# a short run of each fuzz target on its seed corpus, the manual page, the Debian
+# package (its contents, fields, hardening and lintian's verdict), the tests with
+# the portable scan and on 64-bit ARM.
+test: check-layers unit-test sanitizer-test fuzz-smoke man-test deb-test portable-test cross-test
 
 check-layers:
 	@bash scripts/check_layers.sh
@@ -105,7 +106,8 @@ run: build
 	    echo "The run wrote, in $(BUILD)/example: $$*"; \
 	    echo "Look at one on the terminal with: cat $(BUILD)/example/$$1"; fi; }
 
-# The stripped program, its manual page and README under PREFIX (and DESTDIR):
+# The stripped program and what the package installs with it under PREFIX (and
+# DESTDIR):
 # make install PREFIX=$$HOME/.local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX) --strip
@@ -115,8 +117,11 @@ deb: setup-deb build
 	@cd $(BUILD) && cpack -G DEB >/dev/null
 	@ls $(BUILD)/tintwell_*.deb
 
-deb-test: deb
+deb-test: setup-test deb
 	@bash tests/package/deb_package_test.sh $(BUILD)
+
+man-test: setup-test build
+	@bash tests/package/manual_page_test.sh $(BUILD)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

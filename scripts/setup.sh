@@ -4,9 +4,10 @@
 #   setup.sh build  a C++ compiler, make, CMake, pkg-config, the SDL2 and ncurses
 #                   headers: enough for make, make run and make install
 #   setup.sh test   the build level, GoogleTest, libvterm, clang with its fuzzer
-#                   runtime, on dpkg systems dpkg's package tools, ansilove, and
-#                   the 64-bit ARM cross-compiler with qemu-user: make test,
-#                   make fuzz, make bench
+#                   runtime, groff and man for the manual page's check, on dpkg
+#                   systems dpkg's package tools and lintian, ansilove, and the
+#                   64-bit ARM cross-compiler with qemu-user: make test, make fuzz,
+#                   make bench
 #   setup.sh deb    the build level and dpkg's package tools: make deb
 # Whatever is found already (on PATH, by pkg-config, by a trial link) is left
 # alone, on any distribution. The rest is installed with apt-get, as root or with
@@ -19,6 +20,8 @@ lock_wait_seconds=${SETUP_LOCK_WAIT:-600}
 
 has_command() { command -v "$1" >/dev/null 2>&1; }
 has_module() { has_command pkg-config && pkg-config --exists "$1"; }
+# man-db's man, the one that knows --warnings.
+has_man_db() { has_command man && man --help 2>&1 | grep -q -- --warnings; }
 
 # Links a libFuzzer target with clang++, which needs clang's runtime libraries.
 can_link_fuzzer() {
@@ -73,7 +76,12 @@ check_test() {
   else
     need "$(clang_runtime_package)" "clang's fuzzer runtime" can_link_fuzzer
   fi
+  # The manual page's check (make man-test): groff's warnings and man's.
+  need groff-base "groff" has_command groff
+  need man-db "man (man-db, for man --warnings)" has_man_db
   check_package_tools
+  # The package's check runs lintian on it.
+  if has_command dpkg; then need lintian "lintian" has_command lintian; fi
   # The renderer of board files that reads back the SAUCE record in the e2e tests.
   need ansilove "ansilove" has_command ansilove
   # The cross-build for 64-bit ARM and its run under emulation (make cross-test); its

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <exception>
 #include <memory>
@@ -29,6 +27,7 @@
 #include "platform/terminal_facts.h"
 #include "platform/tty_keyboard.h"
 #include "platform/unblocked_output.h"
+#include "platform/write_error.h"
 
 namespace {
 
@@ -36,6 +35,8 @@ using namespace tintwell;
 
 // Exit status for a command line the program cannot follow.
 constexpr int exitUsage = 2;
+// Exit status for --help or --version whose text could not be written.
+constexpr int exitWriteError = 1;
 
 // The devices the settings ask for: a quiet run has no screen and no sound, a run
 // without waits jumps over them, a mute one only keeps its tones to itself.
@@ -89,8 +90,17 @@ int usageError(const UsageError& error) {
   return exitUsage;
 }
 
+// The text on stdout; a write that fails is told on stderr, as a tool in a
+// pipeline must, instead of being lost with a status of 0.
+int print(const std::string& text) {
+  const int error = writeAll(STDOUT_FILENO, text);
+  if (error == 0) return 0;
+  writeToStderr(writeErrorLine(error));
+  return exitWriteError;
+}
+
 // --view: each file as a board terminal shows it, in colour on a terminal that has
-// them. Exit status 1 when a file could not be read or the output refused the text.
+// them. Exit status 1 when a file could not be read or stdout could not be written.
 int viewFiles(const ViewFiles& view) {
   const TerminalFacts facts = readTerminalFacts();
   const bool useColour = isatty(STDOUT_FILENO) && facts.placesCursor &&
@@ -100,13 +110,13 @@ int viewFiles(const ViewFiles& view) {
   for (const std::string& path : view.files) {
     BoardTerminal terminal;
     FileBlocks blocks(path);
-    bool written = true;
+    int writeError = 0;
     while (const auto block = blocks.next()) {
       const bool more = terminal.feed(*block);
       rows.clear();
       terminal.takeFinishedRows(rows);
-      written = written && writeAll(STDOUT_FILENO, boardRowsText(rows, useColour));
-      if (!more || !written) break;
+      writeError = writeAll(STDOUT_FILENO, boardRowsText(rows, useColour));
+      if (!more || writeError != 0) break;
     }
     if (!blocks.failure().empty()) {
       std::fprintf(stderr, "tintwell: cannot read '%s': %s\n", path.c_str(),
@@ -115,23 +125,19 @@ int viewFiles(const ViewFiles& view) {
     }
     rows.clear();
     terminal.finish(rows);
-    if (!written || !writeAll(STDOUT_FILENO, boardRowsText(rows, useColour))) {
-      std::fprintf(stderr, "tintwell: cannot write the view: %s\n", std::strerror(errno));
-      return 1;
+    if (writeError == 0) writeError = writeAll(STDOUT_FILENO, boardRowsText(rows, useColour));
+    if (writeError != 0) {
+      writeToStderr(writeErrorLine(writeError));
+      return exitWriteError;
     }
   }
   return status;
 }
 
 int follow(const CommandLine& commandLine) {
-  if (std::holds_alternative<ShowHelp>(commandLine)) {
-    std::fwrite(usageText.data(), 1, usageText.size(), stdout);
-    return 0;
-  }
-  if (std::holds_alternative<ShowVersion>(commandLine)) {
-    std::printf("tintwell %s\n", TINTWELL_VERSION);
-    return 0;
-  }
+  if (std::holds_alternative<ShowHelp>(commandLine)) return print(helpText());
+  if (std::holds_alternative<ShowVersion>(commandLine))
+    return print(versionText(TINTWELL_VERSION, TINTWELL_COPYRIGHT));
   if (const auto* error = std::get_if<UsageError>(&commandLine)) return usageError(*error);
   const auto* view = std::get_if<ViewFiles>(&commandLine);
   RunSettings settings = view ? RunSettings{} : std::get<RunSettings>(commandLine);

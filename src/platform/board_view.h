@@ -36,8 +36,4 @@ class FileBlocks {
   std::string failure_;
 };
 
-// Writes every byte to the descriptor, going on after interruptions; false when the
-// output refused them.
-bool writeAll(int fd, std::string_view bytes);
-
 }  // namespace tintwell

@@ -4,6 +4,7 @@
 #include <getopt.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -121,7 +122,55 @@ std::optional<UsageError> apply(int value, const char* lastArgument, RunSettings
   return std::nullopt;
 }
 
+// The column where --help's option meanings start, and the exit statuses' meanings.
+constexpr std::size_t optionMeaningColumn = 24;
+constexpr std::size_t statusMeaningColumn = 11;
+
+// Each row indented by two, the lines of its meaning from `column` on; a name too
+// long for its column has its meaning start on the line below.
+template <std::size_t size>
+std::string helpRows(const std::array<HelpRow, size>& rows, std::size_t column) {
+  std::string text;
+  for (const HelpRow& row : rows) {
+    std::string line = "  " + std::string(row.name);
+    if (line.size() + 2 > column) {
+      text += line + "\n";
+      line.clear();
+    }
+    std::size_t start = 0;
+    while (start <= row.meaning.size()) {
+      const std::size_t end = std::min(row.meaning.find('\n', start), row.meaning.size());
+      line.resize(column, ' ');
+      text += line + std::string(row.meaning.substr(start, end - start)) + "\n";
+      line.clear();
+      start = end + 1;
+    }
+  }
+  return text;
+}
+
 }  // namespace
+
+std::string helpText() {
+  return "Usage: tintwell [OPTION]...\n"
+         "Convert the text bulletins listed in tintwell.cfg into ANSI colour files for\n"
+         "bulletin board systems.\n"
+         "\n" +
+         helpRows(helpOptions, optionMeaningColumn) +
+         "\n"
+         "Exit status:\n" +
+         helpRows(helpExitStatuses, statusMeaningColumn) +
+         "\n"
+         "Full documentation: man tintwell\n";
+}
+
+std::string versionText(std::string_view version, std::string_view copyright) {
+  return "tintwell " + std::string(version) + "\n" + std::string(copyright) +
+         ".\n"
+         "License MIT: <https://spdx.org/licenses/MIT.html>.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
+}
 
 CommandLine parseCommandLine(int argc, char* const argv[]) {
   RunSettings settings;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -10,28 +11,56 @@
 
 namespace tintwell {
 
-// What --help prints.
-inline constexpr std::string_view usageText =
-    "Usage: tintwell [OPTION]...\n"
-    "Convert the bulletins listed in tintwell.cfg into ANSI colour files.\n"
-    "\n"
-    "  -c, --config=FILE     read FILE instead of tintwell.cfg\n"
-    "  -C, --directory=DIR   change to DIR first; the names in the configuration\n"
-    "                        are relative to it\n"
-    "  -n, --no-wait         skip every wait and pause; the screens are still drawn\n"
-    "  -q, --quiet           no screen at all and no sound: only the files, the\n"
-    "                        messages on stderr and the exit status\n"
-    "                        (implies --no-wait)\n"
-    "  -m, --mute            no sound; the timing stays\n"
-    "      --lf              in bulletins, a lone LF also ends a line\n"
-    "  -u, --utf8            bulletins are UTF-8: write them in code page 437\n"
-    "  -w, --wrap[=COLS]     break lines wider than COLS columns (20 to 255,\n"
-    "                        default 79)\n"
-    "      --sauce           end each output with a SAUCE record\n"
-    "      --view FILE...    show board files as an 80-column board terminal\n"
-    "                        shows them, and exit\n"
-    "  -h, --help            show this text and exit\n"
-    "  -V, --version         show the version and exit\n";
+// A row of --help's lists: the option (or exit status) and what it means, whose
+// lines after the first continue under it.
+struct HelpRow {
+  std::string_view name;
+  std::string_view meaning;
+};
+
+// The options as --help lists them, one row each.
+inline constexpr std::array helpOptions = {
+    HelpRow{"-c, --config=FILE", "read FILE instead of tintwell.cfg"},
+    HelpRow{"-C, --directory=DIR",
+            "change to DIR first; the names in the configuration\n"
+            "are relative to it"},
+    HelpRow{"-n, --no-wait", "skip every wait and pause; the screens are still drawn"},
+    HelpRow{"-q, --quiet",
+            "no screen at all and no sound: only the files, the\n"
+            "messages on stderr and the exit status\n"
+            "(implies --no-wait)"},
+    HelpRow{"-m, --mute", "no sound; the timing stays"},
+    HelpRow{"    --lf", "in bulletins, a lone LF also ends a line"},
+    HelpRow{"-u, --utf8", "bulletins are UTF-8: write them in code page 437"},
+    HelpRow{"-w, --wrap[=COLS]",
+            "break lines wider than COLS columns (20 to 255,\n"
+            "default 79)"},
+    HelpRow{"    --sauce", "end each output with a SAUCE record"},
+    HelpRow{"    --view FILE...",
+            "show board files as an 80-column board terminal\n"
+            "shows them, and exit"},
+    HelpRow{"-h, --help", "show this text and exit"},
+    HelpRow{"-V, --version", "show the version and exit"},
+};
+
+// The exit statuses as --help lists them.
+inline constexpr std::array helpExitStatuses = {
+    HelpRow{"0", "every bulletin was converted"},
+    HelpRow{"1",
+            "an alert ended the run (a missing or empty file, a bad\n"
+            "colour name), or standard output could not be written"},
+    HelpRow{"2", "the command line was refused, or DIR cannot be entered"},
+    HelpRow{"5-76", "the error screen's code (the manual lists them)"},
+    HelpRow{"125", "a fault of the program itself"},
+    HelpRow{"128+n", "ended by signal n"},
+};
+
+// What --help prints: the usage, the options, the exit statuses and where the
+// manual is.
+std::string helpText();
+
+// What --version prints: the version, the copyright line and the licence.
+std::string versionText(std::string_view version, std::string_view copyright);
 
 struct ShowHelp {};
 struct ShowVersion {};

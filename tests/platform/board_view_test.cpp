@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console/board_terminal.h"
+#include "platform/write_error.h"
 
 namespace tintwell {
 namespace {
@@ -51,7 +52,7 @@ TEST(BoardViewTest, ReadsAFileInBlocks) {
   const int fd = mkstemp(name);
   ASSERT_GE(fd, 0);
   const std::string content(200000, 'z');
-  ASSERT_TRUE(writeAll(fd, content));
+  ASSERT_EQ(writeAll(fd, content), 0);
   close(fd);
   FileBlocks blocks(name);
   std::string read;

@@ -130,5 +130,51 @@ TEST(CommandLineTest, ParsesAgainAfterAnErrorInsideAGroup) {
   EXPECT_EQ(describe(parse({"-m"})), describe(with([](RunSettings& s) { s.mute = true; })));
 }
 
+// Every option that --help lists is one the parser takes, with an argument where
+// the help shows one.
+TEST(HelpTextTest, ListsOnlyOptionsTheParserTakes) {
+  for (const HelpRow& row : helpOptions) {
+    const std::string name(row.name);
+    const bool takesArgument = name.find('=') != std::string::npos;
+    std::size_t start = name.find('-');
+    while (start != std::string::npos) {
+      const std::size_t end = name.find_first_of(", =", start);
+      std::vector<std::string> arguments = {name.substr(start, end - start)};
+      if (takesArgument) arguments.push_back("x");
+      EXPECT_FALSE(std::holds_alternative<UsageError>(parse(arguments)))
+          << arguments[0] << ": " << describe(parse(arguments));
+      start = name.find('-', name.find_first_of(", ", start));
+    }
+  }
+}
+
+TEST(HelpTextTest, FitsEightyColumnsAndEndsWithTheExitStatusesAndTheManual) {
+  const std::string text = helpText();
+  EXPECT_TRUE(text.starts_with("Usage: tintwell [OPTION]...\n")) << text;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    EXPECT_LE(end - start, 79u) << text.substr(start, end - start);
+    start = end + 1;
+  }
+  EXPECT_NE(text.find("\n  -C, --directory=DIR   change to DIR first; the names in the "
+                      "configuration\n                        are relative to it\n"),
+            std::string::npos)
+      << text;
+  const std::size_t statuses = text.find("\n\nExit status:\n  0        every bulletin");
+  ASSERT_NE(statuses, std::string::npos) << text;
+  EXPECT_NE(text.find("\n  128+n    ended by signal n\n", statuses), std::string::npos) << text;
+  EXPECT_TRUE(text.ends_with("\n\nFull documentation: man tintwell\n")) << text;
+}
+
+TEST(VersionTextTest, GivesTheVersionThenTheCopyrightAndTheLicence) {
+  EXPECT_EQ(versionText("9.8.7", "Copyright (c) 2031 Somebody"),
+            "tintwell 9.8.7\n"
+            "Copyright (c) 2031 Somebody.\n"
+            "License MIT: <https://spdx.org/licenses/MIT.html>.\n"
+            "This is free software: you are free to change and redistribute it.\n"
+            "There is NO WARRANTY, to the extent permitted by law.\n");
+}
+
 }  // namespace
 }  // namespace tintwell
