@@ -131,16 +131,18 @@ TEST(CommandLineTest, ParsesAgainAfterAnErrorInsideAGroup) {
 }
 
 // Every option that --help lists is one the parser takes, with an argument where
-// the help shows one.
+// the help shows one (none where it shows an optional "[=...]").
 TEST(HelpTextTest, ListsOnlyOptionsTheParserTakes) {
   for (const HelpRow& row : helpOptions) {
     const std::string name(row.name);
-    const bool takesArgument = name.find('=') != std::string::npos;
+    const bool takesArgument =
+        name.find('=') != std::string::npos && name.find("[=") == std::string::npos;
+    const bool takesFiles = name.find(" FILE...") != std::string::npos;
     std::size_t start = name.find('-');
     while (start != std::string::npos) {
-      const std::size_t end = name.find_first_of(", =", start);
+      const std::size_t end = name.find_first_of(", =[", start);
       std::vector<std::string> arguments = {name.substr(start, end - start)};
-      if (takesArgument) arguments.push_back("x");
+      if (takesArgument || takesFiles) arguments.push_back("x");
       EXPECT_FALSE(std::holds_alternative<UsageError>(parse(arguments)))
           << arguments[0] << ": " << describe(parse(arguments));
       start = name.find('-', name.find_first_of(", ", start));
