@@ -59,6 +59,7 @@ struct Devices {
 struct Outcome {
   int status;
   std::string stderrLine;
+  std::string warnings;  // written before it
 };
 
 Outcome runOnThisMachine(const RunSettings& settings) {
@@ -74,14 +75,14 @@ Outcome runOnThisMachine(const RunSettings& settings) {
   Run run(platform, settings);
   const int status = runProgram(run);
   if (devices.terminal) devices.terminal->finish();
-  return {status, stderrLine(run.ending)};
+  return {status, stderrLine(run.ending), run.warnings};
 }
 
 // Written once the run's devices are gone: the terminal is restored, and the sound
 // system, which keeps stderr quiet while it starts, has shut down. A stopped
 // terminal does not hold the end of the run back.
 int tellEnding(const Outcome& outcome) {
-  writeToStderr(outcome.stderrLine);
+  writeToStderr(outcome.warnings + outcome.stderrLine);
   return outcome.status;
 }
 

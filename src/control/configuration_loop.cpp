@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "config/configuration.h"
+#include "control/conversion_warnings.h"
 #include "control/program.h"
 #include "control/run.h"
 #include "convert/converter.h"
@@ -27,11 +28,16 @@ LoneLineFeed bulletinLineFeed(const Run& run) {
 void convertEntry(Run& run, int lineNumber) {
   const std::string& configuration = run.settings.configurationFile;
   const std::string foreground = run.entry.foreground;  // as written: mapping rewrites it
+  const BoardForm form = boardFormOf(run.settings);
+  const bool inBoardForm = form.changesLines() || form.sauce;
+  BoardTally tally;
   const ConversionOutcome outcome = onFile(configuration, lineNumber, [&] {
-    return convertBulletin(run.entry, run.files, run.console, bulletinLineFeed(run));
+    return convertBulletin(run.entry, run.files, run.console, bulletinLineFeed(run),
+                           inBoardForm ? &form : nullptr, &tally);
   });
   switch (outcome) {
     case ConversionOutcome::converted:
+      run.warnings += conversionWarnings(run.entry.sourcePath, tally);
       return;
     case ConversionOutcome::colourRejected:
       reportColourError(run, badColourEnding(configuration, lineNumber, foreground));

@@ -46,6 +46,8 @@ class Run {
   TonePlayer tones;
   OpenFileTable files;
   RunEnding ending;  // what the exit status and the stderr line tell
+  // Lines for stderr about converted bulletins, written before the ending's line.
+  std::string warnings;
 
   int exitStatus() const { return exitStatusOf(ending); }
 

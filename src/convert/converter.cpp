@@ -5,11 +5,13 @@
 
 #include "config/colours.h"
 #include "console/text_console.h"
+#include "convert/board_lines.h"
 #include "convert/line_copy.h"
 #include "convert/line_reader.h"
 #include "convert/line_writer.h"
 #include "convert/open_file_table.h"
 #include "convert/probe.h"
+#include "convert/sauce_record.h"
 #include "core/run_error.h"
 
 namespace tintwell {
@@ -44,10 +46,24 @@ std::string_view linePrefix(BulletinEntry& entry, std::string& combined) {
   return combined;
 }
 
+// The header, the lines in the board form and its record, counted in the tally.
+void copyInBoardForm(LineReader& reader, LineWriter& writer, std::string_view prefix,
+                     const BulletinEntry& entry, const BoardForm& form, BoardTally& tally) {
+  BoardLines board(form);
+  onFile(entry.outputPath, [&] { board.writeAsItIs(writer, prefix, clearDisplay); });
+  copyLines(reader, writer, prefix, {entry.sourcePath, entry.outputPath}, &board);
+  tally = board.tally();
+  if (!form.sauce) return;
+  const std::string title = sauceTitle(entry.sourcePath, form);
+  const std::string trailer = sauceTrailer({title, form.sauceDate, tally.bytes, tally.lines});
+  onFile(entry.outputPath, [&] { writer.writeBytes(trailer); });
+}
+
 }  // namespace
 
 ConversionOutcome convertBulletin(BulletinEntry& entry, OpenFileTable& files, TextConsole& console,
-                                  LoneLineFeed loneLineFeed) {
+                                  LoneLineFeed loneLineFeed, const BoardForm* form,
+                                  BoardTally* tally) {
   const std::string& source = entry.sourcePath;
   const std::string& output = entry.outputPath;
   if (!mapForeground(entry)) return ConversionOutcome::colourRejected;
@@ -65,8 +81,12 @@ ConversionOutcome convertBulletin(BulletinEntry& entry, OpenFileTable& files, Te
   // A failure to build the prefix is the entry's, not a file's.
   std::string combined;
   const std::string_view prefix = linePrefix(entry, combined);
-  onFile(output, [&] { writer.writeLine(prefix, clearDisplay); });
-  copyLines(reader, writer, prefix, {source, output});
+  if (form && tally) {
+    copyInBoardForm(reader, writer, prefix, entry, *form, *tally);
+  } else {
+    onFile(output, [&] { writer.writeLine(prefix, clearDisplay); });
+    copyLines(reader, writer, prefix, {source, output});
+  }
   onFile(output, [&] { writer.close(); });
   onFile(source, [&] { reader.close(); });
   eraseProgress(console);

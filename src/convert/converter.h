@@ -10,6 +10,8 @@ namespace tintwell {
 
 class OpenFileTable;
 class TextConsole;
+struct BoardForm;
+struct BoardTally;
 
 // Where the progress line "Creating <output>..." stands, and how much of it is
 // blanked again once the file is written: always 28 columns, whatever was shown.
@@ -25,8 +27,12 @@ enum class ConversionOutcome { converted, colourRejected, sourceMissing };
 // screen, then every source line, each behind the entry's colour sequence. The
 // progress line is shown on the console meanwhile. Failures of the files raise.
 // Bulletin lines end as `loneLineFeed` says. A failure names the file it happened on.
+// With a board form (and its tally to fill), the lines are written in that form and
+// the output ends with the SAUCE record when the form asks for one.
 [[nodiscard]] ConversionOutcome convertBulletin(BulletinEntry& entry, OpenFileTable& files,
                                                 TextConsole& console,
-                                                LoneLineFeed loneLineFeed = LoneLineFeed::ordinary);
+                                                LoneLineFeed loneLineFeed = LoneLineFeed::ordinary,
+                                                const BoardForm* form = nullptr,
+                                                BoardTally* tally = nullptr);
 
 }  // namespace tintwell
