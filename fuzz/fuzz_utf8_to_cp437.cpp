@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as a bulletin line in UTF-8: the code page 437 form holds a control byte
 // only where the input had that very byte, takes the whole input, and comes out the
-// same when the input arrives in two pieces cut anywhere.
+// same when the input arrives in two pieces cut anywhere, and by the way for lines
+// in a file block.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "convert/utf8_to_cp437.h"
 
@@ -43,5 +45,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   check(pieces == whole);
   check(first.malformed + second.malformed == all.malformed);
   check(first.unmapped + second.unmapped == all.unmapped);
+
+  // The way for lines in a file block, with its padding on both sides, gives the same.
+  std::vector<char> padded(size + tintwell::cp437PaddingRead, '\xC3');
+  std::copy(text.begin(), text.end(), padded.begin());
+  std::vector<char> out(tintwell::cp437Capacity(size) + tintwell::cp437PaddingWritten);
+  const tintwell::Cp437Conversion fast =
+      tintwell::convertPaddedToCp437({padded.data(), size}, out.data());
+  check(std::string_view(out.data(), fast.written) == whole);
+  check(fast.unmapped == all.unmapped && fast.malformed == all.malformed);
+  check(fast.ascii == (std::find_if(text.begin(), text.end(), [](char byte) {
+                         return static_cast<unsigned char>(byte) >= 0x80;
+                       }) == text.end()));
   return 0;
 }

@@ -12,6 +12,7 @@
 namespace tintwell {
 
 class LineWriter;
+struct OpenFile;
 
 // What an output is made into for a board; all off: the source's bytes as they are.
 struct BoardForm {
@@ -63,17 +64,32 @@ class BoardLines {
   void write(LineWriter& writer, std::string_view prefix, std::string_view line);
   // A line written outside the form, such as the header, counted all the same.
   void writeAsItIs(LineWriter& writer, std::string_view prefix, std::string_view line);
+  // The lines that lie whole in the read block and that the form changes, written in
+  // it straight into the write block. Stops where the copy of plain lines stops (a
+  // refill, a NUL, an ordinary LF, 0x1A, the text limit, a full write block) and at
+  // a line the form leaves as it is, which that copy takes. Gives the lines taken.
+  std::size_t copyChangedLines(OpenFile& in, OpenFile& out, std::string_view prefix,
+                               bool lineFeedEnds);
 
   const BoardForm& form() const { return form_; }
   BoardTally& tally() { return tally_; }
 
  private:
+  // The line in the form, as pieces, with what it loses noted but not yet counted.
+  // `padded`: the line has a file block's slack after it.
+  void formLine(std::string_view line, bool padded);
+  std::size_t pieceCount() const;
+  std::string_view piece(std::size_t index) const;
+  // Counts the formed line as written.
+  void commitLine();
   void put(LineWriter& writer, std::string_view prefix, std::string_view text);
 
   const BoardForm& form_;
   BoardTally tally_;
   std::string converted_;
   WrappedLine wrapped_;
+  std::string_view single_;  // the piece when there is no wrap
+  Cp437Conversion lost_;
 };
 
 // The title a SAUCE record gives an output: the source's name without its folders,

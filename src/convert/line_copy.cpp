@@ -76,10 +76,12 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
     OpenFile& in = onFile(names.source, [&]() -> OpenFile& { return reader.file(); });
     OpenFile& out = onFile(names.output, [&]() -> OpenFile& { return writer.file(); });
     // A prefix too long for any line is left to the writer to refuse.
-    if (prefix.size() <= longestText) {
+    // In a form, plain lines and the lines it changes take turns until neither goes on.
+    for (bool more = prefix.size() <= longestText; more;) {
       const std::size_t heldBefore = out.fill;
       const std::size_t copied = copyPlainLines(in, out, paddedPrefix, lineFeedEnds, form);
       if (board) board->tally().countCopied(copied, out.fill - heldBefore);
+      more = form && board->copyChangedLines(in, out, prefix, lineFeedEnds) > 0;
     }
     if (onFile(names.source, [&] { return reader.atEnd(); })) return;
     const std::string_view line = onFile(names.source, [&] { return reader.readLine(spill); });

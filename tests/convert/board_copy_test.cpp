@@ -43,14 +43,14 @@ Copy copyInForm(const std::string& source, const BoardForm& form, bool lineByLin
 }
 
 // Lines of every length up to 120: plain ones, and now and then one with a character
-// outside ASCII (also one cut by a block end), a TAB or a byte that is not UTF-8,
+// outside ASCII (also one cut by a block end), a TAB, or bytes that are not UTF-8,
 // over three blocks.
 std::string mixedSource() {
-  const std::string odd[] = {"é", "\t", "┌─┐", "\xff", "☺"};
+  const std::string odd[] = {"é", "\t", "┌─┐", "\xff", "☺", "😀", "\xe0\x80\xaf"};
   std::string source;
   for (std::size_t i = 0; source.size() < 3 * fileBufferSize + 5000; ++i) {
     source.append(i % 121, static_cast<char>('a' + i % 26));
-    if (i % 7 == 0) source += odd[(i / 7) % 5];
+    if (i % 7 == 0) source += odd[(i / 7) % 7];
     if (i % 11 == 0) source += " word";
     source += "\r\n";
   }

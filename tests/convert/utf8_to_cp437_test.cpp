@@ -73,6 +73,18 @@ TEST(Utf8ToCp437Test, CharactersBecomeTheirBytes) {
     EXPECT_EQ(result.bytes, c.bytes);
     EXPECT_EQ(result.unmapped, c.unmapped);
     EXPECT_EQ(result.malformed, c.malformed);
+    // The way for lines in a file block, after 60 bytes of ASCII (so that a
+    // character meets the end of its 64 bytes) and with the padding after it.
+    for (const std::string& lead : {std::string(), std::string(60, 'a')}) {
+      std::string padded = lead + c.text + std::string(cp437PaddingRead, '\xE2');
+      std::string out(cp437Capacity(padded.size()) + cp437PaddingWritten, '\0');
+      const Cp437Conversion fast =
+          convertPaddedToCp437({padded.data(), lead.size() + c.text.size()}, out.data());
+      EXPECT_EQ(out.substr(0, fast.written), lead + c.bytes);
+      EXPECT_EQ(fast.unmapped, c.unmapped);
+      EXPECT_EQ(fast.malformed, c.malformed);
+      EXPECT_EQ(fast.ascii, !hasNonAscii(c.text));
+    }
   }
 }
 
