@@ -90,7 +90,12 @@ std::size_t BoardLines::copyChangedLines(OpenFile& in, OpenFile& out, std::strin
       // line that turns out too long for the writer is left to it to refuse.
       const std::size_t most = prefix.size() + cp437Capacity(length) + cp437PaddingWritten;
       if (most + lineEndSize > static_cast<std::size_t>(toEnd - to)) break;
-      std::memcpy(to, prefix.data(), prefix.size());
+      // The prefix has room after it (the copy loop pads it): a short one is moved
+      // with one fixed move.
+      if (prefix.size() <= cp437PaddingWritten)
+        std::memcpy(to, prefix.data(), cp437PaddingWritten);
+      else
+        std::memcpy(to, prefix.data(), prefix.size());
       lost_ = convertPaddedToCp437({from, length}, to + prefix.size());
       if (prefix.size() + lost_.written > longestText) break;
       char* const lineEnd = to + prefix.size() + lost_.written;

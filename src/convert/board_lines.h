@@ -68,6 +68,7 @@ class BoardLines {
   // it straight into the write block. Stops where the copy of plain lines stops (a
   // refill, a NUL, an ordinary LF, 0x1A, the text limit, a full write block) and at
   // a line the form leaves as it is, which that copy takes. Gives the lines taken.
+  // `prefix` has 32 readable bytes after it.
   std::size_t copyChangedLines(OpenFile& in, OpenFile& out, std::string_view prefix,
                                bool lineFeedEnds);
 

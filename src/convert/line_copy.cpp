@@ -81,7 +81,7 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
       const std::size_t heldBefore = out.fill;
       const std::size_t copied = copyPlainLines(in, out, paddedPrefix, lineFeedEnds, form);
       if (board) board->tally().countCopied(copied, out.fill - heldBefore);
-      more = form && board->copyChangedLines(in, out, prefix, lineFeedEnds) > 0;
+      more = form && board->copyChangedLines(in, out, paddedPrefix, lineFeedEnds) > 0;
     }
     if (onFile(names.source, [&] { return reader.atEnd(); })) return;
     const std::string_view line = onFile(names.source, [&] { return reader.readLine(spill); });

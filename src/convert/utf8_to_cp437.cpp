@@ -101,7 +101,7 @@ struct SecondByteRange {
   unsigned char high;
 };
 
-SecondByteRange secondByteRange(unsigned char lead) {
+constexpr SecondByteRange secondByteRange(unsigned char lead) {
   switch (lead) {
     case 0xE0:
       return {0xA0, 0xBF};  // shorter forms are overlong
@@ -115,6 +115,20 @@ SecondByteRange secondByteRange(unsigned char lead) {
       return {0x80, 0xBF};
   }
 }
+
+// The second bytes a lead of a two- or three-byte sequence takes, by lead byte;
+// none for any other byte.
+struct SecondByteRanges {
+  std::array<SecondByteRange, 256> ranges{};
+};
+
+constexpr SecondByteRanges secondBytes = [] {
+  SecondByteRanges table;
+  for (int lead = 0; lead < 256; ++lead) table.ranges[lead] = {0xFF, 0x00};
+  for (int lead = 0xC2; lead <= 0xEF; ++lead)
+    table.ranges[lead] = secondByteRange(static_cast<unsigned char>(lead));
+  return table;
+}();
 
 // The number of bytes of a sequence with this lead byte; 0: it leads none.
 int sequenceLength(unsigned char lead) {
@@ -299,15 +313,16 @@ Cp437Conversion convertPaddedToCp437(std::string_view text, char* out) {
       const unsigned second = at[1];
       const unsigned third = at[2];
       const bool three = lead >= 0xE0;
-      wellFormed &= (lead >= 0xC2) & (lead <= 0xEF) & ((second & 0xC0) == 0x80) &
-                    (!three | ((third & 0xC0) == 0x80)) & ((lead != 0xE0) | (second >= 0xA0)) &
-                    ((lead != 0xED) | (second < 0xA0)) & (end - at >= 2 + three);
+      const SecondByteRange range = secondBytes.ranges[lead];
+      wellFormed &= (second >= range.low) & (second <= range.high) &
+                    (!three | ((third & 0xC0) == 0x80)) & (end - at >= 2 + three);
       expected |= (std::uint64_t{2} | std::uint64_t{three} << 2) << offset;
       // Chosen by masks: which of the two it is varies from one character to the next.
       const char32_t two = (lead & 0x1F) << 6 | (second & 0x3F);
       const char32_t longer = (lead & 0x0F) << 12 | (second & 0x3F) << 6 | (third & 0x3F);
       const char32_t pick = 0 - static_cast<char32_t>(three);
-      const FormCell& cell = formCellOf((two & ~pick) | (longer & pick));
+      const char32_t codePoint = (two & ~pick) | (longer & pick);  // below 0x10000
+      const FormCell& cell = formPages.pages[formPages.pageOf[codePoint >> 8]][codePoint & 0xFF];
       conversion.unmapped += cell.unmapped;
       std::memcpy(to, cell.bytes, widestForm);
       to += cell.size;
