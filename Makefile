@@ -14,7 +14,9 @@ FUZZ_SMOKE_SECONDS ?= 3
 SANITIZER_OPTIONS = ASAN_OPTIONS=abort_on_error=1:detect_stack_use_after_return=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan_suppressions.txt
-CONFIGURE = cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+# cmake's configure step, showing its warnings and errors but not its progress lines.
+CMAKE_CONFIGURE = bash scripts/configure.sh
+CONFIGURE = $(CMAKE_CONFIGURE) -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 
 MAKEFLAGS += --no-print-directory
 .DEFAULT_GOAL := build
@@ -53,14 +55,14 @@ check-layers:
 	@bash scripts/check_layers.sh
 
 sanitizer-test: setup-test
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTINTWELL_SANITIZE=ON \
-	  -DTINTWELL_TESTS=ON >/dev/null
+	@$(CMAKE_CONFIGURE) -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTINTWELL_SANITIZE=ON \
+	  -DTINTWELL_TESTS=ON
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target tintwell_tests
 	TINTWELL_SOURCE_DIR=$(CURDIR) $(SANITIZER_OPTIONS) $(ASAN_BUILD)/tintwell_tests --gtest_brief=1
 
 fuzz-build: setup-test
-	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DTINTWELL_FUZZ=ON >/dev/null
+	@$(CMAKE_CONFIGURE) -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWELL_FUZZ=ON
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target tintwell_fuzzers
 
 fuzz-smoke: fuzz-build
@@ -70,8 +72,8 @@ fuzz-smoke: fuzz-build
 # vector one (the build option TINTWELL_SIMD=OFF).
 PORTABLE_BUILD ?= build-portable
 portable-test: setup-test
-	@cmake -S . -B $(PORTABLE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWELL_SIMD=OFF \
-	  -DTINTWELL_LTO=OFF -DTINTWELL_TESTS=ON >/dev/null
+	@$(CMAKE_CONFIGURE) -S . -B $(PORTABLE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTINTWELL_SIMD=OFF -DTINTWELL_LTO=OFF -DTINTWELL_TESTS=ON
 	@cmake --build $(PORTABLE_BUILD) -j $(JOBS) --target tintwell_tests
 	TINTWELL_SOURCE_DIR=$(CURDIR) $(PORTABLE_BUILD)/tintwell_tests --gtest_brief=1
 
@@ -79,8 +81,8 @@ portable-test: setup-test
 # ARM, run under qemu-user.
 AARCH64_BUILD ?= build-aarch64
 cross-test: setup-test
-	@cmake -S cmake/logic_only -B $(AARCH64_BUILD) \
-	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64.cmake >/dev/null
+	@$(CMAKE_CONFIGURE) -S cmake/logic_only -B $(AARCH64_BUILD) \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64.cmake
 	@cmake --build $(AARCH64_BUILD) -j $(JOBS) --target tintwell_logic_tests
 	TINTWELL_SOURCE_DIR=$(CURDIR) qemu-aarch64 $(AARCH64_BUILD)/tintwell_logic_tests --gtest_brief=1
 

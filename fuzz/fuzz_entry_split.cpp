@@ -18,9 +18,6 @@ using tintwell::BulletinEntry;
 using tintwell::ErrorCode;
 using tintwell::RunError;
 
-// The background a line without one leaves in place.
-constexpr std::string_view untouched = "\x01untouched";
-
 void check(bool condition) {
   if (!condition) std::abort();
 }
@@ -38,8 +35,7 @@ std::optional<BulletinEntry> expectedSplit(std::string_view line) {
   std::string_view remainder = stripSpaces(line.substr(p + 1));
   std::size_t q = remainder.find(' ');
   if (q == std::string_view::npos) return std::nullopt;
-  BulletinEntry entry{std::string(line.substr(0, p)), std::string(remainder.substr(0, q)), "",
-                      std::string(untouched)};
+  BulletinEntry entry{std::string(line.substr(0, p)), std::string(remainder.substr(0, q)), "", ""};
   std::string_view colours = remainder.substr(q + 1);
   std::size_t k = colours.find(' ');
   if (k == std::string_view::npos || k < 2) {
@@ -59,8 +55,7 @@ void checkFields(const BulletinEntry& entry, const BulletinEntry& expected) {
   check(entry.sourcePath.find(' ') == std::string::npos);
   check(!entry.outputPath.empty() && entry.outputPath.find(' ') == std::string::npos);
   check(!entry.foreground.empty());
-  if (entry.background != untouched)
-    check(!entry.background.empty() && entry.background.back() != ' ');
+  if (!entry.background.empty()) check(entry.background.back() != ' ');
 }
 
 // The colours of a split entry, as the converter asks for them.
@@ -68,7 +63,7 @@ void mapColours(BulletinEntry entry) {
   tintwell::replaceForegroundName(entry.foreground);
   if (!tintwell::passesColourCheck(entry.foreground)) return;
   check(entry.foreground.back() == 'm');
-  if (entry.background == untouched) return;
+  if (entry.background.empty()) return;
   std::string first;
   std::string second;
   try {
@@ -93,15 +88,10 @@ void mapColours(BulletinEntry entry) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   std::string_view line(reinterpret_cast<const char*>(bytes), size);
   std::optional<BulletinEntry> expected = expectedSplit(line);
-  BulletinEntry entry{"", "", "", std::string(untouched)};
-  try {
-    tintwell::splitEntryLine(line, entry);
-  } catch (const RunError& error) {
-    check(!expected && error.code() == ErrorCode::illegalFunctionCall);
-    return 0;
-  }
-  check(expected.has_value());
-  checkFields(entry, *expected);
-  mapColours(entry);
+  std::optional<BulletinEntry> entry = tintwell::splitEntryLine(line);
+  check(entry.has_value() == expected.has_value());
+  if (!entry) return 0;
+  checkFields(*entry, *expected);
+  mapColours(*entry);
   return 0;
 }

@@ -106,7 +106,7 @@ void checkCopy(const std::string& content, std::size_t chunk, LoneLineFeed loneL
   reader.open("in.txt");
   writer.open("out.txt");
   try {
-    tintwell::copyLines(reader, writer, prefix, {"in.txt", "out.txt"});
+    tintwell::copyLines(reader, writer, prefix);
     check(!tooLong);
   } catch (const tintwell::RunError& error) {
     check(tooLong && error.code() == ErrorCode::illegalFunctionCall);

@@ -10,7 +10,8 @@ set -uo pipefail
 build=${1:?build folder}
 seconds=${2:-60}
 here=$(cd "$(dirname "$0")" && pwd)
-targets=(line_reader entry_split name_resolution text_console utf8_to_cp437 board_terminal)
+# The targets the build made, as fuzz/CMakeLists.txt lists them.
+mapfile -t targets <"$build/fuzz/targets.txt"
 
 failed=()
 total=0

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 declare -A allowed=(
   [control]="control screens convert config console core"
   [screens]="screens console core"
-  [convert]="convert config console core"
+  [convert]="convert config core"
   [config]="config core"
   [console]="console core"
   [platform]="platform core"

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <exception>
 #include <memory>
@@ -32,11 +34,6 @@
 namespace {
 
 using namespace tintwell;
-
-// Exit status for a command line the program cannot follow.
-constexpr int exitUsage = 2;
-// Exit status for --help or --version whose text could not be written.
-constexpr int exitWriteError = 1;
 
 // The devices the settings ask for: a quiet run has no screen and no sound, a run
 // without waits jumps over them, a mute one only keeps its tones to itself.
@@ -84,6 +81,12 @@ Outcome runOnThisMachine(const RunSettings& settings) {
 int tellEnding(const Outcome& outcome) {
   writeToStderr(outcome.warnings + outcome.stderrLine);
   return outcome.status;
+}
+
+// Makes the directory the current one. Empty when that worked, else what went wrong.
+std::string enterDirectory(const std::string& directory) {
+  if (::chdir(directory.c_str()) == 0) return {};
+  return "cannot change to directory '" + directory + "': " + std::strerror(errno);
 }
 
 int usageError(const UsageError& error) {

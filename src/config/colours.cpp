@@ -6,22 +6,10 @@
 namespace tintwell {
 namespace {
 
-constexpr char space = ' ';
 // The bytes of the foreground sequence that come before the background code, and
 // the bytes it replaces: ESC "[" is kept, the reset parameter "0" gives way.
 constexpr std::size_t keptHeadLength = 2;
 constexpr std::size_t replacedHeadLength = 3;
-
-void stripSpaces(std::string& text) {
-  std::size_t first = text.find_first_not_of(space);
-  if (first == std::string::npos) {
-    text.clear();
-    return;
-  }
-  std::size_t last = text.find_last_not_of(space);
-  text.erase(last + 1);
-  text.erase(0, first);
-}
 
 }  // namespace
 
@@ -39,7 +27,7 @@ bool passesColourCheck(std::string_view foreground) {
 }
 
 void replaceBackgroundName(std::string& background) {
-  stripSpaces(background);
+  background = std::string(stripSpaces(background));
   for (const BackgroundColour& colour : backgroundTable) {
     if (background == colour.name) {
       background = colour.code;

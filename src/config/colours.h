@@ -52,7 +52,7 @@ inline constexpr std::array<BackgroundColour, 8> backgroundTable{{
     {"white", "47"},
 }};
 
-// The pieces of the two procedures below, on plain strings.
+// The pieces of mapForeground and buildCombinedSequence, on plain strings.
 
 // A foreground colour name becomes its sequence; any other text stays as it is.
 void replaceForegroundName(std::string& foreground);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,11 +15,15 @@ struct BulletinEntry {
   std::string background;
 };
 
+// The text without the spaces (the byte 0x20 alone) at its ends.
+std::string_view stripSpaces(std::string_view text);
+
 // An empty line, or one that starts with "~", lists no bulletin.
 bool isSkippedLine(std::string_view line);
 
-// Splits one entry line into the entry's fields; code 5 when it has too few.
-// The background is written only when the line has one.
-void splitEntryLine(std::string_view line, BulletinEntry& entry);
+// Splits one entry line into a new entry; nothing when the line has too few fields
+// (a source, an output and a colour). The background stays empty when the line has
+// none.
+std::optional<BulletinEntry> splitEntryLine(std::string_view line);
 
 }  // namespace tintwell

@@ -15,7 +15,6 @@ constexpr float pauseLength = 0.1f;
 // A pause never sleeps less than this, so float readings that are slow to move
 // cost a few short sleeps rather than a spin.
 constexpr double shortestPauseSleep = 0.001;
-constexpr double secondsPerDay = 86400.0;
 
 }  // namespace
 

@@ -100,8 +100,4 @@ void playTonePair(TonePlayer& player, int i) {
   player.playTone(static_cast<std::int16_t>(10 * i + 100), 0.5f);
 }
 
-void soundSiren(TonePlayer& player) {
-  for (int i = 10; i <= 40; i += 4) playTonePair(player, i);
-}
-
 }  // namespace tintwell

@@ -20,7 +20,7 @@ std::uint16_t toneDivisor(std::int16_t frequency);
 // duration must be at least 0 and below 65535.5 ticks.
 std::uint16_t toneSteps(float durationTicks);
 
-// The ToneQueue and its TonePlayer, kept as a schedule on the clock: each tone's
+// The queue of tones and their player, kept as a schedule on the clock: each tone's
 // start and end are known from its steps, so playTone's wait is a computed time,
 // while the ToneOutput merely plays the same tones back to back.
 class TonePlayer {
@@ -58,8 +58,5 @@ class TonePlayer {
 // The pair that both the siren and the error sweep are made of: 100 x i Hz for
 // 0.4 ticks, then 10 x i + 100 Hz for 0.5 ticks.
 void playTonePair(TonePlayer& player, int i);
-
-// The eight rising tone pairs of the alerts.
-void soundSiren(TonePlayer& player);
 
 }  // namespace tintwell

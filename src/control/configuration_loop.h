@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "control/run_ending.h"
+
 namespace tintwell {
 
 class Run;
-struct RunEnding;
 
-// Reads tintwell.cfg and converts every bulletin it lists; an entry that cannot
-// be converted ends the run through its alert.
-void processConfiguration(Run& run);
-
-// A needed file is absent: `ending` (which tells which) becomes the run's, then the
-// alert naming the entry's sourcePath, then the closing screen.
-[[noreturn]] void reportMissingFile(Run& run, RunEnding ending);
-// The entry's foreground failed the colour check: `ending` becomes the run's, then
-// the colour alert, then the closing screen.
-[[noreturn]] void reportColourError(Run& run, RunEnding ending);
+// Reads the configuration and converts every bulletin it lists, in order, and tells
+// how that ended: complete, or at the first entry that could not be converted (an
+// alert's ending) or failure of the files (the error with its code and place).
+// Shows nothing but the progress line: the caller shows the screen for the ending.
+[[nodiscard]] RunEnding processConfiguration(Run& run);
 
 }  // namespace tintwell

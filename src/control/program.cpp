@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "control/program.h"
 
-#include <new>
 #include <utility>
 
 #include "control/configuration_loop.h"
 #include "control/run.h"
 #include "core/display.h"
 #include "core/run_error.h"
+#include "screens/alerts.h"
 #include "screens/banner.h"
 #include "screens/closing_screen.h"
 #include "screens/error_screen.h"
@@ -15,38 +15,48 @@
 namespace tintwell {
 namespace {
 
-// The start sequence, inside the trap.
-void runSteps(Run& run) {
+void showStart(Run& run) {
   run.displayMode = detectDisplayMode(run.platform.terminalFacts);
   run.platform.display.setColourMode(run.colourMode());
   if (run.colourMode()) run.console.setColour(14, 1);
   showBanner(run.console, run.colourMode());
-  processConfiguration(run);
-  finishRun(run);
+}
+
+void showEndingScreen(Run& run, const RunEnding& ending) {
+  using Kind = RunEnding::Kind;
+  switch (ending.kind) {
+    case Kind::complete:
+    case Kind::interrupted:
+      return;
+    case Kind::failed:
+      showErrorScreen(run.console, ending.code);
+      playErrorSweep(run.tones);
+      run.pacing.waitSecondsOrKey(3);
+      return;
+    case Kind::badColour:
+      showColourAlert(run.console, run.tones, run.pacing);
+      return;
+    case Kind::missingBulletin:
+      showMissingFileAlert(run.console, run.tones, ending.file);
+      return;
+    case Kind::missingConfiguration:
+      // Nothing has been read yet, so the alert names an empty bulletin.
+      showMissingFileAlert(run.console, run.tones, {});
+      return;
+  }
 }
 
 }  // namespace
 
-void runErrorTrap(Run& run, RunEnding failure) {
-  run.ending = std::move(failure);
-  showErrorScreen(run.console, run.ending.code);
-  playErrorSweep(run.tones);
-  run.pacing.waitSecondsOrKey(3);
-  finishRun(run);
-}
-
-void finishRun(Run& run) {
+void finishRun(Run& run, RunEnding ending) {
+  showEndingScreen(run, ending);
   showClosingScreen(run.console, run.pacing, run.colourMode());
-  endProgram(run);
-}
-
-void endProgram(Run& run) {
   std::optional<ErrorCode> closeFailure = run.files.closeAllFiles();
   // A run that would otherwise end well reports a failure to close its files.
-  if (closeFailure && run.ending.kind == RunEnding::Kind::complete)
-    run.ending = failedEnding(*closeFailure);
+  if (closeFailure && ending.kind == RunEnding::Kind::complete)
+    ending = failedEnding(*closeFailure);
+  run.ending = std::move(ending);
   run.console.present();
-  throw ProgramEnd{};
 }
 
 int runProgram(Platform& platform) {
@@ -54,17 +64,11 @@ int runProgram(Platform& platform) {
   return runProgram(run);
 }
 
+// A signal ends the run wherever it arrives, with no screen after it.
 int runProgram(Run& run) {
   try {
-    try {
-      runSteps(run);
-    } catch (const RunError& failure) {
-      runErrorTrap(run,
-                   failedEnding(failure.code(), failure.file(), failure.line(), failure.note()));
-    } catch (const std::bad_alloc&) {
-      runErrorTrap(run, failedEnding(ErrorCode::outOfMemory));
-    }
-  } catch (const ProgramEnd&) {
+    showStart(run);
+    finishRun(run, processConfiguration(run));
   } catch (const ProgramInterrupted& interrupt) {
     run.files.closeAllFiles();
     run.console.present();

@@ -8,20 +8,15 @@ namespace tintwell {
 class Run;
 struct Platform;
 
-// The whole program: the start sequence inside the one error trap. Returns the
-// exit status once the closing screen has ended the run.
+// The whole program: the banner, the configuration's entries, the screen for how
+// the run ended and the closing screen, in that order. Returns the exit status.
 int runProgram(Platform& platform);
 // The same on a run made by the caller, who can then look at its console.
 int runProgram(Run& run);
 
-// Records the failure as the run's ending, then shows the error screen for its
-// code, plays the sweep, waits, closing screen.
-[[noreturn]] void runErrorTrap(Run& run, RunEnding failure);
-
-// Shows the closing screen, then ends the run through endProgram.
-[[noreturn]] void finishRun(Run& run);
-
-// Closes every file and ends the run by unwinding to runProgram.
-[[noreturn]] void endProgram(Run& run);
+// The end of every run: the screen for `ending` (an alert, or the error screen with
+// its sweep and wait; nothing after a complete run), the closing screen, then every
+// file closed. The ending becomes the run's.
+void finishRun(Run& run, RunEnding ending);
 
 }  // namespace tintwell

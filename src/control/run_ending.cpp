@@ -86,10 +86,10 @@ std::string shownBytes(std::string_view bytes) {
   return out;
 }
 
-RunEnding failedEnding(ErrorCode code, std::string file, int line, std::string_view note) {
+RunEnding failedEnding(ErrorCode code, std::string file, int line, std::string note) {
   RunEnding made = ending(RunEnding::Kind::failed, std::move(file), line);
   made.code = code;
-  made.note = note;
+  made.note = std::move(note);
   return made;
 }
 

@@ -8,9 +8,14 @@
 
 namespace tintwell {
 
-// Exit statuses beside the error codes (which are their own status after the trap).
+// Every exit status of the program, beside the error codes (which are their own
+// status after a failure) and 128 + a signal's number.
 inline constexpr int exitComplete = 0;
 inline constexpr int exitAlert = 1;
+// A command line the program cannot follow, or a directory it cannot enter.
+inline constexpr int exitUsage = 2;
+// --help, --version or a batch run's picture whose text stdout would not take.
+inline constexpr int exitWriteError = 1;
 // A fault of the program itself, which no run should meet: no error code and no
 // signal (128 + its number) gives this status.
 inline constexpr int exitInternalFault = 125;
@@ -30,13 +35,12 @@ struct RunEnding {
   std::string file;
   int line = 0;  // in the configuration file; 0: not from a line
   ErrorCode code = ErrorCode::illegalFunctionCall;
-  std::string_view note;  // what the failure means here, shown after the code's meaning
+  std::string note;  // what the failure means here, shown after the code's meaning
   std::string colour;
   int signalNumber = 0;
 };
 
-RunEnding failedEnding(ErrorCode code, std::string file = {}, int line = 0,
-                       std::string_view note = {});
+RunEnding failedEnding(ErrorCode code, std::string file = {}, int line = 0, std::string note = {});
 RunEnding badColourEnding(std::string file, int line, std::string colour);
 RunEnding missingBulletinEnding(std::string file);
 RunEnding missingConfigurationEnding(std::string file);

@@ -64,8 +64,7 @@ std::size_t copyPlainLines(OpenFile& in, OpenFile& out, std::string_view prefix,
 
 }  // namespace
 
-void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, CopiedFiles names,
-               BoardLines* board) {
+void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, BoardLines* board) {
   const BoardForm* form = board && board->form().changesLines() ? &board->form() : nullptr;
   const bool lineFeedEnds = reader.loneLineFeed() == LoneLineFeed::endsLine;
   std::string padded(prefix.size() + 32, '\0');
@@ -73,8 +72,8 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
   const std::string_view paddedPrefix(padded.data(), prefix.size());
   std::string spill;
   for (;;) {
-    OpenFile& in = onFile(names.source, [&]() -> OpenFile& { return reader.file(); });
-    OpenFile& out = onFile(names.output, [&]() -> OpenFile& { return writer.file(); });
+    OpenFile& in = reader.file();
+    OpenFile& out = writer.file();
     // A prefix too long for any line is left to the writer to refuse.
     // In a form, plain lines and the lines it changes take turns until neither goes on.
     for (bool more = prefix.size() <= longestText; more;) {
@@ -83,14 +82,12 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
       if (board) board->tally().countCopied(copied, out.fill - heldBefore);
       more = form && board->copyChangedLines(in, out, paddedPrefix, lineFeedEnds) > 0;
     }
-    if (onFile(names.source, [&] { return reader.atEnd(); })) return;
-    const std::string_view line = onFile(names.source, [&] { return reader.readLine(spill); });
-    onFile(names.output, [&] {
-      if (board)
-        board->write(writer, prefix, line);
-      else
-        writer.writeLine(prefix, line);
-    });
+    if (reader.atEnd()) return;
+    const std::string_view line = reader.readLine(spill);
+    if (board)
+      board->write(writer, prefix, line);
+    else
+      writer.writeLine(prefix, line);
   }
 }
 

@@ -9,21 +9,15 @@ class BoardLines;
 class LineReader;
 class LineWriter;
 
-// The files of a copy by the names a failure on each is told by.
-struct CopiedFiles {
-  std::string_view source;
-  std::string_view output;
-};
-
 // Copies every line still to be read from `reader` into `writer`, each behind
 // `prefix`: the file written is byte for byte what a loop of atEnd, readLine and
-// writeLine(prefix, line) writes, and it fails where that loop fails, naming the
-// file it failed on. Plain lines are taken from the read block and put into the
+// writeLine(prefix, line) writes, and it fails where that loop fails, with the
+// failure of the reader or the writer. Plain lines are taken from the read block and put into the
 // write block directly; every other line goes through the reader's and the writer's
 // own rules.
 // With `board`, the lines go out in its form and are counted in its tally: those
 // the form leaves as they are still by the plain path, every other through it.
-void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, CopiedFiles names,
+void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix,
                BoardLines* board = nullptr);
 
 }  // namespace tintwell

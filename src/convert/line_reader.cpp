@@ -21,7 +21,8 @@ bool hasByte(FileSystem& files, OpenFile& open) {
   if (open.endFlag) return false;
   if (open.position == open.fill) {
     TransferResult result = files.read(open.handle, open.buffer.get(), fileBufferSize);
-    if (result.fault != FileFault::none) raiseRunError(transferFailureCode(result.fault));
+    if (result.fault != FileFault::none)
+      raiseRunError(transferFailureCode(result.fault), open.name);
     open.position = 0;
     open.fill = result.count;
     if (result.count == 0) {
@@ -36,8 +37,8 @@ bool hasByte(FileSystem& files, OpenFile& open) {
   return true;
 }
 
-void keep(std::string& line, const char* bytes, std::size_t count) {
-  if (line.size() + count >= longestText) raiseRunError(ErrorCode::illegalFunctionCall);
+void keep(const OpenFile& open, std::string& line, const char* bytes, std::size_t count) {
+  if (line.size() + count >= longestText) raiseRunError(ErrorCode::illegalFunctionCall, open.name);
   line.append(bytes, count);
 }
 
@@ -62,7 +63,7 @@ void gatherLine(FileSystem& files, OpenFile& open, std::string& line, LoneLineFe
     if (!afterLineFeed) {
       const char* start = open.buffer.get() + open.position;
       const char* stop = findStopByte(start, open.buffer.get() + open.fill);
-      keep(line, start, static_cast<std::size_t>(stop - start));
+      keep(open, line, start, static_cast<std::size_t>(stop - start));
       open.position += static_cast<std::size_t>(stop - start);
       if (open.position == open.fill || *stop == endOfFileByte) continue;
     }
@@ -72,7 +73,7 @@ void gatherLine(FileSystem& files, OpenFile& open, std::string& line, LoneLineFe
       return;
     }
     if (byte == '\n' && loneLineFeed == LoneLineFeed::endsLine) return;
-    if (byte != '\0') keep(line, &byte, 1);
+    if (byte != '\0') keep(open, line, &byte, 1);
     afterLineFeed = byte == '\n';
   }
 }
@@ -83,21 +84,12 @@ LineReader::LineReader(OpenFileTable& table, LoneLineFeed loneLineFeed)
     : table_(table), loneLineFeed_(loneLineFeed) {}
 
 OpenFile& LineReader::file() {
-  OpenFile* open = table_.entry(fileNumber_);
-  if (!open || open->mode != FileMode::reading) raiseRunError(ErrorCode::badFileNameOrNumber);
-  return *open;
+  return table_.openEntry(fileNumber_, FileMode::reading, path_);
 }
 
 void LineReader::open(std::string_view path) {
-  int fileNumber = table_.reserve(path, FileMode::reading);
-  OpenFile& open = *table_.entry(fileNumber);
-  OpenResult result = table_.fileSystem().openForReading(open.resolvedName);
-  if (result.fault != FileFault::none) {
-    table_.discard(fileNumber);
-    raiseRunError(readOpenFailureCode(result.fault));
-  }
-  open.handle = result.handle;
-  fileNumber_ = fileNumber;
+  path_ = path;
+  fileNumber_ = table_.openFile(path, FileMode::reading);
 }
 
 bool LineReader::atEnd() {
@@ -111,13 +103,13 @@ std::string LineReader::readLine() {
 
 std::string_view LineReader::readLine(std::string& spill) {
   OpenFile& open = file();
-  if (!hasByte(table_.fileSystem(), open)) raiseRunError(ErrorCode::inputPastEndOfFile);
+  if (!hasByte(table_.fileSystem(), open)) raiseRunError(ErrorCode::inputPastEndOfFile, path_);
   if (std::optional<std::string_view> whole = takeWholeLine(open, loneLineFeed_)) return *whole;
   spill.clear();
   try {
     gatherLine(table_.fileSystem(), open, spill, loneLineFeed_);
   } catch (const std::bad_alloc&) {
-    raiseRunError(ErrorCode::outOfStringSpace);
+    raiseRunError(ErrorCode::outOfStringSpace, path_);
   }
   return spill;
 }
@@ -125,7 +117,8 @@ std::string_view LineReader::readLine(std::string& spill) {
 void LineReader::close() {
   int fileNumber = fileNumber_;
   fileNumber_ = 0;
-  if (std::optional<ErrorCode> failure = table_.closeFile(fileNumber)) raiseRunError(*failure);
+  if (std::optional<ErrorCode> failure = table_.closeFile(fileNumber))
+    raiseRunError(*failure, path_);
 }
 
 }  // namespace tintwell

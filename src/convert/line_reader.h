@@ -16,7 +16,8 @@ enum class LoneLineFeed { ordinary, endsLine };
 
 // Reads a text file line by line: a line ends at CR, CR LF, the end of the data or
 // the byte 0x1A; by default a lone LF does not end a line. A handle on an
-// OpenFileTable entry: destroying it does not close the file.
+// OpenFileTable entry: destroying it does not close the file. Every failure it
+// raises names the path it was opened with.
 class LineReader {
  public:
   explicit LineReader(OpenFileTable& table, LoneLineFeed loneLineFeed = LoneLineFeed::ordinary);
@@ -40,6 +41,7 @@ class LineReader {
  private:
   OpenFileTable& table_;
   LoneLineFeed loneLineFeed_;
+  std::string path_;
   int fileNumber_ = 0;
 };
 

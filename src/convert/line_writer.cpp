@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 #include "convert/file_fault_codes.h"
 #include "convert/open_file_table.h"
@@ -24,24 +25,12 @@ char* copyShort(std::string_view piece, char* to) {
 LineWriter::LineWriter(OpenFileTable& table) : table_(table) {}
 
 OpenFile& LineWriter::file() {
-  OpenFile* open = table_.entry(fileNumber_);
-  if (!open || open->mode != FileMode::writing) raiseRunError(ErrorCode::badFileNameOrNumber);
-  return *open;
+  return table_.openEntry(fileNumber_, FileMode::writing, path_);
 }
 
 void LineWriter::open(std::string_view path) {
-  int fileNumber = table_.reserve(path, FileMode::writing);
-  OpenFile& open = *table_.entry(fileNumber);
-  FileSystem& files = table_.fileSystem();
-  OpenResult result = files.openForWriting(open.resolvedName);
-  if (result.fault != FileFault::none) {
-    table_.discard(fileNumber);
-    raiseRunError(writeOpenFailureCode(result.fault));
-  }
-  open.handle = result.handle;
-  open.pendingCut = true;
-  if (!open.identity) open.identity = files.identify(open.resolvedName);
-  fileNumber_ = fileNumber;
+  path_ = path;
+  fileNumber_ = table_.openFile(path, FileMode::writing);
 }
 
 void LineWriter::writeLine(std::string_view text) {
@@ -49,20 +38,21 @@ void LineWriter::writeLine(std::string_view text) {
 }
 
 void LineWriter::writeLine(std::string_view prefix, std::string_view text) {
-  if (prefix.size() + text.size() > longestText) raiseRunError(ErrorCode::illegalFunctionCall);
+  if (prefix.size() + text.size() > longestText)
+    raiseRunError(ErrorCode::illegalFunctionCall, path_);
   writePieces(prefix, text);
 }
 
 void LineWriter::handOver(const char* data, std::size_t size) {
   if (std::optional<ErrorCode> failure = table_.handOver(fileNumber_, data, size)) {
     if (!table_.entry(fileNumber_)) fileNumber_ = 0;
-    raiseRunError(*failure);
+    raiseRunError(*failure, path_);
   }
 }
 
 // Copies the pieces and the line end into the buffer, writing it out whenever it is
-// full; what is left after a write-out goes to the platform directly when it is a
-// block or more.
+// full. A line longer than what is left of the block is split across write-outs,
+// whatever the block's size.
 void LineWriter::writePieces(std::string_view first, std::string_view second) {
   OpenFile& held = file();
   // Most lines fit in what is left of the buffer.
@@ -75,25 +65,17 @@ void LineWriter::writePieces(std::string_view first, std::string_view second) {
     held.fill = static_cast<std::size_t>(to - held.buffer.get());
     return;
   }
-  std::string_view pieces[] = {first, second, lineEnd};
-  std::size_t remaining = first.size() + second.size() + lineEnd.size();
-  for (std::size_t i = 0; i < 3; ++i) {
-    std::string_view piece = pieces[i];
+  for (std::string_view piece : {first, second, lineEnd}) {
     while (!piece.empty()) {
       OpenFile& open = file();
-      std::size_t room = fileBufferSize - open.fill;
-      std::size_t count = std::min(room, piece.size());
+      const std::size_t count = std::min(fileBufferSize - open.fill, piece.size());
       std::memcpy(open.buffer.get() + open.fill, piece.data(), count);
       open.fill += count;
       piece.remove_prefix(count);
-      remaining -= count;
       if (open.fill < fileBufferSize) continue;
+      // The block counts as handed over from here, so a failed one is never written again.
       open.fill = 0;
       handOver(open.buffer.get(), fileBufferSize);
-      if (remaining < fileBufferSize) continue;
-      handOver(piece.data(), piece.size());
-      for (std::size_t j = i + 1; j < 3; ++j) handOver(pieces[j].data(), pieces[j].size());
-      return;
     }
   }
 }
@@ -114,7 +96,8 @@ void LineWriter::writeBytes(std::string_view bytes) {
 void LineWriter::close() {
   int fileNumber = fileNumber_;
   fileNumber_ = 0;
-  if (std::optional<ErrorCode> failure = table_.closeFile(fileNumber)) raiseRunError(*failure);
+  if (std::optional<ErrorCode> failure = table_.closeFile(fileNumber))
+    raiseRunError(*failure, path_);
 }
 
 }  // namespace tintwell

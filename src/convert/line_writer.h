@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace tintwell {
@@ -10,7 +11,8 @@ struct OpenFile;
 
 // Writes lines, each followed by CR LF. The file's old content is cut away at the
 // first write-out or at close. A handle on an OpenFileTable entry: destroying it
-// does not close the file.
+// does not close the file. Every failure it raises names the path it was opened
+// with.
 class LineWriter {
  public:
   explicit LineWriter(OpenFileTable& table);
@@ -32,6 +34,7 @@ class LineWriter {
   void handOver(const char* data, std::size_t size);
 
   OpenFileTable& table_;
+  std::string path_;
   int fileNumber_ = 0;
 };
 

@@ -50,26 +50,28 @@ std::size_t writtenLength(bool absolute, const std::vector<std::string_view>& pa
 }
 
 // The current directory's parts, or 68 when it cannot be learnt.
-std::vector<std::string_view> currentParts(const std::optional<std::string>& directory) {
+std::vector<std::string_view> currentParts(const std::optional<std::string>& directory,
+                                           std::string_view name) {
   if (!directory || directory->empty() || directory->front() != '/')
-    raiseRunError(ErrorCode::deviceUnavailable);
+    raiseRunError(ErrorCode::deviceUnavailable, name);
   return splitParts(*directory, false);
 }
 
 }  // namespace
 
 std::string resolveName(std::string_view name, FileSystem& files) {
-  if (name.empty()) raiseRunError(ErrorCode::badFileNameOrNumber);
+  if (name.empty()) raiseRunError(ErrorCode::badFileNameOrNumber, name);
   // There are no drives on this platform, so a drive prefix names one that is not there.
-  if (name.size() >= 2 && name[1] == ':') raiseRunError(ErrorCode::deviceUnavailable);
+  if (name.size() >= 2 && name[1] == ':') raiseRunError(ErrorCode::deviceUnavailable, name);
   bool absolute = isSeparator(name.front());
   std::optional<std::string> directory;
   std::vector<std::string_view> base;
   if (!absolute) {
     directory = files.currentDirectory();
-    base = currentParts(directory);
+    base = currentParts(directory, name);
   }
-  if (std::any_of(name.begin(), name.end(), isForbidden)) raiseRunError(ErrorCode::badFileName);
+  if (std::any_of(name.begin(), name.end(), isForbidden))
+    raiseRunError(ErrorCode::badFileName, name);
 
   // The checks apply to the name as written, never to the current directory in front.
   std::vector<std::string_view> written;
@@ -81,14 +83,14 @@ std::string resolveName(std::string_view name, FileSystem& files) {
       } else if (!base.empty()) {
         base.pop_back();
       } else {
-        raiseRunError(ErrorCode::badFileName);  // above the root
+        raiseRunError(ErrorCode::badFileName, name);  // above the root
       }
       continue;
     }
-    if (!isWellFormedPart(part)) raiseRunError(ErrorCode::badFileName);
+    if (!isWellFormedPart(part)) raiseRunError(ErrorCode::badFileName, name);
     written.push_back(part);
   }
-  if (writtenLength(absolute, written) > longestName) raiseRunError(ErrorCode::badFileName);
+  if (writtenLength(absolute, written) > longestName) raiseRunError(ErrorCode::badFileName, name);
 
   std::string resolved;
   for (std::string_view part : base) (resolved += '/') += part;

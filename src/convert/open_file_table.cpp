@@ -40,21 +40,48 @@ int OpenFileTable::reserve(std::string_view path, FileMode mode) {
   std::optional<FileIdentity> identity = files_.identify(resolvedName);
   for (const auto& open : entries_)
     if (open && conflicts(*open, mode, resolvedName, identity))
-      raiseRunError(ErrorCode::fileAlreadyOpen);
+      raiseRunError(ErrorCode::fileAlreadyOpen, path);
   int fileNumber = 1;
   while (fileNumber <= highestFileNumber && entries_[fileNumber]) ++fileNumber;
-  if (fileNumber > highestFileNumber) raiseRunError(ErrorCode::badFileNameOrNumber);
+  if (fileNumber > highestFileNumber) raiseRunError(ErrorCode::badFileNameOrNumber, path);
   try {
     auto open = std::make_unique<OpenFile>();
     open->mode = mode;
+    open->name = path;
     open->resolvedName = std::move(resolvedName);
     open->identity = identity;
     if (mode != FileMode::update) open->buffer = makeFileBuffer();
     entries_[fileNumber] = std::move(open);
   } catch (const std::bad_alloc&) {
-    raiseRunError(ErrorCode::outOfMemory);
+    raiseRunError(ErrorCode::outOfMemory, path);
   }
   return fileNumber;
+}
+
+int OpenFileTable::openFile(std::string_view path, FileMode mode) {
+  const int fileNumber = reserve(path, mode);
+  OpenFile& open = *entry(fileNumber);
+  const bool writing = mode == FileMode::writing;
+  OpenResult result =
+      writing ? files_.openForWriting(open.resolvedName) : files_.openForReading(open.resolvedName);
+  if (result.fault != FileFault::none) {
+    discard(fileNumber);
+    raiseRunError(writing ? writeOpenFailureCode(result.fault) : readOpenFailureCode(result.fault),
+                  path);
+  }
+  open.handle = result.handle;
+  if (writing) {
+    open.pendingCut = true;
+    // A new file has its identity only now.
+    if (!open.identity) open.identity = files_.identify(open.resolvedName);
+  }
+  return fileNumber;
+}
+
+OpenFile& OpenFileTable::openEntry(int fileNumber, FileMode mode, std::string_view name) {
+  OpenFile* open = entry(fileNumber);
+  if (!open || open->mode != mode) raiseRunError(ErrorCode::badFileNameOrNumber, name);
+  return *open;
 }
 
 std::optional<ErrorCode> OpenFileTable::handOver(int fileNumber, const char* data,
@@ -104,15 +131,8 @@ std::optional<ErrorCode> OpenFileTable::closeFile(int fileNumber) {
 std::optional<ErrorCode> OpenFileTable::closeAllFiles() {
   std::optional<ErrorCode> first;
   for (int fileNumber = 1; fileNumber <= highestFileNumber; ++fileNumber) {
-    if (!entries_[fileNumber]) continue;
-    try {
-      std::optional<ErrorCode> failure = closeFile(fileNumber);
-      if (failure && !first) first = failure;
-    } catch (const ProgramInterrupted&) {
-      // The run is ending on a signal already: release the file and go on.
-      if (OpenFile* open = entry(fileNumber); open && open->handle >= 0) files_.close(open->handle);
-      discard(fileNumber);
-    }
+    std::optional<ErrorCode> failure = closeFile(fileNumber);
+    if (failure && !first) first = failure;
   }
   return first;
 }

@@ -46,6 +46,7 @@ enum class FileMode { reading, writing, update };
 // One open file of the run.
 struct OpenFile {
   FileMode mode = FileMode::reading;
+  std::string name;  // as the run gave it: what a failure on the file names
   std::string resolvedName;
   std::optional<FileIdentity> identity;
   FileHandle handle = -1;
@@ -78,8 +79,15 @@ class OpenFileTable {
   FileSystem& fileSystem() { return files_; }
 
   // Resolves the name, makes the conflict test and takes the lowest free number for
-  // a new entry in `mode`, which the caller then opens; raises on failure.
+  // a new entry in `mode`, which the caller then opens; raises on failure, naming
+  // `path`.
   int reserve(std::string_view path, FileMode mode);
+  // Reserves an entry for reading or writing and opens its file with the platform:
+  // an existing file to read, or one to write whose old content is cut at its first
+  // write-out. Raises on failure, naming `path`, with nothing left open.
+  int openFile(std::string_view path, FileMode mode);
+  // The entry of a file open in `mode`; code 52 naming `name` when there is none.
+  OpenFile& openEntry(int fileNumber, FileMode mode, std::string_view name);
   // The entry of an open file, or null.
   OpenFile* entry(int fileNumber) {
     if (fileNumber < 1 || fileNumber > highestFileNumber) return nullptr;

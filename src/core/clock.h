@@ -3,6 +3,9 @@
 
 namespace tintwell {
 
+// The length of the day that secondsSinceMidnight wraps at.
+inline constexpr double secondsPerDay = 86400.0;
+
 class Clock {
  public:
   virtual ~Clock() = default;

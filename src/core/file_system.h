@@ -56,6 +56,11 @@ struct PresenceResult {
 };
 
 // The program's only access to files. Paths are absolute, already resolved.
+// Failures are returned, never thrown. The one exception: `read` throws
+// ProgramInterrupted (core/run_error.h) once a terminating signal has arrived, so
+// that a long conversion ends at once; every other call finishes without throwing,
+// and a write stops blocking then, so the closing write-outs of an interrupted run
+// still happen.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -75,7 +80,7 @@ class FileSystem {
   virtual TransferResult write(FileHandle handle, const char* data, std::size_t size) = 0;
   // Cuts the file at its current position.
   virtual FileFault truncate(FileHandle handle) = 0;
-  // Writes out anything held for the file and releases it.
+  // Releases the file. Nothing is held back: what a write took is the file's.
   virtual FileFault close(FileHandle handle) = 0;
 };
 

@@ -16,8 +16,8 @@ inline constexpr double clockTickSeconds = double(timerCountsPerTick) / timerHz;
 // One thirty-second of a clock tick, about 1.716 ms.
 inline constexpr double playerStepSeconds = double(timerCountsPerStep) / timerHz;
 
-// The sound statement divides this, a little below the timer's own rate, by the
-// frequency to find a tone's divisor.
+// A tone's divisor is this, a little below the timer's own rate, divided by the
+// tone's frequency.
 inline constexpr std::int32_t toneDivisorDividend = 1193180;
 
 }  // namespace tintwell

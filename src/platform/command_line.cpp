@@ -200,9 +200,4 @@ CommandLine parseCommandLine(int argc, char* const argv[]) {
   return settings;
 }
 
-std::string enterDirectory(const std::string& directory) {
-  if (chdir(directory.c_str()) == 0) return {};
-  return "cannot change to directory " + quoted(directory) + ": " + std::strerror(errno);
-}
-
 }  // namespace tintwell

@@ -79,7 +79,4 @@ using CommandLine = std::variant<RunSettings, ShowHelp, ShowVersion, ViewFiles, 
 // Reads the arguments after the program name. Can be called any number of times.
 CommandLine parseCommandLine(int argc, char* const argv[]);
 
-// Makes the directory the current one. Empty when that worked, else what went wrong.
-std::string enterDirectory(const std::string& directory);
-
 }  // namespace tintwell

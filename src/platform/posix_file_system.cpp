@@ -6,9 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
 #include "platform/errno_faults.h"
@@ -65,23 +63,19 @@ void setNonBlocking(int fd) {
   if (flags >= 0) ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
 }
 
-// Once the run is ending on a signal, a file that takes nothing (a pipe that is not
-// read) holds the closing write-out this long at most, in slices.
+// Once the run is ending on a signal, a file that takes nothing holds a write this
+// long at most, in slices.
 constexpr int closingWaitMilliseconds = 1000;
 constexpr int closingWaitSlice = 100;
 
-// Writes all bytes; `written` counts those the system took. An interruptible write
-// ends as soon as a terminating signal has arrived, also after a part of the bytes.
-// A close writes out what is held even when the run is ending on a signal, but
-// without blocking for more than a moment.
-FileFault writeAll(int fd, const char* data, std::size_t size, std::size_t& written,
-                   bool interruptible) {
+// Writes all bytes; `written` counts those the system took. Once a terminating
+// signal has arrived the write no longer blocks for more than a moment, so a file
+// that takes nothing (a pipe that is not read) cannot hold the end of the run back.
+FileFault writeAll(int fd, const char* data, std::size_t size, std::size_t& written) {
   bool ending = false;
   int waited = 0;
   while (written < size) {
-    if (interruptible) {
-      SignalWatch::throwIfTerminated();
-    } else if (!ending && SignalWatch::pendingTermination() != 0) {
+    if (!ending && SignalWatch::pendingTermination() != 0) {
       ending = true;
       setNonBlocking(fd);  // this handle's own description: nobody else shares it
     }
@@ -105,20 +99,11 @@ FileFault writeAll(int fd, const char* data, std::size_t size, std::size_t& writ
 
 }  // namespace
 
-// The gathered bytes count as handed over once this starts: a failed block is dropped.
-// A write-out cut short by a signal goes on where it stopped at the close.
-FileFault PosixFileSystem::writeOut(int fd, Gathered& gathered, bool interruptible) {
-  FileFault fault =
-      writeAll(fd, gathered.block.get(), gathered.count, gathered.written, interruptible);
-  gathered.count = gathered.written = 0;
-  return fault;
-}
-
 PosixFileSystem::PosixFileSystem() = default;
 
 PosixFileSystem::~PosixFileSystem() {
   std::vector<FileHandle> handles;
-  for (const auto& [handle, open] : open_) handles.push_back(handle);
+  for (const auto& [handle, direction] : open_) handles.push_back(handle);
   for (FileHandle handle : handles) close(handle);
 }
 
@@ -138,9 +123,9 @@ std::optional<FileIdentity> PosixFileSystem::identify(const std::string& path) {
                       static_cast<std::uint64_t>(status.st_ino)};
 }
 
-OpenResult PosixFileSystem::adopt(int fd, std::variant<ReadAhead, Gathered> buffer) {
+OpenResult PosixFileSystem::adopt(int fd, Direction direction) {
   clearNonBlocking(fd);
-  open_.insert_or_assign(fd, OpenDescriptor{fd, std::move(buffer)});
+  open_.insert_or_assign(fd, direction);
   return {FileFault::none, fd};
 }
 
@@ -152,7 +137,7 @@ OpenResult PosixFileSystem::openForReading(const std::string& path) {
     ::close(fd);
     return {FileFault::accessDenied};
   }
-  return adopt(fd, ReadAhead{});
+  return adopt(fd, Direction::reading);
 }
 
 // A file that is missing and then found, or found and then gone, between the calls
@@ -160,11 +145,11 @@ OpenResult PosixFileSystem::openForReading(const std::string& path) {
 OpenResult PosixFileSystem::openForWriting(const std::string& path) {
   for (int attempt = 0; attempt < openAttempts; ++attempt) {
     int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | commonFlags);
-    if (fd >= 0) return adopt(fd, Gathered{});
+    if (fd >= 0) return adopt(fd, Direction::writing);
     if (errno != ENOENT) return {faultFromErrno(errno, SystemCall::open)};
     if (!isDirectory(parentOf(path))) return {FileFault::pathNotFound};
     fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | commonFlags, 0666);
-    if (fd >= 0) return adopt(fd, Gathered{});
+    if (fd >= 0) return adopt(fd, Direction::writing);
     if (errno != EEXIST) return {faultFromErrno(errno, SystemCall::create)};
     if (isSymbolicLink(path)) return createThroughLink(path);
   }
@@ -175,7 +160,7 @@ OpenResult PosixFileSystem::openForWriting(const std::string& path) {
 // as the shell's redirection does.
 OpenResult PosixFileSystem::createThroughLink(const std::string& path) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | commonFlags, 0666);
-  if (fd >= 0) return adopt(fd, Gathered{});
+  if (fd >= 0) return adopt(fd, Direction::writing);
   // The link names a file in a directory that does not exist.
   if (errno == ENOENT) return {FileFault::pathNotFound};
   return {faultFromErrno(errno, SystemCall::create)};
@@ -202,73 +187,41 @@ PresenceResult PosixFileSystem::examine(const std::string& path) {
 }
 
 TransferResult PosixFileSystem::read(FileHandle handle, char* buffer, std::size_t size) {
-  OpenDescriptor& open = open_.at(handle);
-  auto* ahead = std::get_if<ReadAhead>(&open.buffer);
-  if (!ahead) return {FileFault::other};
-  if (ahead->next == ahead->end) {
-    if (size >= blockSize) {
-      ssize_t count = readOnce(open.fd, buffer, size);
-      if (count < 0) return {faultFromErrno(errno, SystemCall::read)};
-      return {FileFault::none, static_cast<std::size_t>(count)};
-    }
-    if (!ahead->block) ahead->block = std::make_unique_for_overwrite<char[]>(blockSize);
-    ssize_t count = readOnce(open.fd, ahead->block.get(), blockSize);
-    if (count < 0) return {faultFromErrno(errno, SystemCall::read)};
-    ahead->next = 0;
-    ahead->end = static_cast<std::size_t>(count);
-  }
-  std::size_t count = std::min(size, ahead->end - ahead->next);
-  std::memcpy(buffer, ahead->block.get() + ahead->next, count);
-  ahead->next += count;
-  return {FileFault::none, count};
+  if (directionOf(handle) != Direction::reading) return {FileFault::other};
+  ssize_t count = readOnce(handle, buffer, size);
+  if (count < 0) return {faultFromErrno(errno, SystemCall::read)};
+  return {FileFault::none, static_cast<std::size_t>(count)};
 }
 
 TransferResult PosixFileSystem::write(FileHandle handle, const char* data, std::size_t size) {
-  OpenDescriptor& open = open_.at(handle);
-  auto* gathered = std::get_if<Gathered>(&open.buffer);
-  if (!gathered) return {FileFault::other};
-  if (gathered->count + size > blockSize && gathered->count > 0) {
-    if (FileFault fault = writeOut(open.fd, *gathered, true); fault != FileFault::none)
-      return {fault, 0};
-  }
-  if (size >= blockSize) {
-    std::size_t written = 0;
-    FileFault fault = writeAll(open.fd, data, size, written, true);
-    return {fault, written};
-  }
-  if (!gathered->block) gathered->block = std::make_unique_for_overwrite<char[]>(blockSize);
-  std::memcpy(gathered->block.get() + gathered->count, data, size);
-  gathered->count += size;
-  return {FileFault::none, size};
+  if (directionOf(handle) != Direction::writing) return {FileFault::other};
+  std::size_t written = 0;
+  FileFault fault = writeAll(handle, data, size, written);
+  return {fault, written};
 }
 
 FileFault PosixFileSystem::truncate(FileHandle handle) {
-  OpenDescriptor& open = open_.at(handle);
-  auto* gathered = std::get_if<Gathered>(&open.buffer);
-  if (!gathered) return FileFault::other;
-  if (FileFault fault = writeOut(open.fd, *gathered, true); fault != FileFault::none) return fault;
+  if (directionOf(handle) != Direction::writing) return FileFault::other;
   struct stat status {};
-  if (::fstat(open.fd, &status) != 0) return faultFromErrno(errno, SystemCall::write);
+  if (::fstat(handle, &status) != 0) return faultFromErrno(errno, SystemCall::write);
   if (!S_ISREG(status.st_mode)) return FileFault::none;  // nothing to cut on a device
-  off_t position = ::lseek(open.fd, 0, SEEK_CUR);
-  if (position < 0 || ::ftruncate(open.fd, position) != 0)
+  off_t position = ::lseek(handle, 0, SEEK_CUR);
+  if (position < 0 || ::ftruncate(handle, position) != 0)
     return faultFromErrno(errno, SystemCall::write);
   return FileFault::none;
 }
 
-// A reader's read-ahead is dropped; only a writer has bytes to write out.
 FileFault PosixFileSystem::close(FileHandle handle) {
-  auto found = open_.find(handle);
-  if (found == open_.end()) return FileFault::other;
-  OpenDescriptor open = std::move(found->second);
-  open_.erase(found);
-  FileFault fault = FileFault::none;
-  if (auto* gathered = std::get_if<Gathered>(&open.buffer))
-    fault = writeOut(open.fd, *gathered, false);
+  if (open_.erase(handle) == 0) return FileFault::other;
   // A close that fails with EINTR has still released the descriptor on Linux.
-  if (::close(open.fd) != 0 && errno != EINTR && fault == FileFault::none)
-    fault = faultFromErrno(errno, SystemCall::close);
-  return fault;
+  if (::close(handle) != 0 && errno != EINTR) return faultFromErrno(errno, SystemCall::close);
+  return FileFault::none;
+}
+
+std::optional<PosixFileSystem::Direction> PosixFileSystem::directionOf(FileHandle handle) const {
+  auto found = open_.find(handle);
+  if (found == open_.end()) return std::nullopt;
+  return found->second;
 }
 
 }  // namespace tintwell

@@ -2,20 +2,18 @@
 #pragma once
 
 #include <map>
-#include <memory>
-#include <variant>
+#include <optional>
 
 #include "core/file_system.h"
 
 namespace tintwell {
 
-// Files on POSIX, with read-ahead and gathered writes in 1 MiB blocks (reads and
-// writes of a block or more go to the system directly). A handle is
-// opened either for reading or for writing and keeps to it: only a writer gathers
-// bytes, so closing a reader never writes. Bytes handed to write are in the file
-// once close has succeeded; a failed block is not handed to the system again.
-// Reads end at once when a terminating signal has arrived.
-class PosixFileSystem : public FileSystem {
+// Files on POSIX, read and written straight through: the one buffer layer is the
+// open-file table's. A handle is opened either for reading or for writing and keeps
+// to it. Bytes a write has taken are the system's; a short write is a short write.
+// A read throws ProgramInterrupted once a terminating signal has arrived; a write
+// then stops blocking, so that the run can end.
+class PosixFileSystem final : public FileSystem {
  public:
   PosixFileSystem();
   ~PosixFileSystem() override;
@@ -32,29 +30,14 @@ class PosixFileSystem : public FileSystem {
   FileFault truncate(FileHandle handle) override;
   FileFault close(FileHandle handle) override;
 
-  static constexpr std::size_t blockSize = std::size_t{1} << 20;
-
  private:
-  struct ReadAhead {
-    std::unique_ptr<char[]> block;
-    std::size_t next = 0;  // the next byte to hand out
-    std::size_t end = 0;   // bytes in the block
-  };
-  struct Gathered {
-    std::unique_ptr<char[]> block;
-    std::size_t count = 0;    // bytes gathered
-    std::size_t written = 0;  // of those, the bytes the system has taken
-  };
-  struct OpenDescriptor {
-    int fd = -1;
-    std::variant<ReadAhead, Gathered> buffer;
-  };
+  enum class Direction { reading, writing };
 
-  OpenResult adopt(int fd, std::variant<ReadAhead, Gathered> buffer);
+  OpenResult adopt(int fd, Direction direction);
   OpenResult createThroughLink(const std::string& path);
-  static FileFault writeOut(int fd, Gathered& gathered, bool interruptible);
+  std::optional<Direction> directionOf(FileHandle handle) const;
 
-  std::map<FileHandle, OpenDescriptor> open_;
+  std::map<FileHandle, Direction> open_;  // the handle is the descriptor
 };
 
 }  // namespace tintwell

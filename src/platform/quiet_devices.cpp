@@ -4,11 +4,7 @@
 #include <cmath>
 
 namespace tintwell {
-namespace {
-
-constexpr double secondsPerDay = 86400.0;
-
-}  // namespace
+namespace {}  // namespace
 
 double SkippingClock::monotonicSeconds() {
   return real_.monotonicSeconds() + skipped_;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <stdexcept>
 
 namespace tintwell {
 namespace {
@@ -28,6 +29,9 @@ struct EmergencyState {
 EmergencyState emergency;
 // Set by a handler, taken by the program's thread: lock-free, so a handler may set it.
 std::atomic<bool> redrawRequested{false};
+// The handlers share one set of saved actions and terminal state: a second watch
+// would overwrite the first one's.
+std::atomic<bool> watchAlive{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 constexpr int handledCount = static_cast<int>(TerminalSignals::handledSignals.size());
@@ -107,6 +111,7 @@ sigset_t suspendSet() {
 TerminalSignals::TerminalSignals(int modesFd, const termios& savedModes, const termios& runModes,
                                  int outputFd, const std::string& restoreBytes,
                                  const std::string& startBytes) {
+  if (watchAlive.exchange(true)) throw std::logic_error("a second TerminalSignals while one lives");
   emergency.modesFd = modesFd;
   emergency.outputFd = outputFd;
   emergency.savedModes = savedModes;
@@ -129,6 +134,7 @@ TerminalSignals::TerminalSignals(int modesFd, const termios& savedModes, const t
 
 TerminalSignals::~TerminalSignals() {
   for (int i = 0; i < handledCount; ++i) sigaction(handledSignals[i], &previousActions[i], nullptr);
+  watchAlive.store(false);
 }
 
 bool TerminalSignals::takeRedrawRequest() {

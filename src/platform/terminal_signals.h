@@ -11,7 +11,8 @@ namespace tintwell {
 
 // While alive: Ctrl+Z (SIGTSTP) restores the terminal before the process stops and
 // sets the run's modes again when it goes on; a resume (SIGCONT) or a resize
-// (SIGWINCH) asks for the whole picture to be drawn again. Only one may live at a time.
+// (SIGWINCH) asks for the whole picture to be drawn again. Only one may live at a
+// time: a second one throws std::logic_error.
 class TerminalSignals {
  public:
   static constexpr std::array<int, 3> handledSignals = {SIGTSTP, SIGCONT, SIGWINCH};

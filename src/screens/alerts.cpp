@@ -17,6 +17,10 @@ constexpr std::string_view colourErrorMessage =
 
 }  // namespace
 
+void soundSiren(TonePlayer& tones) {
+  for (int i = 10; i <= 40; i += 4) playTonePair(tones, i);
+}
+
 void showMissingFileAlert(TextConsole& console, TonePlayer& tones, std::string_view sourcePath) {
   // Three items, each placed on its own by the console's fit rule.
   console.locate(8, 17);

@@ -88,7 +88,7 @@ TEST(ColoursTest, CombinedSequenceSplicesTheBackgroundIntoTheForeground) {
     (void)mapForeground(entry);
     buildCombinedSequence(entry, combined);
     EXPECT_EQ(combined, row.combined) << row.foreground << "/" << row.background;
-    // Every line of an entry rebuilds it: the result must not drift.
+    // Built again from the entry, whose background is now its code: the same bytes.
     buildCombinedSequence(entry, combined);
     EXPECT_EQ(combined, row.combined) << "again: " << row.background;
   }

@@ -5,8 +5,6 @@
 #include <string>
 
 #include "config/configuration.h"
-#include "control/run.h"
-#include "core/run_error.h"
 
 namespace tintwell {
 namespace {
@@ -18,22 +16,22 @@ TEST(SplitEntryLineTest, CutsAtSpacesOnlyAndFailsOnTooFewFields) {
     std::string outputPath;
     std::string foreground;
     std::string background;
-    std::optional<ErrorCode> failure;
+    bool tooFewFields = false;
   };
-  constexpr auto fails = ErrorCode::illegalFunctionCall;
+  constexpr bool fails = true;  // too few fields
   const Row rows[] = {
-      {"news.txt news.out yellow blue", "news.txt", "news.out", "yellow", "blue", {}},
-      {"news.txt news.out red", "news.txt", "news.out", "red", "", {}},
-      {"news.txt   news.out red  ", "news.txt", "news.out", "red", "", {}},
-      {"news.txt news.out red  blue", "news.txt", "news.out", "red", " blue", {}},
-      {"news.txt news.out red blue green", "news.txt", "news.out", "red", "blue green", {}},
-      {"news.txt news.out  red", "news.txt", "news.out", " red", "", {}},
-      {"news.txt news.out r blue", "news.txt", "news.out", "r blue", "", {}},
-      {"news.txt news.out ab blue", "news.txt", "news.out", "ab", "blue", {}},
-      {" news.txt news.out red", "", "news.txt", "news.out", "red", {}},
-      {" x.txt red blue", "", "x.txt", "red", "blue", {}},
-      {"news.txt news.out red\t", "news.txt", "news.out", "red\t", "", {}},
-      {"a b red\nc d blue\n", "a", "b", "red\nc", "d blue\n", {}},
+      {"news.txt news.out yellow blue", "news.txt", "news.out", "yellow", "blue"},
+      {"news.txt news.out red", "news.txt", "news.out", "red", ""},
+      {"news.txt   news.out red  ", "news.txt", "news.out", "red", ""},
+      {"news.txt news.out red  blue", "news.txt", "news.out", "red", " blue"},
+      {"news.txt news.out red blue green", "news.txt", "news.out", "red", "blue green"},
+      {"news.txt news.out  red", "news.txt", "news.out", " red", ""},
+      {"news.txt news.out r blue", "news.txt", "news.out", "r blue", ""},
+      {"news.txt news.out ab blue", "news.txt", "news.out", "ab", "blue"},
+      {" news.txt news.out red", "", "news.txt", "news.out", "red"},
+      {" x.txt red blue", "", "x.txt", "red", "blue"},
+      {"news.txt news.out red\t", "news.txt", "news.out", "red\t", ""},
+      {"a b red\nc d blue\n", "a", "b", "red\nc", "d blue\n"},
       {"news.txt", "", "", "", "", fails},
       {"news.txt\tnews.out\tred", "", "", "", "", fails},
       {"news.txt news.out", "", "", "", "", fails},
@@ -42,15 +40,10 @@ TEST(SplitEntryLineTest, CutsAtSpacesOnlyAndFailsOnTooFewFields) {
       {" ~note", "", "", "", "", fails},
   };
   for (const Row& row : rows) {
-    BulletinEntry entry;
-    try {
-      splitEntryLine(row.line, entry);
-      EXPECT_FALSE(row.failure) << "[" << row.line << "] was split";
-    } catch (const RunError& failure) {
-      EXPECT_EQ(failure.code(), fails) << "[" << row.line << "]";
-      EXPECT_TRUE(row.failure) << "[" << row.line << "] failed";
-      continue;
-    }
+    const std::optional<BulletinEntry> split = splitEntryLine(row.line);
+    EXPECT_EQ(split.has_value(), !row.tooFewFields) << "[" << row.line << "]";
+    if (!split) continue;
+    const BulletinEntry& entry = *split;
     EXPECT_EQ(entry.sourcePath, row.sourcePath) << "[" << row.line << "]";
     EXPECT_EQ(entry.outputPath, row.outputPath) << "[" << row.line << "]";
     EXPECT_EQ(entry.foreground, row.foreground) << "[" << row.line << "]";

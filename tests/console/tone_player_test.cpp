@@ -84,9 +84,9 @@ void expectPacedBackToBack(const RecordingToneOutput& output, const std::vector<
   }
 }
 
-TEST(TonePlayerSeries, SirenIsSixteenRisingTonesBackToBack) {
+TEST(TonePlayerSeries, EightPairsAreSixteenRisingTonesBackToBack) {
   ToneRig rig;
-  soundSiren(rig.player);
+  for (int i = 10; i <= 40; i += 4) playTonePair(rig.player, i);
   std::vector<int> frequencies;
   std::vector<std::uint16_t> steps;
   for (int i = 10; i <= 38; i += 4) {
@@ -96,7 +96,7 @@ TEST(TonePlayerSeries, SirenIsSixteenRisingTonesBackToBack) {
   expectPacedBackToBack(rig.output, frequencies, steps);
   EXPECT_EQ(frequencies.front(), 1000);
   EXPECT_EQ(frequencies.back(), 480);
-  // The siren returns while its last two tones are still to sound.
+  // The series returns while its last two tones are still to sound.
   EXPECT_EQ(tonesNotBegun(rig), 2);
   EXPECT_NEAR(rig.clock.elapsed(), (7 * 29 - 1) * step, 1e-9);
 }

@@ -231,6 +231,54 @@ TEST(WholeRunFilesTest, ABadEntryTouchesNoFileOfItsOwn) {
   }
 }
 
+// A failure names the file it happened on as the configuration wrote it; one that
+// names no file (the entry's colours) or happened reading a line of the
+// configuration names the configuration's line.
+TEST(WholeRunFilesTest, AFailureNamesItsFileOrItsLine) {
+  using testing::FileCall;
+  struct Row {
+    std::string what;
+    std::string entries;
+    std::string faultPath;
+    FileCall call;
+    FileFault fault;
+    ErrorCode code;
+    std::string file;
+    int line;
+  };
+  const std::string two = crlfLines({"~ bulletins", "news.txt news.ans red"});
+  const Row rows[] = {
+      // Looking for the next line reads the next block: no line is being read yet.
+      {"reading the configuration", two, "/work/tintwell.cfg", FileCall::read,
+       FileFault::deviceError, ErrorCode::deviceIoError, "tintwell.cfg", 0},
+      {"a configuration line over the text limit", std::string(40000, 'x') + "\r\n", "",
+       FileCall::open, FileFault::none, ErrorCode::illegalFunctionCall, "tintwell.cfg", 1},
+      {"reading the source", two, "/work/news.txt", FileCall::read, FileFault::mediaError,
+       ErrorCode::diskMediaError, "news.txt", 0},
+      {"writing the output", two, "/work/news.ans", FileCall::write, FileFault::diskFull,
+       ErrorCode::diskFull, "news.ans", 0},
+      {"opening the output", two, "/work/news.ans", FileCall::open, FileFault::accessDenied,
+       ErrorCode::pathFileAccessError, "news.ans", 0},
+      {"too few fields", crlfLines({"~", "news.txt news.ans"}), "", FileCall::open, FileFault::none,
+       ErrorCode::illegalFunctionCall, "tintwell.cfg", 2},
+      {"a foreground too short for its background", crlfLines({"news.txt news.ans xm blue"}), "",
+       FileCall::open, FileFault::none, ErrorCode::illegalFunctionCall, "tintwell.cfg", 1},
+      {"an output that is the configuration", crlfLines({"news.txt tintwell.cfg red"}), "",
+       FileCall::open, FileFault::none, ErrorCode::fileAlreadyOpen, "tintwell.cfg", 0},
+      {"a drive in the output's name", crlfLines({"news.txt a:news.ans red"}), "", FileCall::open,
+       FileFault::none, ErrorCode::deviceUnavailable, "a:news.ans", 0},
+  };
+  for (const Row& row : rows) {
+    WholeRun w(row.entries);
+    w.files.addFile("/work/news.txt", crlfLines({"Board news"}));
+    if (!row.faultPath.empty()) w.files.injectFault(row.faultPath, row.call, 1, row.fault);
+    EXPECT_EQ(w.go(), toInt(row.code)) << row.what;
+    EXPECT_EQ(w.run.ending.kind, RunEnding::Kind::failed) << row.what;
+    EXPECT_EQ(w.run.ending.file, row.file) << row.what;
+    EXPECT_EQ(w.run.ending.line, row.line) << row.what;
+  }
+}
+
 TEST(WholeRunFilesTest, OnlyTwentyEightColumnsOfTheProgressLineAreErased) {
   WholeRun w(crlfLines({"news.txt bbs/news/today-01.ans red"}));
   w.files.addFile("/work/news.txt", crlfLines({"Board news"}));

@@ -35,7 +35,7 @@ Copy copyInForm(const std::string& source, const BoardForm& form, bool lineByLin
   if (lineByLine) {
     while (!reader.atEnd()) board.write(writer, prefix, reader.readLine());
   } else {
-    copyLines(reader, writer, prefix, {"in.txt", "out.txt"}, &board);
+    copyLines(reader, writer, prefix, &board);
   }
   writer.close();
   reader.close();

@@ -19,8 +19,7 @@ using namespace std::string_literals;
 struct Conversion : testing::RunFixture {
   void setEntry(std::string source, std::string output, std::string foreground,
                 std::string background = "") {
-    run.entry = {std::move(source), std::move(output), std::move(foreground),
-                 std::move(background)};
+    entry = {std::move(source), std::move(output), std::move(foreground), std::move(background)};
   }
 
   // Converts source bytes with the given colours and gives the output's bytes.
@@ -28,11 +27,19 @@ struct Conversion : testing::RunFixture {
                                      const std::string& background = "") {
     files.addFile("/work/in.txt", sourceBytes);
     setEntry("in.txt", "out.ans", foreground, background);
-    EXPECT_EQ(convertEntry(), ConversionOutcome::converted);
+    EXPECT_EQ(convertEntry(), EntryCheck::ready);
     return files.content("/work/out.ans");
   }
 
-  ConversionOutcome convertEntry() { return convertBulletin(run.entry, run.files, run.console); }
+  // Checks the entry and, when it is ready, writes it, as the loop over the
+  // configuration does.
+  EntryCheck convertEntry() {
+    const EntryCheck check = checkBulletin(entry, run.files);
+    if (check == EntryCheck::ready) writeBulletin(entry, run.files);
+    return check;
+  }
+
+  BulletinEntry entry;
 };
 
 TEST(ConverterTest, WritesTheHeaderAndOnePrefixedLinePerSourceLine) {
@@ -81,12 +88,12 @@ TEST(ConverterTest, AnEntryItCannotConvertIsReportedBeforeAnythingIsWritten) {
     std::string what;
     std::optional<std::string> source;
     std::string foreground;
-    ConversionOutcome outcome;
+    EntryCheck outcome;
   };
   const Row rows[] = {
-      {"a foreground without a final m", "Hi\r\n", "Red", ConversionOutcome::colourRejected},
-      {"a missing source", std::nullopt, "red", ConversionOutcome::sourceMissing},
-      {"an empty source", "", "red", ConversionOutcome::sourceMissing},
+      {"a foreground without a final m", "Hi\r\n", "Red", EntryCheck::colourRejected},
+      {"a missing source", std::nullopt, "red", EntryCheck::sourceMissing},
+      {"an empty source", "", "red", EntryCheck::sourceMissing},
   };
   for (const Row& row : rows) {
     Conversion c;
@@ -175,31 +182,6 @@ TEST(ConverterTest, AFailureNamesTheFileOfItsStep) {
       EXPECT_EQ(failure.file(), row.file) << row.what;
     }
   }
-}
-
-TEST(ConverterTest, ErasesOnly28ColumnsOfTheProgressLine) {
-  Conversion c;
-  c.files.addFile("/work/in.txt", "Hi\r\n");
-  c.files.makeDirectory("/work/bbs/news");
-  c.setEntry("in.txt", "bbs/news/today-01.ans", "red");
-  EXPECT_EQ(c.convertEntry(), ConversionOutcome::converted);
-  ASSERT_TRUE(c.files.exists("/work/bbs/news/today-01.ans"));
-  // "Creating bbs/news/today-01.ans..." stood in columns 25 to 57.
-  EXPECT_EQ(c.text(13, 24, 58), " " + std::string(28, ' ') + "ns... ");
-  EXPECT_EQ(c.run.console.cursorRow(), 14);
-  EXPECT_EQ(c.run.console.cursorColumn(), 1);
-}
-
-TEST(ConverterTest, ShowsTheProgressLineWhileItConverts) {
-  Conversion c;
-  c.files.addFile("/work/in.txt", "Hi\r\n");
-  c.setEntry("in.txt", "out.ans", "red");
-  EXPECT_EQ(c.convertEntry(), ConversionOutcome::converted);
-  // The display got the picture with the progress line before the copying began.
-  std::string shown;
-  for (int column = 25; column <= 44; ++column)
-    shown += static_cast<char>(c.devices.display.shown[cellIndex(13, column)].character);
-  EXPECT_EQ(shown, "Creating out.ans... ");
 }
 
 }  // namespace

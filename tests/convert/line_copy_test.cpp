@@ -37,12 +37,9 @@ CopyResult copyFile(const std::string& source, const std::string& prefix, LoneLi
   CopyResult result;
   try {
     if (!lineByLine) {
-      copyLines(reader, writer, prefix, {"in.txt", "out.txt"});
+      copyLines(reader, writer, prefix);
     } else {
-      while (!onFile("in.txt", [&] { return reader.atEnd(); })) {
-        std::string line = onFile("in.txt", [&] { return reader.readLine(); });
-        onFile("out.txt", [&] { writer.writeLine(prefix, line); });
-      }
+      while (!reader.atEnd()) writer.writeLine(prefix, reader.readLine());
     }
   } catch (const RunError& failure) {
     result.failure = failure.code();

@@ -196,7 +196,7 @@ std::size_t longestSilenceInSiren(std::uint64_t lead, double stall) {
   testing::FakeDisplay display;
   TextConsole console(display);
   TonePlayer player(clock, output, console);
-  soundSiren(player);
+  for (int i = 10; i <= 40; i += 4) playTonePair(player, i);  // the siren
 
   std::deque<TimedSource::Arrival> arrivals;
   std::uint64_t steps = 0;

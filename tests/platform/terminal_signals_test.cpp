@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <stdexcept>
 #include <string>
 
 namespace tintwell {
@@ -32,6 +33,12 @@ std::string readExactly(int fd, std::size_t count) {
 int suspendAndResumeTwice(int outputFd) {
   const termios modes{};
   TerminalSignals signals(-1, modes, modes, outputFd, restoreBytes, startBytes);
+  // A second one would take over the first one's saved state: it is refused.
+  try {
+    TerminalSignals second(-1, modes, modes, outputFd, restoreBytes, startBytes);
+    return 9;
+  } catch (const std::logic_error&) {
+  }
   if (TerminalSignals::takeRedrawRequest()) return 10;
   raise(SIGWINCH);
   if (!TerminalSignals::takeRedrawRequest()) return 11;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/run_error.h"
+
 namespace tintwell::testing {
 namespace {
 
@@ -160,8 +162,16 @@ PresenceResult MemoryFileSystem::examine(const std::string& path) {
   return {FileFault::none, true, static_cast<std::int64_t>(node->bytes.size())};
 }
 
+void MemoryFileSystem::interruptAtRead(int nth, int signalNumber) {
+  interruptAtRead_ = nth;
+  interruptSignal_ = signalNumber;
+}
+
 TransferResult MemoryFileSystem::read(FileHandle handle, char* buffer, std::size_t size) {
   Handle& open = handles_.at(handle);
+  ++reads_;
+  if (interruptAtRead_ > 0 && reads_ >= interruptAtRead_)
+    throw ProgramInterrupted{interruptSignal_};
   std::size_t left = open.node->bytes.size() - std::min(open.position, open.node->bytes.size());
   std::size_t count = std::min(size, left);
   FileFault fault = FileFault::none;

@@ -41,6 +41,12 @@ class MemoryFileSystem : public FileSystem {
   void injectFault(const std::string& path, FileCall call, int nth, FileFault fault,
                    std::size_t partialCount = 0);
 
+  // The `nth` read of any file (counted from 1 over all of them) and every read
+  // after it throw ProgramInterrupted with `signalNumber`, as the platform's reads do
+  // once a terminating signal has arrived.
+  void interruptAtRead(int nth, int signalNumber);
+  int readCount() const { return reads_; }
+
   // Looking at the result.
   bool exists(const std::string& path) const;
   bool isDirectory(const std::string& path) const;
@@ -99,6 +105,9 @@ class MemoryFileSystem : public FileSystem {
   std::size_t freeSpace_ = static_cast<std::size_t>(-1);
   bool writeProtected_ = false;
   std::uint64_t nextInode_ = 1;
+  int reads_ = 0;
+  int interruptAtRead_ = 0;  // 0: never
+  int interruptSignal_ = 0;
   FileHandle nextHandle_ = 3;
 };
 
