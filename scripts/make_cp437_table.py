@@ -124,9 +124,11 @@ struct Cp437Form {
 };
 
 // Every character outside ASCII that has a form, in ascending order.
+// clang-format off
 inline constexpr std::array<Cp437Form, %d> cp437Forms = {{
 %s
 }};
+// clang-format on
 
 }  // namespace tintwell
 """ % (len(rows), "\n".join(rows))

@@ -14,23 +14,24 @@ struct Cp437Form {
 };
 
 // Every character outside ASCII that has a form, in ascending order.
+// clang-format off
 inline constexpr std::array<Cp437Form, 347> cp437Forms = {{
-    {0x00A0, {'\xff'}, 1},                  // code page 437: no-break space
-    {0x00A1, {'\xad'}, 1},                  // code page 437: inverted exclamation mark
-    {0x00A2, {'\x9b'}, 1},                  // code page 437: cent sign
-    {0x00A3, {'\x9c'}, 1},                  // code page 437: pound sign
-    {0x00A5, {'\x9d'}, 1},                  // code page 437: yen sign
+    {0x00A0, {'\xff'}, 1},  // code page 437: no-break space
+    {0x00A1, {'\xad'}, 1},  // code page 437: inverted exclamation mark
+    {0x00A2, {'\x9b'}, 1},  // code page 437: cent sign
+    {0x00A3, {'\x9c'}, 1},  // code page 437: pound sign
+    {0x00A5, {'\x9d'}, 1},  // code page 437: yen sign
     {0x00A9, {'\x28', '\x43', '\x29'}, 3},  // spelled: copyright sign
-    {0x00AA, {'\xa6'}, 1},                  // code page 437: feminine ordinal indicator
+    {0x00AA, {'\xa6'}, 1},  // code page 437: feminine ordinal indicator
     {0x00AB, {'\xae'}, 1},  // code page 437: left-pointing double angle quotation mark
     {0x00AC, {'\xaa'}, 1},  // code page 437: not sign
     {0x00AE, {'\x28', '\x52', '\x29'}, 3},  // spelled: registered sign
-    {0x00B0, {'\xf8'}, 1},                  // code page 437: degree sign
-    {0x00B1, {'\xf1'}, 1},                  // code page 437: plus-minus sign
-    {0x00B2, {'\xfd'}, 1},                  // code page 437: superscript two
-    {0x00B5, {'\xe6'}, 1},                  // code page 437: micro sign
-    {0x00B7, {'\xfa'}, 1},                  // code page 437: middle dot
-    {0x00BA, {'\xa7'}, 1},                  // code page 437: masculine ordinal indicator
+    {0x00B0, {'\xf8'}, 1},  // code page 437: degree sign
+    {0x00B1, {'\xf1'}, 1},  // code page 437: plus-minus sign
+    {0x00B2, {'\xfd'}, 1},  // code page 437: superscript two
+    {0x00B5, {'\xe6'}, 1},  // code page 437: micro sign
+    {0x00B7, {'\xfa'}, 1},  // code page 437: middle dot
+    {0x00BA, {'\xa7'}, 1},  // code page 437: masculine ordinal indicator
     {0x00BB, {'\xaf'}, 1},  // code page 437: right-pointing double angle quotation mark
     {0x00BC, {'\xac'}, 1},  // code page 437: vulgar fraction one quarter
     {0x00BD, {'\xab'}, 1},  // code page 437: vulgar fraction one half
@@ -116,28 +117,28 @@ inline constexpr std::array<Cp437Form, 347> cp437Forms = {{
     {0x201E, {'\x22'}, 1},  // spelled: double low-9 quotation mark
     {0x2022, {'\xf9'}, 1},  // spelled: bullet
     {0x2026, {'\x2e', '\x2e', '\x2e'}, 3},  // spelled: horizontal ellipsis
-    {0x2032, {'\x27'}, 1},                  // spelled: prime
-    {0x2033, {'\x22'}, 1},                  // spelled: double prime
-    {0x207F, {'\xfc'}, 1},                  // code page 437: superscript latin small letter n
-    {0x20A7, {'\x9e'}, 1},                  // code page 437: peseta sign
+    {0x2032, {'\x27'}, 1},  // spelled: prime
+    {0x2033, {'\x22'}, 1},  // spelled: double prime
+    {0x207F, {'\xfc'}, 1},  // code page 437: superscript latin small letter n
+    {0x20A7, {'\x9e'}, 1},  // code page 437: peseta sign
     {0x20AC, {'\x45', '\x55', '\x52'}, 3},  // spelled: euro sign
-    {0x2122, {'\x54', '\x4d'}, 2},          // spelled: trade mark sign
-    {0x2212, {'\x2d'}, 1},                  // spelled: minus sign
-    {0x2219, {'\xf9'}, 1},                  // code page 437: bullet operator
-    {0x221A, {'\xfb'}, 1},                  // code page 437: square root
-    {0x221E, {'\xec'}, 1},                  // code page 437: infinity
-    {0x2229, {'\xef'}, 1},                  // code page 437: intersection
-    {0x2248, {'\xf7'}, 1},                  // code page 437: almost equal to
-    {0x2261, {'\xf0'}, 1},                  // code page 437: identical to
-    {0x2264, {'\xf3'}, 1},                  // code page 437: less-than or equal to
-    {0x2265, {'\xf2'}, 1},                  // code page 437: greater-than or equal to
-    {0x2310, {'\xa9'}, 1},                  // code page 437: reversed not sign
-    {0x2320, {'\xf4'}, 1},                  // code page 437: top half integral
-    {0x2321, {'\xf5'}, 1},                  // code page 437: bottom half integral
-    {0x2500, {'\xc4'}, 1},                  // code page 437: box drawings light horizontal
-    {0x2501, {'\xc4'}, 1},                  // light box line: box drawings heavy horizontal
-    {0x2502, {'\xb3'}, 1},                  // code page 437: box drawings light vertical
-    {0x2503, {'\xb3'}, 1},                  // light box line: box drawings heavy vertical
+    {0x2122, {'\x54', '\x4d'}, 2},  // spelled: trade mark sign
+    {0x2212, {'\x2d'}, 1},  // spelled: minus sign
+    {0x2219, {'\xf9'}, 1},  // code page 437: bullet operator
+    {0x221A, {'\xfb'}, 1},  // code page 437: square root
+    {0x221E, {'\xec'}, 1},  // code page 437: infinity
+    {0x2229, {'\xef'}, 1},  // code page 437: intersection
+    {0x2248, {'\xf7'}, 1},  // code page 437: almost equal to
+    {0x2261, {'\xf0'}, 1},  // code page 437: identical to
+    {0x2264, {'\xf3'}, 1},  // code page 437: less-than or equal to
+    {0x2265, {'\xf2'}, 1},  // code page 437: greater-than or equal to
+    {0x2310, {'\xa9'}, 1},  // code page 437: reversed not sign
+    {0x2320, {'\xf4'}, 1},  // code page 437: top half integral
+    {0x2321, {'\xf5'}, 1},  // code page 437: bottom half integral
+    {0x2500, {'\xc4'}, 1},  // code page 437: box drawings light horizontal
+    {0x2501, {'\xc4'}, 1},  // light box line: box drawings heavy horizontal
+    {0x2502, {'\xb3'}, 1},  // code page 437: box drawings light vertical
+    {0x2503, {'\xb3'}, 1},  // light box line: box drawings heavy vertical
     {0x2504, {'\xc4'}, 1},  // light box line: box drawings light triple dash horizontal
     {0x2505, {'\xc4'}, 1},  // light box line: box drawings heavy triple dash horizontal
     {0x2506, {'\xb3'}, 1},  // light box line: box drawings light triple dash vertical
@@ -363,5 +364,6 @@ inline constexpr std::array<Cp437Form, 347> cp437Forms = {{
     {0xFF5D, {'\x7d'}, 1},  // full width: fullwidth right curly bracket
     {0xFF5E, {'\x7e'}, 1},  // full width: fullwidth tilde
 }};
+// clang-format on
 
 }  // namespace tintwell
