@@ -22,11 +22,12 @@ struct Copy {
   BoardTally tally;
 };
 
-Copy copyInForm(const std::string& source, const BoardForm& form, bool lineByLine) {
+Copy copyInForm(const std::string& source, const BoardForm& form, LoneLineFeed loneLineFeed,
+                bool lineByLine) {
   MemoryFileSystem files;
   files.addFile("/work/in.txt", source);
   OpenFileTable table(files);
-  LineReader reader(table);
+  LineReader reader(table, loneLineFeed);
   LineWriter writer(table);
   reader.open("in.txt");
   writer.open("out.txt");
@@ -44,7 +45,7 @@ Copy copyInForm(const std::string& source, const BoardForm& form, bool lineByLin
 
 // Lines of every length up to 120: plain ones, and now and then one with a character
 // outside ASCII (also one cut by a block end), a TAB, or bytes that are not UTF-8,
-// over three blocks.
+// and a lone LF now and then, over three blocks.
 std::string mixedSource() {
   const std::string odd[] = {"é", "\t", "┌─┐", "\xff", "☺", "😀", "\xe0\x80\xaf"};
   std::string source;
@@ -52,7 +53,7 @@ std::string mixedSource() {
     source.append(i % 121, static_cast<char>('a' + i % 26));
     if (i % 7 == 0) source += odd[(i / 7) % 7];
     if (i % 11 == 0) source += " word";
-    source += "\r\n";
+    source += i % 13 == 0 ? "\n" : "\r\n";
   }
   return source;
 }
@@ -66,17 +67,20 @@ TEST(BoardCopyTest, WritesWhatWritingEveryLineInTheFormWrites) {
       {false, 0, true, "20261224"},
   };
   for (const BoardForm& form : forms) {
-    SCOPED_TRACE(std::to_string(form.utf8) + " " + std::to_string(form.wrapColumns));
-    const Copy expected = copyInForm(source, form, true);
-    const Copy copied = copyInForm(source, form, false);
-    EXPECT_TRUE(copied.output == expected.output);
-    EXPECT_EQ(copied.tally.lines, expected.tally.lines);
-    EXPECT_EQ(copied.tally.bytes, expected.output.size());
-    EXPECT_EQ(copied.tally.sourceLines, expected.tally.sourceLines);
-    EXPECT_EQ(copied.tally.unmapped, expected.tally.unmapped);
-    EXPECT_EQ(copied.tally.firstUnmappedLine, expected.tally.firstUnmappedLine);
-    EXPECT_EQ(copied.tally.malformed, expected.tally.malformed);
-    EXPECT_EQ(copied.tally.firstMalformedLine, expected.tally.firstMalformedLine);
+    for (LoneLineFeed rule : {LoneLineFeed::ordinary, LoneLineFeed::endsLine}) {
+      SCOPED_TRACE(std::to_string(form.utf8) + " " + std::to_string(form.wrapColumns) + " " +
+                   std::to_string(rule == LoneLineFeed::endsLine));
+      const Copy expected = copyInForm(source, form, rule, true);
+      const Copy copied = copyInForm(source, form, rule, false);
+      EXPECT_TRUE(copied.output == expected.output);
+      EXPECT_EQ(copied.tally.lines, expected.tally.lines);
+      EXPECT_EQ(copied.tally.bytes, expected.output.size());
+      EXPECT_EQ(copied.tally.sourceLines, expected.tally.sourceLines);
+      EXPECT_EQ(copied.tally.unmapped, expected.tally.unmapped);
+      EXPECT_EQ(copied.tally.firstUnmappedLine, expected.tally.firstUnmappedLine);
+      EXPECT_EQ(copied.tally.malformed, expected.tally.malformed);
+      EXPECT_EQ(copied.tally.firstMalformedLine, expected.tally.firstMalformedLine);
+    }
   }
 }
 
