@@ -8,6 +8,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer (gcc),
 # and the libFuzzer targets (clang), each in a build folder of its own.
 ASAN_BUILD  ?= build-asan
+TSAN_BUILD  ?= build-tsan
 FUZZ_BUILD  ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_SMOKE_SECONDS ?= 3
@@ -20,8 +21,8 @@ CONFIGURE = $(CMAKE_CONFIGURE) -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_INSTALL_P
 
 MAKEFLAGS += --no-print-directory
 .DEFAULT_GOAL := build
-.PHONY: setup setup-test setup-deb build test-build unit-test test check-layers sanitizer-test fuzz-build \
-  fuzz-smoke run bench fuzz install deb deb-test man-test clean format \
+.PHONY: setup setup-test setup-deb build test-build unit-test test check-layers sanitizer-test tsan-test \
+  fuzz-build fuzz-smoke run bench fuzz install deb deb-test man-test clean format \
   portable-test cross-test
 
 # What the program needs to build; the test and fuzz toolchain; dpkg's package tools.
@@ -46,10 +47,11 @@ unit-test: test-build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The whole suite: the include layers, the tests, the tests under the sanitizers,
-# a short run of each fuzz target on its seed corpus, the manual page, the Debian
-# package (its contents, fields, hardening and lintian's verdict), the tests with
-# the portable scan and on 64-bit ARM.
-test: check-layers unit-test sanitizer-test fuzz-smoke man-test deb-test portable-test cross-test
+# the sound and signal tests under ThreadSanitizer, a short run of each fuzz target
+# on its seed corpus, the manual page, the Debian package (its contents, fields,
+# hardening and lintian's verdict), the tests with the portable scan and on 64-bit ARM.
+test: check-layers unit-test sanitizer-test tsan-test fuzz-smoke man-test deb-test portable-test \
+  cross-test
 
 check-layers:
 	@bash scripts/check_layers.sh
@@ -59,6 +61,17 @@ sanitizer-test: setup-test
 	  -DTINTWELL_TESTS=ON
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target tintwell_tests
 	TINTWELL_SOURCE_DIR=$(CURDIR) $(SANITIZER_OPTIONS) $(ASAN_BUILD)/tintwell_tests --gtest_brief=1
+
+# The tests of the threads and signals (the sound output and its wave, the signal
+# watch, the terminal's signals, the sleeping clock, the display's output and the
+# outputs' waits) once under ThreadSanitizer.
+TSAN_TESTS = SdlToneOutput*:SquareWave*:SignalWatch*:TerminalSignals*:SystemClock*:ProgramOutput*:PipedDisplay*
+tsan-test: setup-test
+	@$(CMAKE_CONFIGURE) -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTINTWELL_THREAD_SANITIZE=ON \
+	  -DTINTWELL_TESTS=ON
+	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target tintwell_tests
+	TINTWELL_SOURCE_DIR=$(CURDIR) TSAN_OPTIONS=halt_on_error=1 $(TSAN_BUILD)/tintwell_tests \
+	  --gtest_brief=1 --gtest_filter='$(TSAN_TESTS)'
 
 fuzz-build: setup-test
 	@$(CMAKE_CONFIGURE) -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ \

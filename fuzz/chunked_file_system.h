@@ -63,6 +63,21 @@ class ChunkedFileSystem : public FileSystem {
   FileFault close(FileHandle handle) override {
     return handle == handle_ || handle == outputHandle_ ? FileFault::none : FileFault::other;
   }
+  // The one output is written in place, as a device would be.
+  OutputFacts describeOutput(const std::string& path) override {
+    OutputFacts facts;
+    facts.exists = true;
+    facts.writable = true;
+    facts.finalPath = path;
+    return facts;
+  }
+  FileFault folderTakesNewFile(const std::string&) override { return FileFault::accessDenied; }
+  TemporaryResult createTemporary(const std::string&, std::optional<unsigned>) override {
+    return {FileFault::accessDenied};
+  }
+  FileFault sync(FileHandle) override { return FileFault::none; }
+  FileFault rename(const std::string&, const std::string&) override { return FileFault::other; }
+  FileFault remove(const std::string&) override { return FileFault::other; }
 
  private:
   static constexpr FileHandle handle_ = 3;

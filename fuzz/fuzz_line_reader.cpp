@@ -28,8 +28,15 @@ constexpr std::size_t lineLimit = 32767;
 // A line ends at a CR that does not follow an ordinary LF (and takes one LF after
 // it), at an LF when LF ends lines, or at the end of the data; 0x1A ends the data;
 // NUL bytes are dropped.
+// When the first line end decides, an LF before any CR makes the file LF text.
 std::vector<std::string> expectedLines(std::string_view data, LoneLineFeed loneLineFeed) {
   data = data.substr(0, data.find('\x1a'));
+  if (loneLineFeed == LoneLineFeed::firstLineEnd) {
+    std::size_t firstEnd = data.find_first_of("\r\n");
+    loneLineFeed = firstEnd != std::string_view::npos && data[firstEnd] == '\n'
+                       ? LoneLineFeed::endsLine
+                       : LoneLineFeed::ordinary;
+  }
   std::vector<std::string> lines;
   std::size_t at = 0;
   while (at < data.size()) {
@@ -119,9 +126,11 @@ void checkCopy(const std::string& content, std::size_t chunk, LoneLineFeed loneL
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   if (size == 0) return 0;
-  std::size_t chunk = bytes[0] & 0x7F;
+  std::size_t chunk = bytes[0] & 0x3F;
   if (chunk == 0) chunk = tintwell::fileBufferSize;
-  LoneLineFeed loneLineFeed = bytes[0] & 0x80 ? LoneLineFeed::endsLine : LoneLineFeed::ordinary;
+  LoneLineFeed loneLineFeed = bytes[0] & 0x80   ? LoneLineFeed::endsLine
+                              : bytes[0] & 0x40 ? LoneLineFeed::firstLineEnd
+                                                : LoneLineFeed::ordinary;
   std::string prefix = bytes[0] & 1 ? "\x1b[0;31m" : std::string(40, 'p') + "m";
   std::string content(reinterpret_cast<const char*>(bytes) + 1, size - 1);
   std::vector<std::string> expected = expectedLines(content, loneLineFeed);

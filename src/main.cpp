@@ -17,9 +17,12 @@
 #include "control/program.h"
 #include "control/run.h"
 #include "control/run_ending.h"
+#include "core/shown_bytes.h"
 #include "platform/board_view.h"
 #include "platform/command_line.h"
 #include "platform/posix_file_system.h"
+#include "platform/process_setup.h"
+#include "platform/program_output.h"
 #include "platform/quiet_devices.h"
 #include "platform/record_date.h"
 #include "platform/sdl_tone_output.h"
@@ -28,7 +31,6 @@
 #include "platform/terminal_display.h"
 #include "platform/terminal_facts.h"
 #include "platform/tty_keyboard.h"
-#include "platform/unblocked_output.h"
 #include "platform/write_error.h"
 
 namespace {
@@ -36,15 +38,21 @@ namespace {
 using namespace tintwell;
 
 // The devices the settings ask for: a quiet run has no screen and no sound, a run
-// without waits jumps over them, a mute one only keeps its tones to itself.
+// without waits jumps over them (and sounds nothing: its tones could not finish), a
+// mute one only keeps its tones to itself.
 struct Devices {
-  Devices(const RunSettings& settings, const TerminalFacts& facts) {
+  Devices(const RunSettings& settings, const TerminalEntry& entry, ProgramOutput& picture) {
     if (!settings.quiet)
-      terminal = std::make_unique<TerminalDisplay>(STDIN_FILENO, STDOUT_FILENO, facts.placesCursor);
-    if (!settings.quiet && !settings.mute) sound = std::make_unique<SdlToneOutput>();
+      terminal = std::make_unique<TerminalDisplay>(STDIN_FILENO, picture, entry.facts.placesCursor,
+                                                   entry.strings);
+    if (!settings.quiet && !settings.mute && !settings.noWait)
+      sound = std::make_unique<SdlToneOutput>();
   }
   Display& display() { return terminal ? static_cast<Display&>(*terminal) : noDisplay; }
   ToneOutput& toneOutput() { return sound ? static_cast<ToneOutput&>(*sound) : noTones; }
+  void redrawIfAsked() {
+    if (terminal) terminal->redrawIfAsked();
+  }
 
   std::unique_ptr<TerminalDisplay> terminal;
   std::unique_ptr<SdlToneOutput> sound;
@@ -56,37 +64,58 @@ struct Devices {
 struct Outcome {
   int status;
   std::string stderrLine;
-  std::string warnings;  // written before it
+  bool soundLeftBehind = false;
 };
 
+// What the end of the run's output changes in how it ended: a terminating signal
+// that cut it (or came after the run's last step) ends the process by that signal;
+// a picture that could not be written fails a run that otherwise ended well.
+Outcome settle(Outcome outcome, const WriteResult& picture) {
+  if (const int signalNumber = SignalWatch::pendingTermination()) {
+    if (outcome.stderrLine.empty())
+      outcome.stderrLine = stderrLine(interruptedEnding(signalNumber));
+    outcome.status = 128 + signalNumber;
+  } else if (picture.kind == WriteResult::Kind::failed && outcome.status == exitComplete) {
+    outcome.stderrLine = writeErrorLine(picture.error);
+    outcome.status = exitWriteError;
+  }
+  return outcome;
+}
+
 Outcome runOnThisMachine(const RunSettings& settings) {
-  SignalWatch signals;
-  const TerminalFacts facts = readTerminalFacts();
-  Devices devices(settings, facts);
+  const TerminalEntry entry = readTerminalEntry();
+  const TerminalFacts& facts = entry.facts;
+  ProgramOutput picture(duplicateDescriptor(STDOUT_FILENO));
+  Devices devices(settings, entry, picture);
   TtyKeyboard keyboard(STDIN_FILENO);
-  SystemClock systemClock;
+  SystemClock systemClock([&devices] { devices.redrawIfAsked(); });
   SkippingClock skippingClock(systemClock);
   Clock& clock = settings.noWait ? static_cast<Clock&>(skippingClock) : systemClock;
   PosixFileSystem fileSystem;
   Platform platform{devices.display(), keyboard, clock, devices.toneOutput(), fileSystem, facts};
   Run run(platform, settings);
-  const int status = runProgram(run);
-  if (devices.terminal) devices.terminal->finish();
-  return {status, stderrLine(run.ending), run.warnings};
+  Outcome outcome{runProgram(run), run.stderrText()};
+  if (devices.sound) outcome.soundLeftBehind = !devices.sound->close();
+  const WriteResult shown = devices.terminal ? devices.terminal->finish() : WriteResult{};
+  return settle(outcome, shown);
 }
 
-// Written once the run's devices are gone: the terminal is restored, and the sound
-// system, which keeps stderr quiet while it starts, has shut down. A stopped
-// terminal does not hold the end of the run back.
-int tellEnding(const Outcome& outcome) {
-  writeToStderr(outcome.warnings + outcome.stderrLine);
-  return outcome.status;
+// Written once the terminal is restored and the sound has stopped, through the
+// program's own duplicate of stderr; then the process ends, by the signal that
+// ended the run if one did.
+[[noreturn]] void tellEnding(const Outcome& outcome, ProgramOutput& errors) {
+  errors.write(outcome.stderrLine);
+  if (const int signalNumber = SignalWatch::pendingTermination()) dieBySignal(signalNumber);
+  endProcess(outcome.status, outcome.soundLeftBehind);
 }
 
 // Makes the directory the current one. Empty when that worked, else what went wrong.
 std::string enterDirectory(const std::string& directory) {
-  if (::chdir(directory.c_str()) == 0) return {};
-  return "cannot change to directory '" + directory + "': " + std::strerror(errno);
+  // An empty name (an unset variable in a script) names no directory: staying in
+  // the current one would convert and overwrite the files there.
+  if (!directory.empty() && ::chdir(directory.c_str()) == 0) return {};
+  const int error = directory.empty() ? ENOENT : errno;
+  return "cannot change to directory '" + shownBytes(directory) + "': " + std::strerror(error);
 }
 
 int usageError(const UsageError& error) {
@@ -96,64 +125,67 @@ int usageError(const UsageError& error) {
 
 // The text on stdout; a write that fails is told on stderr, as a tool in a
 // pipeline must, instead of being lost with a status of 0.
-int print(const std::string& text) {
-  const int error = writeAll(STDOUT_FILENO, text);
-  if (error == 0) return 0;
-  writeToStderr(writeErrorLine(error));
+int print(const std::string& text, ProgramOutput& errors) {
+  ProgramOutput out(duplicateDescriptor(STDOUT_FILENO));
+  const WriteResult result = out.write(text);
+  if (result.kind != WriteResult::Kind::failed) return exitComplete;
+  errors.write(writeErrorLine(result.error));
   return exitWriteError;
 }
 
 // --view: each file as a board terminal shows it, in colour on a terminal that has
 // them. Exit status 1 when a file could not be read or stdout could not be written.
-int viewFiles(const ViewFiles& view) {
-  const TerminalFacts facts = readTerminalFacts();
-  const bool useColour = isatty(STDOUT_FILENO) && facts.placesCursor &&
-                         detectDisplayMode(facts) == DisplayMode::colour;
-  int status = 0;
+int viewFiles(const ViewFiles& view, ProgramOutput& errors) {
+  ProgramOutput out(duplicateDescriptor(STDOUT_FILENO));
+  const TerminalFacts facts = readTerminalEntry().facts;
+  const bool useColour =
+      out.isTerminal() && facts.placesCursor && detectDisplayMode(facts) == DisplayMode::colour;
+  int status = exitComplete;
   std::vector<Cell> rows;
   for (const std::string& path : view.files) {
     BoardTerminal terminal;
     FileBlocks blocks(path);
-    int writeError = 0;
+    WriteResult written;
     while (const auto block = blocks.next()) {
       const bool more = terminal.feed(*block);
       rows.clear();
       terminal.takeFinishedRows(rows);
-      writeError = writeAll(STDOUT_FILENO, boardRowsText(rows, useColour));
-      if (!more || writeError != 0) break;
+      written = out.write(boardRowsText(rows, useColour));
+      if (!more || written.kind != WriteResult::Kind::written) break;
     }
     if (!blocks.failure().empty()) {
-      std::fprintf(stderr, "tintwell: cannot read '%s': %s\n", path.c_str(),
-                   blocks.failure().c_str());
-      status = 1;
+      errors.write("tintwell: cannot read '" + shownBytes(path) + "': " + blocks.failure() + "\n");
+      status = exitAlert;
     }
     rows.clear();
     terminal.finish(rows);
-    if (writeError == 0) writeError = writeAll(STDOUT_FILENO, boardRowsText(rows, useColour));
-    if (writeError != 0) {
-      writeToStderr(writeErrorLine(writeError));
+    if (written.kind == WriteResult::Kind::written)
+      written = out.write(boardRowsText(rows, useColour));
+    if (written.kind == WriteResult::Kind::interrupted) return status;
+    if (written.kind == WriteResult::Kind::failed) {
+      errors.write(writeErrorLine(written.error));
       return exitWriteError;
     }
   }
   return status;
 }
 
-int follow(const CommandLine& commandLine) {
-  if (std::holds_alternative<ShowHelp>(commandLine)) return print(helpText());
+int follow(const CommandLine& commandLine, ProgramOutput& errors) {
+  if (std::holds_alternative<ShowHelp>(commandLine)) return print(helpText(), errors);
   if (std::holds_alternative<ShowVersion>(commandLine))
-    return print(versionText(TINTWELL_VERSION, TINTWELL_COPYRIGHT));
+    return print(versionText(TINTWELL_VERSION, TINTWELL_COPYRIGHT), errors);
   if (const auto* error = std::get_if<UsageError>(&commandLine)) return usageError(*error);
   const auto* view = std::get_if<ViewFiles>(&commandLine);
   RunSettings settings = view ? RunSettings{} : std::get<RunSettings>(commandLine);
-  const std::string& directory = view ? view->directory : settings.directory;
-  if (!directory.empty()) {
-    const std::string refusal = enterDirectory(directory);
+  const std::optional<std::string>& directory = view ? view->directory : settings.directory;
+  if (directory) {
+    const std::string refusal = enterDirectory(*directory);
     if (!refusal.empty()) {
       std::fprintf(stderr, "tintwell: %s\n", refusal.c_str());
       return exitUsage;
     }
   }
-  if (view) return viewFiles(*view);
+  if (view) return viewFiles(*view, errors);
   if (settings.sauce) {
     const RecordDate date = recordDate(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr));
     if (!date.problem.empty()) {
@@ -162,18 +194,31 @@ int follow(const CommandLine& commandLine) {
     }
     settings.sauceDate = date.date;
   }
-  return tellEnding(runOnThisMachine(settings));
+  tellEnding(runOnThisMachine(settings), errors);
+}
+
+// Before anything else: the standard descriptors are open, the signals are
+// watched (and SIGPIPE ignored) until the process ends, and stderr has a duplicate
+// of the program's own.
+int runProcess(int argc, char* argv[]) {
+  openClosedStandardDescriptors();
+  SignalWatch signals;
+  ProgramOutput errors(duplicateDescriptor(STDERR_FILENO));
+  try {
+    const int status = follow(parseCommandLine(argc, argv), errors);
+    // A signal that cut the help or version text short ends the process too.
+    if (const int signalNumber = SignalWatch::pendingTermination()) dieBySignal(signalNumber);
+    return status;
+  } catch (const std::exception& fault) {
+    errors.write(std::string("tintwell: internal fault: ") + fault.what() + "\n");
+  } catch (...) {
+    errors.write("tintwell: internal fault\n");
+  }
+  return exitInternalFault;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  try {
-    return follow(parseCommandLine(argc, argv));
-  } catch (const std::exception& fault) {
-    std::fprintf(stderr, "tintwell: internal fault: %s\n", fault.what());
-  } catch (...) {
-    std::fprintf(stderr, "tintwell: internal fault\n");
-  }
-  return tintwell::exitInternalFault;
+  return runProcess(argc, argv);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "config/colours.h"
 
+#include <utility>
+
 #include "core/run_error.h"
 
 namespace tintwell {
@@ -11,7 +13,59 @@ namespace {
 constexpr std::size_t keptHeadLength = 2;
 constexpr std::size_t replacedHeadLength = 3;
 
+char lowerCase(char byte) {
+  return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (lowerCase(a[i]) != lowerCase(b[i])) return false;
+  return true;
+}
+
+// One byte changed, added or dropped turns `a` into `b`.
+bool oneLetterOff(std::string_view a, std::string_view b) {
+  if (a.size() > b.size()) std::swap(a, b);
+  if (b.size() - a.size() > 1) return false;
+  std::size_t head = 0;
+  while (head < a.size() && a[head] == b[head]) ++head;
+  if (a.size() == b.size()) return a.substr(head + 1) == b.substr(head + 1);
+  return a.substr(head) == b.substr(head + 1);
+}
+
+std::string lowerCased(std::string_view text) {
+  std::string lower(text);
+  for (char& byte : lower) byte = lowerCase(byte);
+  return lower;
+}
+
+// The names are all lower case: a name in other case, then one a letter off (in any
+// case), in table order.
+template <class Table>
+std::optional<std::string_view> closestName(std::string_view written, const Table& table) {
+  for (const auto& colour : table)
+    if (equalIgnoringCase(written, colour.name)) return colour.name;
+  const std::string lower = lowerCased(written);
+  for (const auto& colour : table)
+    if (oneLetterOff(lower, colour.name)) return colour.name;
+  return std::nullopt;
+}
+
 }  // namespace
+
+bool passesBackgroundCheck(std::string_view background) {
+  const std::string_view text = stripSpaces(background);
+  for (const BackgroundColour& colour : backgroundTable)
+    if (text == colour.name) return true;
+  return !text.empty() && text.find_first_not_of("0123456789;") == std::string::npos;
+}
+
+std::optional<std::string_view> suggestColourName(std::string_view written, ColourField field) {
+  const std::string_view text = stripSpaces(written);
+  if (field == ColourField::background) return closestName(text, backgroundTable);
+  return closestName(text, foregroundTable);
+}
 
 void replaceForegroundName(std::string& foreground) {
   for (const ForegroundColour& colour : foregroundTable) {

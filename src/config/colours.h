@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,17 @@ void replaceBackgroundName(std::string& background);
 // code 5 when the foreground is shorter than 3 bytes (combined is then untouched).
 void spliceBackground(std::string_view foreground, std::string_view background,
                       std::string& combined);
+
+// A background can colour a line when, stripped of its spaces, it is one of the 8
+// names or a list of SGR parameters of its own: digits and ";" (such as 44 or 5;44).
+// Any other text would break the escape sequence of every line.
+bool passesBackgroundCheck(std::string_view background);
+
+enum class ColourField { foreground, background };
+// The name a rejected colour was likely meant as: a name of the field's table that
+// differs only in case, or by one letter changed, added or dropped. Nothing when no
+// name is that close.
+std::optional<std::string_view> suggestColourName(std::string_view written, ColourField field);
 
 // Replaces the entry's foreground name by its escape sequence; false when the
 // foreground then does not end in "m", and cannot colour a line.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "control/conversion_warnings.h"
 
-#include "control/run_ending.h"
+#include "core/shown_bytes.h"
 
 namespace tintwell {
 namespace {

@@ -34,14 +34,14 @@ void showEndingScreen(Run& run, const RunEnding& ending) {
       run.pacing.waitSecondsOrKey(3);
       return;
     case Kind::badColour:
-      showColourAlert(run.console, run.tones, run.pacing);
+      showColourAlert(run.console, run.tones, run.pacing, run.settings.configurationFile);
       return;
     case Kind::missingBulletin:
-      showMissingFileAlert(run.console, run.tones, ending.file);
+      showMissingFileAlert(run.console, run.tones, ending.file, run.settings.configurationFile);
       return;
     case Kind::missingConfiguration:
-      // Nothing has been read yet, so the alert names an empty bulletin.
-      showMissingFileAlert(run.console, run.tones, {});
+      // The configuration itself: named, and the advice names it too.
+      showMissingFileAlert(run.console, run.tones, ending.file, ending.file);
       return;
   }
 }

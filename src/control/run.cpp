@@ -19,4 +19,16 @@ Run::Run(Platform& platformIn, RunSettings settingsIn)
       tones(platformIn.clock, platformIn.toneOutput, console),
       files(platformIn.fileSystem) {}
 
+int Run::exitStatus() const {
+  if (ending.kind != RunEnding::Kind::interrupted && !entryFailures.empty())
+    return exitStatusOf(entryFailures.front());
+  return exitStatusOf(ending);
+}
+
+std::string Run::stderrText() const {
+  std::string text = warnings;
+  for (const RunEnding& failure : entryFailures) text += stderrLine(failure);
+  return text + stderrLine(ending);
+}
+
 }  // namespace tintwell

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "console/display_mode.h"
 #include "console/pacing.h"
 #include "console/text_console.h"
@@ -28,10 +31,16 @@ class Run {
   TonePlayer tones;
   OpenFileTable files;
   RunEnding ending;  // set once, at the end: what the exit status and the stderr line tell
+  // The entries a run went past after they failed (--keep-going, --check), in order.
+  std::vector<RunEnding> entryFailures;
   // Lines for stderr about converted bulletins, written before the ending's line.
   std::string warnings;
 
-  int exitStatus() const { return exitStatusOf(ending); }
+  // A signal's status; otherwise that of the first failure, an entry's or the end's.
+  int exitStatus() const;
+  // The warnings, one line for each entry failure, then the line for how the run
+  // ended.
+  std::string stderrText() const;
 
   bool colourMode() const { return displayMode == DisplayMode::colour; }
 };

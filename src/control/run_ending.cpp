@@ -2,8 +2,9 @@
 #include "control/run_ending.h"
 
 #include <array>
-#include <cstdio>
 #include <utility>
+
+#include "core/shown_bytes.h"
 
 namespace tintwell {
 namespace {
@@ -28,18 +29,43 @@ constexpr std::array<std::pair<ErrorCode, std::string_view>, 17> meanings = {{
     {ErrorCode::pathNotFound, "path not found"},
 }};
 
-// "FILE: ", "FILE, line N: " or nothing.
-std::string where(const RunEnding& ending) {
-  if (ending.file.empty()) return {};
-  std::string place = shownBytes(ending.file);
-  if (ending.line > 0) place += ", line " + std::to_string(ending.line);
+std::string placeOf(const std::string& file, int line) {
+  std::string place = shownBytes(file);
+  if (line > 0) place += ", line " + std::to_string(line);
   return place + ": ";
+}
+
+// "FILE: ", "FILE, line N: " or nothing; with the entry's configuration line in
+// front where the ending has one and does not name that line already.
+std::string where(const RunEnding& ending) {
+  std::string place;
+  const bool lineNamed = ending.file == ending.entryConfiguration && ending.line > 0;
+  if (ending.entryLine > 0 && !lineNamed)
+    place = placeOf(ending.entryConfiguration, ending.entryLine);
+  if (!ending.file.empty()) place += placeOf(ending.file, ending.line);
+  return place;
 }
 
 std::string errorText(const RunEnding& ending) {
   std::string text = "error " + std::to_string(toInt(ending.code)) + ": ";
   text += errorMeaning(ending.code);
   if (!ending.note.empty()) ((text += " (") += ending.note) += ")";
+  return text;
+}
+
+// The colour as written (a background without the spaces around it), and the name
+// it was likely meant as.
+std::string badColourText(const RunEnding& ending) {
+  const bool background = ending.colourField == ColourField::background;
+  std::string colour = ending.colour;
+  if (background) {
+    colour.erase(0, colour.find_first_not_of(' '));
+    colour.erase(colour.find_last_not_of(' ') + 1);
+  }
+  std::string text = background ? "bad background colour \"" : "bad colour \"";
+  (text += shownBytes(colour)) += "\"";
+  if (auto meant = suggestColourName(colour, ending.colourField))
+    ((text += " (did you mean \"") += *meant) += "\"?)";
   return text;
 }
 
@@ -51,7 +77,7 @@ std::string body(const RunEnding& ending) {
     case Kind::failed:
       return where(ending) + errorText(ending);
     case Kind::badColour:
-      return where(ending) + "bad colour \"" + shownBytes(ending.colour) + "\"";
+      return where(ending) + badColourText(ending);
     case Kind::missingBulletin:
       return where(ending) + "bulletin not found or empty";
     case Kind::missingConfiguration:
@@ -72,20 +98,6 @@ RunEnding ending(RunEnding::Kind kind, std::string file, int line = 0) {
 
 }  // namespace
 
-std::string shownBytes(std::string_view bytes) {
-  std::string out;
-  for (unsigned char byte : bytes) {
-    if (byte >= 0x20 && byte != 0x7f) {
-      out += static_cast<char>(byte);
-      continue;
-    }
-    char escaped[5];
-    std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-    out += escaped;
-  }
-  return out;
-}
-
 RunEnding failedEnding(ErrorCode code, std::string file, int line, std::string note) {
   RunEnding made = ending(RunEnding::Kind::failed, std::move(file), line);
   made.code = code;
@@ -93,9 +105,10 @@ RunEnding failedEnding(ErrorCode code, std::string file, int line, std::string n
   return made;
 }
 
-RunEnding badColourEnding(std::string file, int line, std::string colour) {
+RunEnding badColourEnding(std::string file, int line, std::string colour, ColourField field) {
   RunEnding made = ending(RunEnding::Kind::badColour, std::move(file), line);
   made.colour = std::move(colour);
+  made.colourField = field;
   return made;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "config/colours.h"
 #include "core/error_code.h"
 
 namespace tintwell {
@@ -25,7 +26,7 @@ struct RunEnding {
   enum class Kind {
     complete,
     failed,                // a failure with its code; `file`, `line` and `note` when known
-    badColour,             // `colour`: the foreground as written
+    badColour,             // `colour` as written, of `colourField`
     missingBulletin,       // `file`: the source as written
     missingConfiguration,  // `file`: the configuration file's name
     interrupted,           // `signalNumber`
@@ -37,11 +38,17 @@ struct RunEnding {
   ErrorCode code = ErrorCode::illegalFunctionCall;
   std::string note;  // what the failure means here, shown after the code's meaning
   std::string colour;
+  ColourField colourField = ColourField::foreground;
   int signalNumber = 0;
+  // Where several entries' failures are told (--keep-going, --check): the
+  // configuration and the line of the entry, told in front of the rest.
+  std::string entryConfiguration;
+  int entryLine = 0;
 };
 
 RunEnding failedEnding(ErrorCode code, std::string file = {}, int line = 0, std::string note = {});
-RunEnding badColourEnding(std::string file, int line, std::string colour);
+RunEnding badColourEnding(std::string file, int line, std::string colour,
+                          ColourField field = ColourField::foreground);
 RunEnding missingBulletinEnding(std::string file);
 RunEnding missingConfigurationEnding(std::string file);
 RunEnding interruptedEnding(int signalNumber);
@@ -52,9 +59,6 @@ int exitStatusOf(const RunEnding& ending);
 
 // The code's meaning, as the error table names it.
 std::string_view errorMeaning(ErrorCode code);
-
-// The bytes as they are, but control bytes as \xNN, so a name stays on its line.
-std::string shownBytes(std::string_view bytes);
 
 // The line that tells the user how the run ended, with its line end; empty for a
 // complete run. Control bytes in names show as \xNN, so the line stays one line.

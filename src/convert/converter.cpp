@@ -46,6 +46,8 @@ BoardTally copyInBoardForm(LineReader& reader, LineWriter& writer, std::string_v
 
 EntryCheck checkBulletin(BulletinEntry& entry, OpenFileTable& files) {
   if (!mapForeground(entry)) return EntryCheck::colourRejected;
+  if (!entry.background.empty() && !passesBackgroundCheck(entry.background))
+    return EntryCheck::backgroundRejected;
   if (!probeFile(files, entry.sourcePath)) return EntryCheck::sourceMissing;
   return EntryCheck::ready;
 }

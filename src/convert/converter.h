@@ -10,11 +10,12 @@ namespace tintwell {
 class OpenFileTable;
 
 // Whether an entry can be converted, found before anything is written: its
-// foreground may not colour a line, or its source may be missing or empty.
-enum class EntryCheck { ready, colourRejected, sourceMissing };
+// foreground or its background may not colour a line, or its source may be missing
+// or empty.
+enum class EntryCheck { ready, colourRejected, backgroundRejected, sourceMissing };
 
-// Maps the entry's foreground name to its sequence (in place) and probes its
-// source. A failure of the probe raises, naming the source.
+// Maps the entry's foreground name to its sequence (in place), checks its
+// background and probes its source. A failure of the probe raises, naming the source.
 [[nodiscard]] EntryCheck checkBulletin(BulletinEntry& entry, OpenFileTable& files);
 
 // Converts an entry that checkBulletin found ready into its ANSI colour file: a

@@ -66,7 +66,6 @@ std::size_t copyPlainLines(OpenFile& in, OpenFile& out, std::string_view prefix,
 
 void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, BoardLines* board) {
   const BoardForm* form = board && board->form().changesLines() ? &board->form() : nullptr;
-  const bool lineFeedEnds = reader.loneLineFeed() == LoneLineFeed::endsLine;
   std::string padded(prefix.size() + 32, '\0');
   padded.replace(0, prefix.size(), prefix);
   const std::string_view paddedPrefix(padded.data(), prefix.size());
@@ -74,9 +73,12 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
   for (;;) {
     OpenFile& in = reader.file();
     OpenFile& out = writer.file();
-    // A prefix too long for any line is left to the writer to refuse.
-    // In a form, plain lines and the lines it changes take turns until neither goes on.
-    for (bool more = prefix.size() <= longestText; more;) {
+    // A prefix too long for any line is left to the writer to refuse; lines whose
+    // rule for a lone LF is still to be decided go through the reader. In a form,
+    // plain lines and the lines it changes take turns until neither goes on.
+    const LoneLineFeed rule = reader.loneLineFeed();
+    const bool lineFeedEnds = rule == LoneLineFeed::endsLine;
+    for (bool more = prefix.size() <= longestText && rule != LoneLineFeed::firstLineEnd; more;) {
       const std::size_t heldBefore = out.fill;
       const std::size_t copied = copyPlainLines(in, out, paddedPrefix, lineFeedEnds, form);
       if (board) board->tally().countCopied(copied, out.fill - heldBefore);

@@ -56,8 +56,9 @@ std::optional<std::string_view> takeWholeLine(OpenFile& open, LoneLineFeed loneL
 
 // Gathers bytes up to a CR that ends the line, or to the end of the data. A lone LF
 // ends the line too when `loneLineFeed` says so; otherwise it puts the line in the
-// state where a following CR is data. A NUL is dropped.
-void gatherLine(FileSystem& files, OpenFile& open, std::string& line, LoneLineFeed loneLineFeed) {
+// state where a following CR is data. A NUL is dropped. While the rule is still to
+// be decided, the first CR or LF decides it.
+void gatherLine(FileSystem& files, OpenFile& open, std::string& line, LoneLineFeed& loneLineFeed) {
   bool afterLineFeed = false;
   while (hasByte(files, open)) {
     if (!afterLineFeed) {
@@ -68,6 +69,8 @@ void gatherLine(FileSystem& files, OpenFile& open, std::string& line, LoneLineFe
       if (open.position == open.fill || *stop == endOfFileByte) continue;
     }
     char byte = open.buffer[open.position++];
+    if (loneLineFeed == LoneLineFeed::firstLineEnd && (byte == '\r' || byte == '\n'))
+      loneLineFeed = byte == '\n' ? LoneLineFeed::endsLine : LoneLineFeed::ordinary;
     if (byte == '\r' && !afterLineFeed) {
       if (hasByte(files, open) && open.buffer[open.position] == '\n') ++open.position;
       return;
@@ -92,6 +95,21 @@ void LineReader::open(std::string_view path) {
   fileNumber_ = table_.openFile(path, FileMode::reading);
 }
 
+void LineReader::settleLineFeed(OpenFile& open) {
+  if (loneLineFeed_ != LoneLineFeed::firstLineEnd) return;
+  const char* from = open.buffer.get() + open.position;
+  const char* const end = open.buffer.get() + open.fill;
+  for (;;) {
+    const char* stop = findStopByte(from, end);
+    if (stop == end || *stop == endOfFileByte) return;  // not known from this block
+    if (*stop != '\0') {
+      loneLineFeed_ = *stop == '\n' ? LoneLineFeed::endsLine : LoneLineFeed::ordinary;
+      return;
+    }
+    from = stop + 1;
+  }
+}
+
 bool LineReader::atEnd() {
   return !hasByte(table_.fileSystem(), file());
 }
@@ -104,6 +122,7 @@ std::string LineReader::readLine() {
 std::string_view LineReader::readLine(std::string& spill) {
   OpenFile& open = file();
   if (!hasByte(table_.fileSystem(), open)) raiseRunError(ErrorCode::inputPastEndOfFile, path_);
+  settleLineFeed(open);
   if (std::optional<std::string_view> whole = takeWholeLine(open, loneLineFeed_)) return *whole;
   spill.clear();
   try {

@@ -11,8 +11,10 @@ struct OpenFile;
 
 // What an LF that does not follow a CR means. `ordinary`: a byte of the line like
 // any other, and a CR right after it is data too. `endsLine`: it ends the line, as
-// CR and CR LF do (CR LF stays one line end).
-enum class LoneLineFeed { ordinary, endsLine };
+// CR and CR LF do (CR LF stays one line end). `firstLineEnd`: the file's first line
+// end decides: a lone LF before any CR makes it LF text (`endsLine`), a CR first
+// keeps `ordinary`.
+enum class LoneLineFeed { ordinary, endsLine, firstLineEnd };
 
 // Reads a text file line by line: a line ends at CR, CR LF, the end of the data or
 // the byte 0x1A; by default a lone LF does not end a line. A handle on an
@@ -36,9 +38,13 @@ class LineReader {
   // The entry of the open file (code 52 when it is not open), for a copy loop that
   // takes lines from the read block itself.
   OpenFile& file();
+  // The rule in force: `firstLineEnd` until the file's first line end is met.
   LoneLineFeed loneLineFeed() const { return loneLineFeed_; }
 
  private:
+  // Decides the rule from the bytes in the block, where the first line end lies there.
+  void settleLineFeed(OpenFile& open);
+
   OpenFileTable& table_;
   LoneLineFeed loneLineFeed_;
   std::string path_;

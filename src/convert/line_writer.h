@@ -9,10 +9,13 @@ namespace tintwell {
 class OpenFileTable;
 struct OpenFile;
 
-// Writes lines, each followed by CR LF. The file's old content is cut away at the
-// first write-out or at close. A handle on an OpenFileTable entry: destroying it
-// does not close the file. Every failure it raises names the path it was opened
-// with.
+// Writes lines, each followed by CR LF. A regular output is replaced whole: the
+// lines go to a temporary file beside it, which takes its name at a close without
+// fault (an output whose bytes do not change is left as it is). An output written in
+// place (a device, a FIFO, a file in a folder that takes no new file) has its old
+// content cut away at the first write-out or at close. A handle on an OpenFileTable
+// entry: destroying it does not close the file. Every failure it raises names the
+// path it was opened with.
 class LineWriter {
  public:
   explicit LineWriter(OpenFileTable& table);

@@ -2,6 +2,7 @@
 #include "convert/open_file_table.h"
 
 #include <new>
+#include <utility>
 
 #include "convert/file_fault_codes.h"
 #include "convert/name_resolution.h"
@@ -20,6 +21,16 @@ int OpenFileTable::openCount() const {
   for (const auto& open : entries_)
     if (open) ++count;
   return count;
+}
+
+int OpenFileTable::highestOpenNumber() const {
+  for (int fileNumber = highestFileNumber; fileNumber >= 1; --fileNumber)
+    if (entries_[fileNumber]) return fileNumber;
+  return 0;
+}
+
+void OpenFileTable::abandonFilesAbove(int fileNumber) {
+  for (int above = fileNumber + 1; above <= highestFileNumber; ++above) abandon(above);
 }
 
 void OpenFileTable::discard(int fileNumber) {
@@ -62,17 +73,23 @@ int OpenFileTable::openFile(std::string_view path, FileMode mode) {
   const int fileNumber = reserve(path, mode);
   OpenFile& open = *entry(fileNumber);
   const bool writing = mode == FileMode::writing;
-  OpenResult result =
-      writing ? files_.openForWriting(open.resolvedName) : files_.openForReading(open.resolvedName);
-  if (result.fault != FileFault::none) {
-    discard(fileNumber);
-    raiseRunError(writing ? writeOpenFailureCode(result.fault) : readOpenFailureCode(result.fault),
-                  path);
-  }
-  open.handle = result.handle;
+  OutputOpening opening;
   if (writing) {
-    open.pendingCut = true;
-    // A new file has its identity only now.
+    opening = openOutput(files_, open.resolvedName);
+  } else {
+    opening.opened = files_.openForReading(open.resolvedName);
+  }
+  const FileFault fault = opening.opened.fault;
+  if (fault != FileFault::none) {
+    discard(fileNumber);
+    raiseRunError(writing ? writeOpenFailureCode(fault) : readOpenFailureCode(fault), path);
+  }
+  open.handle = opening.opened.handle;
+  if (writing) {
+    open.replacement = std::move(opening.replacement);
+    // A freshly made temporary file has nothing to cut.
+    open.pendingCut = !open.replacement;
+    // A new file written in place has its identity only now.
     if (!open.identity) open.identity = files_.identify(open.resolvedName);
   }
   return fileNumber;
@@ -96,9 +113,9 @@ std::optional<ErrorCode> OpenFileTable::handOver(int fileNumber, const char* dat
   TransferResult result = files_.write(open.handle, data, size);
   if (result.fault == FileFault::none && result.count == size) return std::nullopt;
   if (result.fault == FileFault::diskFull || result.fault == FileFault::none) {
-    // A short write: the file keeps what was taken and is closed at once.
-    files_.close(open.handle);
-    discard(fileNumber);
+    // A short write: the file keeps what was taken and is closed at once; a
+    // temporary file is dropped, and the output keeps what it held.
+    abandon(fileNumber);
     return ErrorCode::diskFull;
   }
   return transferFailureCode(result.fault);
@@ -122,15 +139,42 @@ std::optional<ErrorCode> OpenFileTable::closeFile(int fileNumber) {
     open = entry(fileNumber);
     if (!open) return failure;  // closed by a short write
   }
+  if (open->replacement) {
+    if (failure) {
+      abandon(fileNumber);
+      return failure;
+    }
+    failure = commitReplacement(files_, open->handle, *open->replacement, open->buffer.get(),
+                                fileBufferSize);
+    discard(fileNumber);
+    return failure;
+  }
   FileFault fault = open->handle >= 0 ? files_.close(open->handle) : FileFault::none;
   discard(fileNumber);
   if (!failure && fault != FileFault::none) failure = transferFailureCode(fault);
   return failure;
 }
 
+void OpenFileTable::abandon(int fileNumber) {
+  OpenFile* open = entry(fileNumber);
+  if (!open) return;
+  if (open->replacement) {
+    abandonReplacement(files_, open->handle, *open->replacement);
+  } else if (open->handle >= 0) {
+    files_.close(open->handle);
+  }
+  discard(fileNumber);
+}
+
 std::optional<ErrorCode> OpenFileTable::closeAllFiles() {
   std::optional<ErrorCode> first;
   for (int fileNumber = 1; fileNumber <= highestFileNumber; ++fileNumber) {
+    OpenFile* open = entry(fileNumber);
+    if (!open) continue;
+    if (open->replacement) {
+      abandon(fileNumber);
+      continue;
+    }
     std::optional<ErrorCode> failure = closeFile(fileNumber);
     if (failure && !first) first = failure;
   }

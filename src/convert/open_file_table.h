@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "convert/output_replacement.h"
 #include "core/error_code.h"
 #include "core/file_system.h"
 
@@ -55,6 +56,9 @@ struct OpenFile {
   std::size_t position = 0;  // reading: the next byte to take
   bool endFlag = false;      // reading: the end of the data or 0x1A has been met
   bool pendingCut = false;   // writing: the old content is still to be cut away
+  // Writing to a temporary file that takes the output's place at the writer's close;
+  // none: the output itself is written, in place.
+  std::optional<Replacement> replacement;
 };
 
 // Every open file of the run under a file number 1-255, lowest free first. Refuses
@@ -69,12 +73,19 @@ class OpenFileTable {
   OpenFileTable(const OpenFileTable&) = delete;
   OpenFileTable& operator=(const OpenFileTable&) = delete;
 
-  // Closes every open file as its own close would, writers with their final
-  // write-out. Never raises: the first failure met is returned, and every file is
-  // closed all the same.
+  // Closes every open file that a run leaves open. A writer that replaces its
+  // output drops its temporary file, so the output stays as it was; a writer in
+  // place closes with its final write-out. Never raises: the first failure met is
+  // returned, and every file is closed all the same.
   std::optional<ErrorCode> closeAllFiles();
 
   int openCount() const;
+  // The highest number of an open file; 0 when none is open.
+  int highestOpenNumber() const;
+  // Releases every file numbered above `fileNumber`, as an early end does: a writer
+  // that replaces its output leaves the output as it was. For a run that goes past
+  // a failing entry, whose files were all opened after the configuration.
+  void abandonFilesAbove(int fileNumber);
 
   FileSystem& fileSystem() { return files_; }
 
@@ -83,8 +94,10 @@ class OpenFileTable {
   // `path`.
   int reserve(std::string_view path, FileMode mode);
   // Reserves an entry for reading or writing and opens its file with the platform:
-  // an existing file to read, or one to write whose old content is cut at its first
-  // write-out. Raises on failure, naming `path`, with nothing left open.
+  // an existing file to read, or one to write: a temporary file that takes the
+  // output's place at its close, or (where it cannot be replaced whole) the output
+  // itself, whose old content is cut at its first write-out. Raises on failure,
+  // naming `path`, with nothing left open.
   int openFile(std::string_view path, FileMode mode);
   // The entry of a file open in `mode`; code 52 naming `name` when there is none.
   OpenFile& openEntry(int fileNumber, FileMode mode, std::string_view name);
@@ -96,17 +109,21 @@ class OpenFileTable {
   // Frees an entry without asking the platform anything.
   void discard(int fileNumber);
   // Closes a file as its own close does: a writer writes out what it holds (and makes
-  // a pending cut); the platform handle and the entry are released whatever happens.
-  // The first failure met, or nothing.
+  // a pending cut), and a temporary file takes its output's place; the platform
+  // handle and the entry are released whatever happens, and after a failure no
+  // temporary file is left. The first failure met, or nothing.
   std::optional<ErrorCode> closeFile(int fileNumber);
   // Hands bytes of a writer to the platform, making the pending cut first. After a
-  // short write the file is closed and its entry freed; the failure is returned.
+  // short write the file is closed (a temporary one removed) and its entry freed;
+  // the failure is returned.
   std::optional<ErrorCode> handOver(int fileNumber, const char* data, std::size_t size);
 
  private:
   bool conflicts(const OpenFile& open, FileMode mode, const std::string& resolvedName,
                  const std::optional<FileIdentity>& identity) const;
   std::optional<ErrorCode> writeOutHeld(int fileNumber);
+  // Releases the file without keeping anything of what a replacing writer wrote.
+  void abandon(int fileNumber);
 
   FileSystem& files_;
   std::array<std::unique_ptr<OpenFile>, highestFileNumber + 1> entries_;  // [0] unused

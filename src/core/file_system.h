@@ -55,6 +55,29 @@ struct PresenceResult {
   std::int64_t size = 0;
 };
 
+// What lies at an output's path, for replacing it whole. Symbolic links are
+// followed to their final target, also to one that does not exist yet.
+struct OutputFacts {
+  FileFault fault = FileFault::none;
+  bool exists = false;
+  bool regular = false;  // an ordinary file, not a device, FIFO, socket or directory
+  bool directory = false;
+  bool writable = false;  // this process may write it
+  // The program's own standard output or error: what the program writes there would
+  // land in the file, so it is replaced even when its bytes do not change.
+  bool standardStream = false;
+  std::string finalPath;     // where the links lead; the path itself when there is none
+  unsigned permissions = 0;  // the existing file's permission bits
+  std::int64_t size = 0;
+};
+
+// A new, empty file made to take an output's place.
+struct TemporaryResult {
+  FileFault fault = FileFault::none;
+  FileHandle handle = -1;
+  std::string path;
+};
+
 // The program's only access to files. Paths are absolute, already resolved.
 // Failures are returned, never thrown. The one exception: `read` throws
 // ProgramInterrupted (core/run_error.h) once a terminating signal has arrived, so
@@ -82,6 +105,25 @@ class FileSystem {
   virtual FileFault truncate(FileHandle handle) = 0;
   // Releases the file. Nothing is held back: what a write took is the file's.
   virtual FileFault close(FileHandle handle) = 0;
+
+  // Replacing an output whole: its new bytes go to a temporary file beside it, which
+  // then takes its name in one step.
+  virtual OutputFacts describeOutput(const std::string& path) = 0;
+  // Whether the folder of `path` would take a new file: none, or the fault that
+  // making one would meet (accessDenied, writeProtected, noRoomForEntry, ...).
+  virtual FileFault folderTakesNewFile(const std::string& path) = 0;
+  // A new empty file, open for writing, in the folder of `beside`, under a name that
+  // begins with a dot (no configuration can name such a file). It gets `permissions`,
+  // or without them the bits of a newly made file. A fault means the folder takes
+  // no new file.
+  virtual TemporaryResult createTemporary(const std::string& beside,
+                                          std::optional<unsigned> permissions) = 0;
+  // Has the bytes written so far reach the medium before the file takes a new name.
+  virtual FileFault sync(FileHandle handle) = 0;
+  // Puts `from` in the place of `to` in one step: a reader of `to` sees the old file
+  // or the new one, never a part.
+  virtual FileFault rename(const std::string& from, const std::string& to) = 0;
+  virtual FileFault remove(const std::string& path) = 0;
 };
 
 }  // namespace tintwell

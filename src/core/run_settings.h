@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tintwell {
@@ -15,8 +16,9 @@ inline constexpr int defaultWrap = 79;
 // What the command line asks of a run. The defaults are a run with no options.
 struct RunSettings {
   std::string configurationFile = "tintwell.cfg";
-  // Changed to before anything else; empty: stay in the current directory.
-  std::string directory;
+  // Changed to before anything else; none: stay in the current directory. An empty
+  // one is a directory that cannot be entered.
+  std::optional<std::string> directory;
   // Every wait and pause is skipped; the screens are still drawn.
   bool noWait = false;
   // No screen and no sound at all; implies noWait.
@@ -25,6 +27,10 @@ struct RunSettings {
   bool mute = false;
   // In bulletins a lone LF also ends a line.
   bool lfEndsLine = false;
+  // A failing entry is reported and left as it was, and the run goes on.
+  bool keepGoing = false;
+  // Every entry is checked, nothing is written or drawn; implies quiet.
+  bool check = false;
 
   // For a board that shows code page 437 at 80 columns:
   // bulletins are UTF-8, written in code page 437;

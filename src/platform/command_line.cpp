@@ -11,23 +11,28 @@
 #include <optional>
 #include <string>
 
+#include "core/shown_bytes.h"
+
 namespace tintwell {
 namespace {
 
 // The values getopt_long gives for the options that have no short form.
 constexpr int lfOption = 256;
-constexpr int sauceOption = 257;
-constexpr int viewOption = 258;
+constexpr int checkOption = 257;
+constexpr int sauceOption = 258;
+constexpr int viewOption = 259;
 
-constexpr const char* shortOptions = ":c:C:nqmhVuw::";
+constexpr const char* shortOptions = ":c:C:nqmkhVuw::";
 
-constexpr std::array<option, 13> longOptions = {{
+constexpr std::array<option, 15> longOptions = {{
     {"config", required_argument, nullptr, 'c'},
     {"directory", required_argument, nullptr, 'C'},
     {"no-wait", no_argument, nullptr, 'n'},
     {"quiet", no_argument, nullptr, 'q'},
     {"mute", no_argument, nullptr, 'm'},
     {"lf", no_argument, nullptr, lfOption},
+    {"keep-going", no_argument, nullptr, 'k'},
+    {"check", no_argument, nullptr, checkOption},
     {"utf8", no_argument, nullptr, 'u'},
     {"wrap", optional_argument, nullptr, 'w'},
     {"sauce", no_argument, nullptr, sauceOption},
@@ -43,8 +48,10 @@ const option* longOptionOf(int value) {
   return nullptr;
 }
 
+// Quoted, with every byte that would not show as itself written \xNN: a message
+// stays one line and never reaches the terminal as a control sequence.
 std::string quoted(const std::string& text) {
-  return "'" + text + "'";
+  return "'" + shownBytes(text) + "'";
 }
 
 // The option as the user wrote it: its long form up to any "=", or its letter.
@@ -104,6 +111,12 @@ std::optional<UsageError> apply(int value, const char* lastArgument, RunSettings
       break;
     case lfOption:
       settings.lfEndsLine = true;
+      break;
+    case 'k':
+      settings.keepGoing = true;
+      break;
+    case checkOption:
+      settings.check = settings.quiet = settings.noWait = true;
       break;
     case 'u':
       settings.utf8 = true;

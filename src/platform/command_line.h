@@ -31,6 +31,12 @@ inline constexpr std::array helpOptions = {
             "(implies --no-wait)"},
     HelpRow{"-m, --mute", "no sound; the timing stays"},
     HelpRow{"    --lf", "in bulletins, a lone LF also ends a line"},
+    HelpRow{"-k, --keep-going",
+            "after a failing entry, go on with the next one; the\n"
+            "exit status is that of the first failure"},
+    HelpRow{"    --check",
+            "check every entry and write nothing: one line on\n"
+            "stderr per problem (implies --quiet)"},
     HelpRow{"-u, --utf8", "bulletins are UTF-8: write them in code page 437"},
     HelpRow{"-w, --wrap[=COLS]",
             "break lines wider than COLS columns (20 to 255,\n"
@@ -64,10 +70,10 @@ std::string versionText(std::string_view version, std::string_view copyright);
 
 struct ShowHelp {};
 struct ShowVersion {};
-// --view: the board files to show, after changing to `directory` (when not empty).
+// --view: the board files to show, after changing to `directory` (when given).
 struct ViewFiles {
   std::vector<std::string> files;
-  std::string directory;
+  std::optional<std::string> directory;
 };
 // A command line the program cannot follow: what was wrong, in one line.
 struct UsageError {

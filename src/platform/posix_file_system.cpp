@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,6 +33,14 @@ bool isDirectory(const std::string& path) {
 bool isSymbolicLink(const std::string& path) {
   struct stat status {};
   return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// Whether the file system holding the directory could take one more file. One that
+// counts no inodes at all keeps no such limit.
+bool hasFreeInode(const std::string& directory) {
+  struct statvfs status {};
+  if (::statvfs(directory.c_str(), &status) != 0) return true;
+  return status.f_files == 0 || status.f_ffree > 0;
 }
 
 // A missing file is a missing path when its directory is not there.
@@ -99,7 +108,13 @@ FileFault writeAll(int fd, const char* data, std::size_t size, std::size_t& writ
 
 }  // namespace
 
-PosixFileSystem::PosixFileSystem() = default;
+// The umask is read once, while no other thread makes files: setting it back at
+// once leaves it as it was.
+PosixFileSystem::PosixFileSystem() {
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  newFilePermissions_ = 0666u & ~static_cast<unsigned>(mask);
+}
 
 PosixFileSystem::~PosixFileSystem() {
   std::vector<FileHandle> handles;
@@ -183,6 +198,7 @@ PresenceResult PosixFileSystem::examine(const std::string& path) {
   if (!isDirectory(directory)) return {FileFault::pathNotFound};
   if (::faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
     return {faultFromErrno(errno, SystemCall::create)};
+  if (!hasFreeInode(directory)) return {FileFault::noRoomForEntry};
   return {FileFault::none, false, 0};
 }
 

@@ -30,6 +30,15 @@ class PosixFileSystem final : public FileSystem {
   FileFault truncate(FileHandle handle) override;
   FileFault close(FileHandle handle) override;
 
+  // Replacing outputs whole (posix_output_replacement.cpp).
+  OutputFacts describeOutput(const std::string& path) override;
+  FileFault folderTakesNewFile(const std::string& path) override;
+  TemporaryResult createTemporary(const std::string& beside,
+                                  std::optional<unsigned> permissions) override;
+  FileFault sync(FileHandle handle) override;
+  FileFault rename(const std::string& from, const std::string& to) override;
+  FileFault remove(const std::string& path) override;
+
  private:
   enum class Direction { reading, writing };
 
@@ -38,6 +47,8 @@ class PosixFileSystem final : public FileSystem {
   std::optional<Direction> directionOf(FileHandle handle) const;
 
   std::map<FileHandle, Direction> open_;  // the handle is the descriptor
+  // The bits a newly made file gets: 0666 less the process's umask.
+  unsigned newFilePermissions_ = 0644;
 };
 
 }  // namespace tintwell

@@ -4,10 +4,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <exception>
+#include <mutex>
 #include <span>
 #include <thread>
 
@@ -22,39 +27,45 @@ namespace {
 constexpr std::size_t ringCapacity = 1024;  // tones queued ahead of the device
 constexpr Uint16 deviceBufferFrames = 512;  // about 10.7 ms
 
-// Points stderr at /dev/null while the sound system starts: its libraries print
-// about missing cards and servers, and none of that may reach the terminal. The
-// program itself writes to stderr only once the tone output is closed, which waits
-// for the start-up to end, so none of its own lines is lost here.
-class QuietStderr {
+// Points stdout and stderr at /dev/null for as long as the sound library may run:
+// its libraries print about missing cards and servers, from any of their calls and
+// threads, and none of that may reach the terminal or a pipe. The program writes its
+// own output through descriptors duplicated at start-up, so none of its own is lost.
+class QuietStandardOutputs {
  public:
-  QuietStderr() {
+  QuietStandardOutputs() {
+    std::fflush(stdout);
     std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
     const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null >= 0) {
-      dup2(null, STDERR_FILENO);
-      close(null);
+    if (null < 0) return;
+    for (int i = 0; i < 2; ++i) {
+      saved_[i] = fcntl(quieted[i], F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+      if (saved_[i] >= 0) dup2(null, quieted[i]);
+    }
+    close(null);
+  }
+  ~QuietStandardOutputs() {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    for (int i = 0; i < 2; ++i) {
+      if (saved_[i] < 0) continue;
+      dup2(saved_[i], quieted[i]);
+      close(saved_[i]);
     }
   }
-  ~QuietStderr() {
-    std::fflush(stderr);
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-  QuietStderr(const QuietStderr&) = delete;
-  QuietStderr& operator=(const QuietStderr&) = delete;
+  QuietStandardOutputs(const QuietStandardOutputs&) = delete;
+  QuietStandardOutputs& operator=(const QuietStandardOutputs&) = delete;
 
  private:
-  int saved_ = -1;
+  static constexpr int quieted[2] = {STDOUT_FILENO, STDERR_FILENO};
+  int saved_[2] = {-1, -1};
 };
 
 void dropLogMessage(void*, int, SDL_LogPriority, const char*) {}
 
-// Every signal the program handles (and SIGPIPE, which it ignores) goes to the
-// program's own thread: the opening thread, and the threads the sound libraries
-// start from it, keep them blocked.
+// Every signal the program handles (and those it ignores) goes to the program's
+// own thread: the sound thread, and the threads the sound libraries start from it,
+// keep them blocked. A crash is a crash on whichever thread it happens.
 class HandledSignalsBlocked {
  public:
   HandledSignalsBlocked() {
@@ -62,7 +73,7 @@ class HandledSignalsBlocked {
     sigemptyset(&blocked);
     for (int signalNumber : SignalWatch::terminatingSignals) sigaddset(&blocked, signalNumber);
     for (int signalNumber : TerminalSignals::handledSignals) sigaddset(&blocked, signalNumber);
-    sigaddset(&blocked, SIGPIPE);
+    for (int signalNumber : SignalWatch::ignoredSignals) sigaddset(&blocked, signalNumber);
     pthread_sigmask(SIG_BLOCK, &blocked, &previous_);
   }
   ~HandledSignalsBlocked() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
@@ -88,9 +99,17 @@ struct SdlToneOutput::Device : ToneSource {
   SquareWave wave{deviceLeadSamples};        // the callback's
 
   const char* libraryFile;
-  std::thread opener;
-  bool openerStarted = false;
-  std::optional<SdlAudioLibrary> sdl;  // the opening thread's until it is joined
+  // The program's thread's.
+  std::optional<QuietStandardOutputs> quiet;
+  std::thread soundThread;
+  bool started = false;
+  // Between the program's thread and the sound thread.
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool closeAsked = false;
+  bool closed = false;
+  // The sound thread's.
+  std::optional<SdlAudioLibrary> sdl;
   bool subsystemUp = false;
   SDL_AudioDeviceID id = 0;
 
@@ -119,9 +138,23 @@ struct SdlToneOutput::Device : ToneSource {
         std::span(samples, static_cast<std::size_t>(length) / sizeof(std::int16_t)));
   }
 
-  // Runs on the opening thread. Failing anywhere leaves the output silent.
+  // The sound thread: opens the device, lets it play until the program closes it,
+  // then shuts the library down. Failing anywhere leaves the output silent.
+  void run() {
+    open();
+    {
+      std::unique_lock lock(mutex);
+      changed.wait(lock, [this] { return closeAsked; });
+    }
+    shutDown();
+    {
+      std::lock_guard lock(mutex);
+      closed = true;
+    }
+    changed.notify_all();
+  }
+
   void open() {
-    QuietStderr quiet;
     sdl = SdlAudioLibrary::load(libraryFile);
     if (!sdl) return;
     sdl->logSetOutputFunction(dropLogMessage, nullptr);
@@ -140,11 +173,25 @@ struct SdlToneOutput::Device : ToneSource {
     if (id != 0) sdl->pauseAudioDevice(id, 0);
   }
 
-  void startOpening() {
-    if (openerStarted) return;
-    openerStarted = true;
+  // Closing stops the callback at once; tones still queued are cut.
+  void shutDown() {
+    if (!subsystemUp) return;
+    if (id != 0) sdl->closeAudioDevice(id);
+    sdl->quitSubSystem(SDL_INIT_AUDIO);
+    if (sdl->wasInit(0) == 0) sdl->quit();
+  }
+
+  // A thread that cannot be made leaves the output silent.
+  void start() {
+    if (started) return;
+    started = true;
+    quiet.emplace();
     HandledSignalsBlocked blocked;
-    opener = std::thread([this] { open(); });
+    try {
+      soundThread = std::thread([this] { run(); });
+    } catch (const std::exception&) {
+      closed = true;
+    }
   }
 
   void put(QueuedTone tone) {
@@ -155,13 +202,19 @@ struct SdlToneOutput::Device : ToneSource {
     written.store(at + 1, std::memory_order_release);
   }
 
-  // Closing stops the callback at once; tones still queued are cut.
-  void close() {
-    if (opener.joinable()) opener.join();
-    if (!subsystemUp) return;
-    if (id != 0) sdl->closeAudioDevice(id);
-    sdl->quitSubSystem(SDL_INIT_AUDIO);
-    if (sdl->wasInit(0) == 0) sdl->quit();
+  // False when the sound thread is still in the library at the deadline: it is
+  // left behind, and this object with it.
+  bool close(std::chrono::steady_clock::time_point deadline) {
+    if (!started) return true;
+    {
+      std::unique_lock lock(mutex);
+      closeAsked = true;
+      changed.notify_all();
+      if (!changed.wait_until(lock, deadline, [this] { return closed; })) return false;
+    }
+    if (soundThread.joinable()) soundThread.join();
+    quiet.reset();
+    return true;
   }
 };
 
@@ -171,15 +224,37 @@ SdlToneOutput::SdlToneOutput(const char* libraryFile)
     : device_(std::make_unique<Device>(libraryFile)) {}
 
 SdlToneOutput::~SdlToneOutput() {
-  device_->close();
+  close();
+}
+
+bool SdlToneOutput::close(double secondsToWait) {
+  if (!device_) return !leftBehind_;
+  const double now =
+      std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  const double from = SignalWatch::pendingTermination() != 0
+                          ? std::min(now, SignalWatch::terminationSeconds())
+                          : now;
+  const auto deadline = std::chrono::steady_clock::time_point(
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+          std::chrono::duration<double>(from + secondsToWait)));
+  if (device_->close(deadline)) {
+    device_.reset();
+    return true;
+  }
+  device_->soundThread.detach();
+  static_cast<void>(device_.release());  // the sound thread still uses it
+  leftBehind_ = true;
+  return false;
 }
 
 void SdlToneOutput::queue(std::uint16_t divisor, std::uint16_t steps) {
+  if (!device_) return;
   device_->put(QueuedTone{divisor, steps});
-  device_->startOpening();
+  device_->start();
 }
 
 void SdlToneOutput::silence() {
+  if (!device_) return;
   device_->dropBefore.store(device_->written.load(std::memory_order_relaxed),
                             std::memory_order_release);
 }

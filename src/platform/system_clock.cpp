@@ -45,13 +45,15 @@ double SystemClock::secondsSinceMidnight() {
 }
 
 // A terminating signal interrupts the sleep (its handler does not restart calls)
-// and ends the run; any other interruption just resumes the sleep.
+// and ends the run; any other interruption is told to `onWake` and the sleep goes on.
 void SystemClock::sleepUntil(double monotonicDeadline) {
   SignalWatch::throwIfTerminated();
   if (!std::isfinite(monotonicDeadline) || monotonicDeadline <= monotonicSeconds()) return;
   const timespec deadline = toTimespec(monotonicDeadline);
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR)
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
     SignalWatch::throwIfTerminated();
+    if (onWake_) onWake_();
+  }
   SignalWatch::throwIfTerminated();
 }
 

@@ -4,8 +4,9 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "platform/terminal_signals.h"
-#include "platform/unblocked_output.h"
 
 namespace tintwell {
 namespace {
@@ -21,20 +22,19 @@ termios runModesFrom(const termios& saved) {
 
 }  // namespace
 
-TerminalDisplay::TerminalDisplay(int inputFd, int outputFd, bool placesCursor)
+TerminalDisplay::TerminalDisplay(int inputFd, ProgramOutput& output, bool placesCursor,
+                                 TerminalStrings strings)
     : inputFd_(inputFd),
-      outputFd_(outputFd),
-      outputIsTerminal_(placesCursor && isatty(outputFd) == 1),
-      ownOutputFd_(ownOutputDescription(outputFd)),
-      writeFd_(ownOutputFd_ >= 0 ? ownOutputFd_ : outputFd) {
+      output_(output),
+      outputIsTerminal_(placesCursor && output.isTerminal()),
+      strings_(std::move(strings)) {
   if (outputIsTerminal_) size_ = querySize();
   takeOverModes();
-  if (outputIsTerminal_) writeOut(terminalStartSequence());
+  if (outputIsTerminal_) writeOut(terminalStartSequence(strings_));
 }
 
 TerminalDisplay::~TerminalDisplay() {
   if (!finished_) restoreTerminal();
-  if (ownOutputFd_ >= 0) close(ownOutputFd_);
 }
 
 void TerminalDisplay::setColourMode(bool useColour) {
@@ -44,16 +44,28 @@ void TerminalDisplay::setColourMode(bool useColour) {
 
 void TerminalDisplay::show(const CellGrid& cells) {
   lastPicture_ = cells;
+  shown_ = true;
   if (!outputIsTerminal_ || finished_) return;
   if (TerminalSignals::takeRedrawRequest()) {
     size_ = querySize();
     onTerminal_.reset();
   }
+  draw(cells);
+}
+
+void TerminalDisplay::redrawIfAsked() {
+  if (!outputIsTerminal_ || finished_ || !shown_ || !TerminalSignals::takeRedrawRequest()) return;
+  size_ = querySize();
+  onTerminal_.reset();
+  draw(lastPicture_);
+}
+
+void TerminalDisplay::draw(const CellGrid& cells) {
   const CellGrid* previous = onTerminal_ ? &*onTerminal_ : nullptr;
-  const std::string frame = renderPicture(previous, cells, useColour_, size_);
+  const std::string frame = renderPicture(previous, cells, useColour_, size_, strings_);
   if (frame.empty()) return;
   TerminalSignals::SuspendBlock noSuspendMidFrame;
-  if (writeOut(frame))
+  if (writeOut(frame).kind == WriteResult::Kind::written)
     onTerminal_ = cells;
   else
     onTerminal_.reset();  // the terminal's state is unknown: draw it whole next time
@@ -63,10 +75,11 @@ void TerminalDisplay::bell() {
   if (outputIsTerminal_ && !finished_) writeOut("\a");
 }
 
-void TerminalDisplay::finish() {
-  if (finished_) return;
-  restoreTerminal();
-  if (!outputIsTerminal_) writeOut(plainTextPicture(lastPicture_));
+WriteResult TerminalDisplay::finish() {
+  if (finished_) return {};
+  const WriteResult restored = restoreTerminal();
+  if (outputIsTerminal_) return restored;
+  return writeOut(plainTextPicture(lastPicture_));
 }
 
 // The modes of the keyboard's terminal, or of the output terminal when input
@@ -75,7 +88,7 @@ void TerminalDisplay::takeOverModes() {
   if (isatty(inputFd_) == 1)
     modesFd_ = inputFd_;
   else if (outputIsTerminal_)
-    modesFd_ = outputFd_;
+    modesFd_ = output_.fd();
   if (modesFd_ < 0 || tcgetattr(modesFd_, &savedModes_) != 0) {
     modesFd_ = -1;
     return;
@@ -83,28 +96,30 @@ void TerminalDisplay::takeOverModes() {
   const termios runModes = runModesFrom(savedModes_);
   // Applied at once without flushing: keys pressed so far stay queued.
   tcsetattr(modesFd_, TCSANOW, &runModes);
-  const std::string restoreBytes = outputIsTerminal_ ? terminalRestoreSequence() : "";
-  const std::string startBytes = outputIsTerminal_ ? terminalStartSequence() : "";
-  signals_ = std::make_unique<TerminalSignals>(modesFd_, savedModes_, runModes, writeFd_,
+  const std::string restoreBytes = outputIsTerminal_ ? terminalRestoreSequence(strings_) : "";
+  const std::string startBytes = outputIsTerminal_ ? terminalStartSequence(strings_) : "";
+  signals_ = std::make_unique<TerminalSignals>(modesFd_, savedModes_, runModes, output_.handlerFd(),
                                                restoreBytes, startBytes);
 }
 
-void TerminalDisplay::restoreTerminal() {
+WriteResult TerminalDisplay::restoreTerminal() {
   finished_ = true;
   signals_.reset();
-  if (outputIsTerminal_) writeOut(terminalRestoreSequence());
+  WriteResult result;
+  if (outputIsTerminal_) result = writeOut(terminalRestoreSequence(strings_));
   if (modesFd_ >= 0) tcsetattr(modesFd_, TCSANOW, &savedModes_);
+  return result;
 }
 
 TerminalSize TerminalDisplay::querySize() const {
   winsize window{};
-  if (ioctl(outputFd_, TIOCGWINSZ, &window) != 0 || window.ws_row == 0 || window.ws_col == 0)
+  if (ioctl(output_.fd(), TIOCGWINSZ, &window) != 0 || window.ws_row == 0 || window.ws_col == 0)
     return TerminalSize{};
   return TerminalSize{window.ws_row, window.ws_col};
 }
 
-bool TerminalDisplay::writeOut(std::string_view bytes) {
-  return writeUnblocked(writeFd_, ownOutputFd_ < 0, bytes, outputStalled_);
+WriteResult TerminalDisplay::writeOut(std::string_view bytes) {
+  return output_.write(bytes);
 }
 
 }  // namespace tintwell

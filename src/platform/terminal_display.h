@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/display.h"
+#include "platform/program_output.h"
 #include "platform/terminal_renderer.h"
 
 namespace tintwell {
@@ -19,7 +20,9 @@ class TerminalSignals;
 class TerminalDisplay : public Display {
  public:
   // `placesCursor`: whether the output, if a terminal, can move its cursor to a cell.
-  TerminalDisplay(int inputFd, int outputFd, bool placesCursor);
+  // `strings`: the terminal's own for the cursor, autowrap and attributes.
+  TerminalDisplay(int inputFd, ProgramOutput& output, bool placesCursor,
+                  TerminalStrings strings = {});
   ~TerminalDisplay() override;
   TerminalDisplay(const TerminalDisplay&) = delete;
   TerminalDisplay& operator=(const TerminalDisplay&) = delete;
@@ -27,22 +30,23 @@ class TerminalDisplay : public Display {
   void setColourMode(bool useColour) override;
   void show(const CellGrid& cells) override;
   void bell() override;
-  // Restores the terminal, or writes the final picture as 25 lines of text.
-  void finish();
+  // Draws the whole picture again at once when a resume or a resize asked for it.
+  void redrawIfAsked();
+  // Restores the terminal, or writes the final picture as 25 lines of text; how
+  // that write went.
+  WriteResult finish();
 
  private:
   void takeOverModes();
-  void restoreTerminal();
+  WriteResult restoreTerminal();
   TerminalSize querySize() const;
-  // False when the bytes could not all be written.
-  bool writeOut(std::string_view bytes);
+  WriteResult writeOut(std::string_view bytes);
+  void draw(const CellGrid& cells);
 
   int inputFd_;
-  int outputFd_;
+  ProgramOutput& output_;
   bool outputIsTerminal_;  // the picture is drawn on it as it changes
-  int ownOutputFd_;        // a description of the output that never blocks, or -1
-  int writeFd_;            // where the bytes for the output go
-  bool outputStalled_ = false;
+  TerminalStrings strings_;
   int modesFd_ = -1;  // the terminal whose modes the run changed, or -1
   termios savedModes_{};
   std::unique_ptr<TerminalSignals> signals_;
@@ -50,6 +54,7 @@ class TerminalDisplay : public Display {
   TerminalSize size_;
   std::optional<CellGrid> onTerminal_;  // what the terminal shows; nothing: unknown
   CellGrid lastPicture_{};
+  bool shown_ = false;  // lastPicture_ holds a picture
   bool finished_ = false;
 };
 

@@ -2,12 +2,24 @@
 #pragma once
 
 #include "core/terminal_facts.h"
+#include "platform/terminal_renderer.h"
 
 namespace tintwell {
 
-// NO_COLOR, and the colour count and cursor addressing of TERM's terminfo entry,
-// read from the entry once. A terminal that cannot place its cursor is shown no
-// picture while the run goes on, as if it were no terminal.
+// What TERM's terminfo entry tells, read from it once.
+struct TerminalEntry {
+  TerminalFacts facts;
+  TerminalStrings strings;
+};
+
+// The facts, and the entry's own strings for moving the cursor, hiding and showing
+// it, turning autowrap off and on and resetting the attributes; ANSI's for those
+// the entry lacks, and all of them for an unset or unknown TERM.
+TerminalEntry readTerminalEntry();
+
+// NO_COLOR, and the colour count and cursor addressing of TERM's terminfo entry.
+// A terminal that cannot place its cursor is shown no picture while the run goes
+// on, as if it were no terminal.
 TerminalFacts readTerminalFacts();
 
 }  // namespace tintwell

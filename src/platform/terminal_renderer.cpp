@@ -24,18 +24,13 @@ std::string csi(const std::string& body) {
   return std::string(1, escape) + "[" + body;
 }
 
-std::string cursorTo(int row, int column) {
-  return csi(std::to_string(row) + ";" + std::to_string(column) + "H");
-}
-
-const std::string resetColours = csi("0m");
-
 // Draws cells as glyphs, with a colour code only where the attribute changes.
 class FrameWriter {
  public:
-  explicit FrameWriter(bool useColour) : useColour_(useColour) {}
+  FrameWriter(bool useColour, const TerminalStrings& strings)
+      : useColour_(useColour), strings_(strings) {}
 
-  void moveTo(int row, int column) { out_ += cursorTo(row, column); }
+  void moveTo(int row, int column) { out_ += strings_.moveTo(row, column); }
 
   void cell(const Cell& cell) {
     if (useColour_ && cell.attribute != inForce_) {
@@ -48,12 +43,13 @@ class FrameWriter {
   void raw(const std::string& bytes) { out_ += bytes; }
 
   std::string finish() {
-    if (inForce_) out_ += resetColours;
+    if (inForce_) out_ += strings_.resetAttributes;
     return std::move(out_);
   }
 
  private:
   bool useColour_;
+  const TerminalStrings& strings_;
   std::optional<std::uint8_t> inForce_;  // nothing: the terminal's defaults
   std::string out_;
 };
@@ -69,9 +65,10 @@ int visibleColumns(TerminalSize size) {
   return std::clamp(size.columns, 0, screenColumns);
 }
 
-void drawWhole(FrameWriter& frame, const CellGrid& next, TerminalSize size) {
+void drawWhole(FrameWriter& frame, const CellGrid& next, TerminalSize size,
+               const TerminalStrings& strings) {
   // Cleared in the default colours, so the rest of the terminal keeps them.
-  frame.raw(resetColours + csi("2J"));
+  frame.raw(strings.resetAttributes + csi("2J"));
   const int columns = visibleColumns(size);
   if (columns == 0) return;
   for (int row = 1; row <= visibleRows(size); ++row) {
@@ -102,6 +99,12 @@ void drawChanges(FrameWriter& frame, const CellGrid& previous, const CellGrid& n
 
 }  // namespace
 
+std::string TerminalStrings::moveTo(int row, int column) const {
+  const std::size_t index = static_cast<std::size_t>(cellIndex(row, column));
+  if (index < cursorMoves.size()) return cursorMoves[index];
+  return csi(std::to_string(row) + ";" + std::to_string(column) + "H");
+}
+
 std::string colourCode(std::uint8_t attribute, bool blinkInForce) {
   const int foreground = attribute & 0x0F;
   const int background = (attribute >> 4) & 0x07;
@@ -117,22 +120,23 @@ std::string colourCode(std::uint8_t attribute, bool blinkInForce) {
 }
 
 std::string renderPicture(const CellGrid* previous, const CellGrid& next, bool useColour,
-                          TerminalSize size) {
-  FrameWriter frame(useColour);
+                          TerminalSize size, const TerminalStrings& strings) {
+  FrameWriter frame(useColour, strings);
   if (previous == nullptr)
-    drawWhole(frame, next, size);
+    drawWhole(frame, next, size, strings);
   else
     drawChanges(frame, *previous, next, useColour, size);
   return frame.finish();
 }
 
-std::string terminalStartSequence() {
-  return csi("?25l") + csi("?7l");
+std::string terminalStartSequence(const TerminalStrings& strings) {
+  return strings.hideCursor + strings.autowrapOff;
 }
 
-std::string terminalRestoreSequence() {
+std::string terminalRestoreSequence(const TerminalStrings& strings) {
   // Row 25 then a line end: row 26 on a taller terminal, a scroll on a shorter one.
-  return resetColours + csi("?25h") + csi("?7h") + cursorTo(screenRows, 1) + "\r\n";
+  return strings.resetAttributes + strings.showCursor + strings.autowrapOn +
+         strings.moveTo(screenRows, 1) + "\r\n";
 }
 
 std::string plainTextPicture(const CellGrid& cells) {

@@ -3,10 +3,26 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/cell_grid.h"
 
 namespace tintwell {
+
+// The terminal's own strings for what the picture needs beyond its colours, from
+// its terminfo entry; ANSI's where the entry has none.
+struct TerminalStrings {
+  // The move to each cell of the picture, row by row (cup); empty: ANSI's.
+  std::vector<std::string> cursorMoves;
+  std::string hideCursor = "\x1b[?25l";     // civis
+  std::string showCursor = "\x1b[?25h";     // cnorm
+  std::string autowrapOff = "\x1b[?7l";     // rmam
+  std::string autowrapOn = "\x1b[?7h";      // smam
+  std::string resetAttributes = "\x1b[0m";  // sgr0
+
+  // The cursor to a cell of the picture, 1-based.
+  std::string moveTo(int row, int column) const;
+};
 
 // The terminal's size in character cells.
 struct TerminalSize {
@@ -21,19 +37,19 @@ struct TerminalSize {
 // terminal's default colours in force again, so nothing outside the picture is
 // ever painted. Without colour no colour code is sent at all.
 std::string renderPicture(const CellGrid* previous, const CellGrid& next, bool useColour,
-                          TerminalSize size);
+                          TerminalSize size, const TerminalStrings& strings = {});
 
 // The colour code of an attribute, given the attribute in force before it
 // (nothing: the terminal's defaults).
 std::string colourCode(std::uint8_t attribute, bool blinkInForce);
 
 // Cursor hidden and autowrap off, for the run.
-std::string terminalStartSequence();
+std::string terminalStartSequence(const TerminalStrings& strings = {});
 
 // Default colours, cursor shown, autowrap on, and the cursor at column 1 of the
 // line below the picture (scrolling once on a terminal of 25 rows or fewer), so
 // the shell's prompt never lands on the picture. It does not depend on the size.
-std::string terminalRestoreSequence();
+std::string terminalRestoreSequence(const TerminalStrings& strings = {});
 
 // The picture as 25 lines of UTF-8 text, trailing spaces removed, each ending in "\n".
 std::string plainTextPicture(const CellGrid& cells);

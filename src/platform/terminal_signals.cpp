@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/terminal_signals.h"
 
+#include <poll.h>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -36,16 +37,35 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 
 constexpr int handledCount = static_cast<int>(TerminalSignals::handledSignals.size());
 struct sigaction previousActions[handledCount];
+constexpr int crashCount = static_cast<int>(TerminalSignals::crashSignals.size());
+struct sigaction previousCrashActions[crashCount];
 
-// Only async-signal-safe calls from here on. The output does not block (see
-// TerminalDisplay): a terminal that takes nothing now gets nothing.
+// A handler writes pieces the terminal has room for, and gives up on one that
+// takes nothing for this many slices of this long.
+constexpr int handlerWaitSlices = 10;
+constexpr int handlerSliceMilliseconds = 20;
+constexpr std::size_t handlerPiece = 256;
+
+// Only async-signal-safe calls from here on. The output may be the shell's own
+// description, which blocks: a piece goes only once the terminal has room for it.
 void writeBytes(const char* bytes, std::size_t length) {
-  while (length > 0) {
-    const ssize_t written = write(emergency.outputFd, bytes, length);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    bytes += written;
-    length -= static_cast<std::size_t>(written);
+  int idle = 0;
+  while (length > 0 && idle < handlerWaitSlices) {
+    pollfd ready{emergency.outputFd, POLLOUT, 0};
+    if (poll(&ready, 1, handlerSliceMilliseconds) <= 0) {
+      ++idle;
+      continue;
+    }
+    const ssize_t written =
+        write(emergency.outputFd, bytes, length < handlerPiece ? length : handlerPiece);
+    if (written > 0) {
+      bytes += written;
+      length -= static_cast<std::size_t>(written);
+    } else if (written < 0 && (errno == EINTR || errno == EAGAIN)) {
+      ++idle;
+    } else {
+      return;
+    }
   }
 }
 
@@ -89,6 +109,21 @@ extern "C" void onSuspend(int) {
   errno = savedErrno;
 }
 
+// A crash: the terminal is given back as it was, then the signal does what it would
+// have done (a core dump). Its action is the default again already (SA_RESETHAND),
+// and it is not held back while this runs (SA_NODEFER).
+// A terminal stopped with Ctrl+S goes on while flow control is off.
+extern "C" void onCrash(int signalNumber) {
+  if (emergency.modesFd >= 0 && tcgetpgrp(emergency.modesFd) == getpgrp()) {
+    termios withoutFlowControl = emergency.savedModes;
+    withoutFlowControl.c_iflag &= ~static_cast<tcflag_t>(IXON);
+    setModes(withoutFlowControl);
+  }
+  writeBytes(emergency.restoreBytes, emergency.restoreLength);
+  setModes(emergency.savedModes);
+  raise(signalNumber);
+}
+
 extern "C" void onRedrawSignal(int) {
   redrawRequested.store(true, std::memory_order_relaxed);
 }
@@ -130,10 +165,17 @@ TerminalSignals::TerminalSignals(int modesFd, const termios& savedModes, const t
     action.sa_handler = handledSignals[i] == SIGTSTP ? onSuspend : onRedrawSignal;
     sigaction(handledSignals[i], &action, nullptr);
   }
+  struct sigaction crash {};
+  crash.sa_handler = onCrash;
+  sigemptyset(&crash.sa_mask);
+  crash.sa_flags = SA_RESETHAND | SA_NODEFER;
+  for (int i = 0; i < crashCount; ++i) sigaction(crashSignals[i], &crash, &previousCrashActions[i]);
 }
 
 TerminalSignals::~TerminalSignals() {
   for (int i = 0; i < handledCount; ++i) sigaction(handledSignals[i], &previousActions[i], nullptr);
+  for (int i = 0; i < crashCount; ++i)
+    sigaction(crashSignals[i], &previousCrashActions[i], nullptr);
   watchAlive.store(false);
 }
 

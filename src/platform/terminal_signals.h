@@ -11,11 +11,14 @@ namespace tintwell {
 
 // While alive: Ctrl+Z (SIGTSTP) restores the terminal before the process stops and
 // sets the run's modes again when it goes on; a resume (SIGCONT) or a resize
-// (SIGWINCH) asks for the whole picture to be drawn again. Only one may live at a
-// time: a second one throws std::logic_error.
+// (SIGWINCH) asks for the whole picture to be drawn again; a crash gives the
+// terminal back before the process dies of it. Only one may live at a time: a
+// second one throws std::logic_error.
 class TerminalSignals {
  public:
   static constexpr std::array<int, 3> handledSignals = {SIGTSTP, SIGCONT, SIGWINCH};
+  static constexpr std::array<int, 7> crashSignals = {SIGSEGV, SIGBUS,  SIGFPE, SIGILL,
+                                                      SIGABRT, SIGTRAP, SIGSYS};
 
   // `modesFd` is the terminal whose modes the run changed (-1: none); the byte
   // strings go to `outputFd` on suspending and on going on.

@@ -109,5 +109,48 @@ TEST(ColoursTest, AForegroundShorterThanThreeBytesCannotTakeABackground) {
   EXPECT_EQ(combined, "before");
 }
 
+TEST(ColoursTest, ABackgroundIsANameOrSgrParametersOfItsOwn) {
+  struct Row {
+    std::string background;
+    bool passes;
+  };
+  const Row rows[] = {
+      {"blue", true},    {"  white ", true},    {"44", true},      {"5;44", true},
+      {"1;5;47", true},  {";", true},           {"Blue", false},   {"blu", false},
+      {"# note", false}, {"blue green", false}, {"yellow", false}, {"44m", false},
+      {"44\t", false},   {"\x1b[44", false},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(passesBackgroundCheck(row.background), row.passes) << row.background;
+}
+
+TEST(ColoursTest, ARejectedColourGetsTheNameItWasLikelyMeantAs) {
+  struct Row {
+    std::string written;
+    ColourField field;
+    std::optional<std::string_view> meant;
+  };
+  const Row rows[] = {
+      {"Blue", ColourField::background, "blue"},
+      {"RED", ColourField::background, "red"},
+      {"blu", ColourField::background, "blue"},
+      {"bluee", ColourField::background, "blue"},
+      {"bkue", ColourField::background, "blue"},
+      {"Blu", ColourField::background, "blue"},
+      {" Blue ", ColourField::background, "blue"},
+      {"bleu", ColourField::background, std::nullopt},
+      {"yellow", ColourField::background, std::nullopt},
+      {"# note", ColourField::background, std::nullopt},
+      {"Yellow", ColourField::foreground, "yellow"},
+      {"bcyab", ColourField::foreground, "bcyan"},
+      {"Bred", ColourField::foreground, "bred"},
+      {"gren", ColourField::foreground, "green"},
+      {"purple", ColourField::foreground, std::nullopt},
+      {"", ColourField::foreground, std::nullopt},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(suggestColourName(row.written, row.field), row.meant) << row.written;
+}
+
 }  // namespace
 }  // namespace tintwell

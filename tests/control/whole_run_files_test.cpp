@@ -13,6 +13,7 @@
 
 #include "control/program.h"
 #include "control/run.h"
+#include "control/run_ending.h"
 #include "platform/posix_file_system.h"
 #include "support/memory_file_system.h"
 #include "support/run_fixture.h"
@@ -98,7 +99,9 @@ TEST(WholeRunFilesTest, AConfigurationLineEndsAtLfTooAndEachEntryIsConverted) {
   }
 }
 
-// With --lf a lone LF ends a bulletin line as well; without it, it stays in the line.
+// With --lf a lone LF ends a bulletin line as well; without it, the bulletin's first
+// line end decides: an LF before any CR makes it LF text, a CR first keeps a later
+// lone LF in its line.
 TEST(WholeRunFilesTest, ALoneLfEndsABulletinLineOnlyWhenAskedTo) {
   struct Case {
     bool lfEndsLine;
@@ -106,10 +109,10 @@ TEST(WholeRunFilesTest, ALoneLfEndsABulletinLineOnlyWhenAskedTo) {
     std::initializer_list<std::string> lines;
   };
   const Case cases[] = {
-      {true, "a\nb\n", {"a", "b"}},
-      {true, "a\r\nb\r\n", {"a", "b"}},
-      {true, "a\rb\n\n", {"a", "b", ""}},
-      {false, "a\nb\n", {"a\nb\n"}},
+      {true, "a\nb\n", {"a", "b"}},       {true, "a\r\nb\r\n", {"a", "b"}},
+      {true, "a\rb\n\n", {"a", "b", ""}}, {false, "a\nb\n", {"a", "b"}},
+      {false, "a\nb\r\n", {"a", "b"}},    {false, "a\r\nb\nc\r\n", {"a", "b\nc"}},
+      {false, "a\rb\n", {"a", "b\n"}},
   };
   for (const Case& c : cases) {
     RunSettings settings;
@@ -119,6 +122,17 @@ TEST(WholeRunFilesTest, ALoneLfEndsABulletinLineOnlyWhenAskedTo) {
     EXPECT_EQ(w.go(), exitComplete);
     EXPECT_EQ(w.file("news.ans"), converted(red, c.lines)) << c.source;
   }
+}
+
+// A byte-order mark in front of the configuration is skipped; anywhere else it is
+// a part of the name it stands in.
+TEST(WholeRunFilesTest, AByteOrderMarkAtTheStartOfTheConfigurationIsSkipped) {
+  WholeRun w("\xEF\xBB\xBFnews.txt news.ans red\r\n~ note\r\n\xEF\xBB\xBFnews.txt two.ans red\r\n");
+  w.files.addFile("/work/news.txt", crlfLines({"Board news"}));
+  EXPECT_EQ(w.go(), exitAlert);
+  EXPECT_EQ(w.file("news.ans"), converted(red, {"Board news"}));
+  EXPECT_EQ(stderrLine(w.run.ending),
+            "tintwell: \\xef\\xbb\\xbfnews.txt: bulletin not found or empty\n");
 }
 
 // --config names the configuration, which keeps every rule of tintwell.cfg.
@@ -143,7 +157,8 @@ TEST(WholeRunFilesTest, AConfigurationOfCommentsOnlyConvertsNothing) {
   EXPECT_EQ(w.files.openHandleCount(), 0);
 }
 
-TEST(WholeRunFilesTest, AFailureKeepsEarlierEntriesAndTheLinesWrittenSoFar) {
+// The failing entry's output stays as it was before the run: absent, or its old file.
+TEST(WholeRunFilesTest, AFailureKeepsEarlierEntriesAndTheFailingOutputAsItWas) {
   WholeRun w(crlfLines({
       "one.txt one.ans red",
       "two.txt two.ans bcyan",
@@ -155,13 +170,30 @@ TEST(WholeRunFilesTest, AFailureKeepsEarlierEntriesAndTheLinesWrittenSoFar) {
   // The third line, with its prefix, is too long for one line of text.
   w.files.addFile("/work/three.txt", crlfLines({"a", "b", std::string(32761, 'x'), "c"}));
   w.files.addFile("/work/four.txt", crlfLines({"fourth"}));
+  w.files.addFile("/work/three.ans", "yesterday's bulletin");
 
   EXPECT_EQ(w.go(), toInt(ErrorCode::illegalFunctionCall));
   EXPECT_EQ(w.file("one.ans"), converted(red, {"first"}));
   EXPECT_EQ(w.file("two.ans"), converted(bcyan, {"second"}));
-  EXPECT_EQ(w.file("three.ans"), converted(red, {"a", "b"}));
+  EXPECT_EQ(w.file("three.ans"), "yesterday's bulletin");
   EXPECT_FALSE(w.files.exists("/work/four.ans"));
   EXPECT_EQ(w.files.openHandleCount(), 0);
+}
+
+// A disk that fills up while an output is written: the code, and yesterday's
+// bulletin in its place, whole; the outputs before it are new.
+TEST(WholeRunFilesTest, ADiskFullOutputStaysAsItWas) {
+  WholeRun w(crlfLines({"one.txt one.ans red", "two.txt two.ans red"}));
+  w.files.addFile("/work/one.txt", crlfLines({"first"}));
+  w.files.addFile("/work/two.txt", crlfLines({std::string(3000, 'x'), "second"}));
+  w.files.addFile("/work/two.ans", "yesterday's bulletin");
+  w.files.setFreeSpace(converted(red, {"first"}).size() + 1000);
+  EXPECT_EQ(w.go(), toInt(ErrorCode::diskFull));
+  EXPECT_EQ(stderrLine(w.run.ending), "tintwell: two.ans: error 61: disk full\n");
+  EXPECT_EQ(w.file("one.ans"), converted(red, {"first"}));
+  EXPECT_EQ(w.file("two.ans"), "yesterday's bulletin");
+  for (const std::string& path : w.files.filePaths())
+    EXPECT_EQ(path.find("/.tintwell-"), std::string::npos) << path;
 }
 
 TEST(WholeRunFilesTest, AnOutputThatIsItsSourceIsRefusedAndTheSourceKept) {
@@ -199,14 +231,49 @@ TEST(WholeRunFilesTest, AMissingOrEmptySourceEndsTheRunThroughTheAlert) {
   }
 }
 
-TEST(WholeRunFilesTest, AMissingOrEmptyConfigurationNamesAnEmptyBulletin) {
-  for (bool emptyConfiguration : {false, true}) {
-    WholeRun w(emptyConfiguration ? std::optional<std::string>("") : std::nullopt);
-    EXPECT_EQ(w.go(), exitAlert) << emptyConfiguration;
-    EXPECT_EQ(w.text(8, 17, 53), "Error Condition: No blt named  found!") << emptyConfiguration;
+// The alert names the configuration that is missing, and so does its advice.
+TEST(WholeRunFilesTest, AMissingOrEmptyConfigurationIsNamedInTheAlert) {
+  struct Case {
+    std::optional<std::string> content;
+    std::string configuration;
+  };
+  const Case cases[] = {
+      {std::nullopt, "tintwell.cfg"},
+      {"", "tintwell.cfg"},
+      {std::nullopt, "board.cfg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.configuration + (c.content ? " (empty)" : " (missing)"));
+    RunSettings settings;
+    settings.configurationFile = c.configuration;
+    WholeRun w(std::nullopt, settings);
+    if (c.content) w.files.addFile("/work/" + c.configuration, *c.content);
+    EXPECT_EQ(w.go(), exitAlert);
+    const std::string named = "Error Condition: No blt named " + c.configuration + " found!";
+    EXPECT_EQ(w.text(8, 17, 16 + static_cast<int>(named.size())), named);
+    const std::string advice =
+        "Check " + c.configuration + " for correct bulletin name and location";
+    EXPECT_EQ(w.text(11, 11, 10 + static_cast<int>(advice.size())), advice);
     // An empty configuration is left in place; a missing one is not made.
-    EXPECT_EQ(w.file("tintwell.cfg"),
-              emptyConfiguration ? std::optional<std::string>("") : std::nullopt);
+    EXPECT_EQ(w.file(c.configuration), c.content);
+  }
+}
+
+// With --config, the alerts' advice names that file.
+TEST(WholeRunFilesTest, TheAlertsNameTheConfigurationOfTheRun) {
+  RunSettings settings;
+  settings.configurationFile = "board.cfg";
+  for (const std::string entry : {"absent.txt news.ans red", "news.txt news.ans purple"}) {
+    SCOPED_TRACE(entry);
+    WholeRun w(std::nullopt, settings);
+    w.files.addFile("/work/board.cfg", crlfLines({entry}));
+    w.files.addFile("/work/news.txt", crlfLines({"Board news"}));
+    EXPECT_EQ(w.go(), exitAlert);
+    if (entry.starts_with("absent")) {
+      EXPECT_EQ(w.text(11, 11, 64), "Check board.cfg for correct bulletin name and location");
+    } else {
+      EXPECT_EQ(w.text(12, 4, 64), "Color error has occurred: check your board.cfg color choices!");
+    }
   }
 }
 
@@ -221,6 +288,8 @@ TEST(WholeRunFilesTest, ABadEntryTouchesNoFileOfItsOwn) {
       {"news.txt news.ans", toInt(ErrorCode::illegalFunctionCall)},
       {"news.txt\tnews.ans\tred", toInt(ErrorCode::illegalFunctionCall)},
       {" news.ans red blue", toInt(ErrorCode::badFileNameOrNumber)},
+      {"news.txt news.ans red Blue", exitAlert},
+      {"news.txt news.ans red # note", exitAlert},
   };
   for (const Row& row : rows) {
     WholeRun w(crlfLines({row.entry}));
@@ -228,6 +297,49 @@ TEST(WholeRunFilesTest, ABadEntryTouchesNoFileOfItsOwn) {
     EXPECT_EQ(w.go(), row.status) << row.entry;
     EXPECT_FALSE(w.files.exists("/work/news.ans")) << row.entry;
     EXPECT_EQ(w.run.console.cellAt(13, 25).character, ' ') << row.entry << ": progress shown";
+  }
+}
+
+// A background is a name or SGR parameters of its own; anything else would break
+// the sequence in front of every line, so it gets the colour alert and its line.
+TEST(WholeRunFilesTest, ABackgroundThatIsNoColourGetsTheColourAlert) {
+  struct Row {
+    std::string entry;
+    std::string stderrLine;  // empty: converted, with this prefix
+    std::string prefix = {};
+  };
+  const Row rows[] = {
+      {"news.txt news.ans red Blue",
+       "tintwell: tintwell.cfg, line 1: bad background colour \"Blue\" (did you mean \"blue\"?)\n"},
+      {"news.txt news.ans red blu",
+       "tintwell: tintwell.cfg, line 1: bad background colour \"blu\" (did you mean \"blue\"?)\n"},
+      {"news.txt news.ans red  # note",
+       "tintwell: tintwell.cfg, line 1: bad background colour \"# note\"\n"},
+      {"news.txt news.ans red blue green",
+       "tintwell: tintwell.cfg, line 1: bad background colour \"blue green\"\n"},
+      {"news.txt news.ans red yellow",
+       "tintwell: tintwell.cfg, line 1: bad background colour \"yellow\"\n"},
+      {"news.txt news.ans Red blue",
+       "tintwell: tintwell.cfg, line 1: bad colour \"Red\" (did you mean \"red\"?)\n"},
+      {"news.txt news.ans bcyab",
+       "tintwell: tintwell.cfg, line 1: bad colour \"bcyab\" (did you mean \"bcyan\"?)\n"},
+      {"news.txt news.ans purple", "tintwell: tintwell.cfg, line 1: bad colour \"purple\"\n"},
+      {"news.txt news.ans red 44", "", "\x1b[44;31m"},
+      {"news.txt news.ans red 5;44", "", "\x1b[5;44;31m"},
+      {"news.txt news.ans red   blue  ", "", "\x1b[44;31m"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.entry);
+    WholeRun w(crlfLines({row.entry}));
+    w.files.addFile("/work/news.txt", crlfLines({"Board news"}));
+    EXPECT_EQ(w.go(), row.stderrLine.empty() ? exitComplete : exitAlert);
+    EXPECT_EQ(stderrLine(w.run.ending), row.stderrLine);
+    if (row.stderrLine.empty()) {
+      EXPECT_EQ(w.file("news.ans"), converted(row.prefix, {"Board news"}));
+    } else {
+      EXPECT_FALSE(w.files.exists("/work/news.ans"));
+      EXPECT_EQ(w.text(12, 4, 28), "Color error has occurred:");
+    }
   }
 }
 
@@ -255,10 +367,11 @@ TEST(WholeRunFilesTest, AFailureNamesItsFileOrItsLine) {
        FileCall::open, FileFault::none, ErrorCode::illegalFunctionCall, "tintwell.cfg", 1},
       {"reading the source", two, "/work/news.txt", FileCall::read, FileFault::mediaError,
        ErrorCode::diskMediaError, "news.txt", 0},
-      {"writing the output", two, "/work/news.ans", FileCall::write, FileFault::diskFull,
+      // The output's new bytes go to the first temporary file made beside it.
+      {"writing the output", two, "/work/.tintwell-1", FileCall::write, FileFault::diskFull,
        ErrorCode::diskFull, "news.ans", 0},
-      {"opening the output", two, "/work/news.ans", FileCall::open, FileFault::accessDenied,
-       ErrorCode::pathFileAccessError, "news.ans", 0},
+      {"opening the output", two, "/work/news.ans", FileCall::createTemporary,
+       FileFault::tooManyFiles, ErrorCode::tooManyFiles, "news.ans", 0},
       {"too few fields", crlfLines({"~", "news.txt news.ans"}), "", FileCall::open, FileFault::none,
        ErrorCode::illegalFunctionCall, "tintwell.cfg", 2},
       {"a foreground too short for its background", crlfLines({"news.txt news.ans xm blue"}), "",

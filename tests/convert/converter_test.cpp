@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "control/run.h"
 #include "core/run_error.h"
@@ -129,7 +130,7 @@ TEST(ConverterTest, RefusesAnOutputThatIsItsOwnSource) {
   }
 }
 
-TEST(ConverterTest, AFailedCombinedSequenceLeavesTheOutputEmpty) {
+TEST(ConverterTest, AFailedCombinedSequenceLeavesTheOutputAsItWas) {
   Conversion c;
   c.files.addFile("/work/out.ans", "old content");
   try {
@@ -139,7 +140,8 @@ TEST(ConverterTest, AFailedCombinedSequenceLeavesTheOutputEmpty) {
     EXPECT_EQ(failure.code(), ErrorCode::illegalFunctionCall);
   }
   c.run.files.closeAllFiles();
-  EXPECT_EQ(c.files.content("/work/out.ans"), "");
+  EXPECT_EQ(c.files.content("/work/out.ans"), "old content");
+  EXPECT_EQ(c.files.filePaths(), (std::vector<std::string>{"/work/in.txt", "/work/out.ans"}));
 }
 
 // A failure names the file that the failing step worked on, as the entry gives it;
@@ -162,9 +164,10 @@ TEST(ConverterTest, AFailureNamesTheFileOfItsStep) {
        ErrorCode::pathFileAccessError, "in.txt"},
       {"reading the source", "/work/in.txt", FileCall::read, FileFault::mediaError, "",
        ErrorCode::diskMediaError, "in.txt"},
-      {"opening the output", "/work/out.ans", FileCall::open, FileFault::accessDenied, "",
-       ErrorCode::pathFileAccessError, "out.ans"},
-      {"writing the output", "/work/out.ans", FileCall::write, FileFault::diskFull, "",
+      {"opening the output", "/work/out.ans", FileCall::createTemporary, FileFault::deviceError, "",
+       ErrorCode::deviceIoError, "out.ans"},
+      // The output's new bytes go to the first temporary file made.
+      {"writing the output", "/work/.tintwell-1", FileCall::write, FileFault::diskFull, "",
        ErrorCode::diskFull, "out.ans"},
       {"a foreground too short for its background", "/work/none", FileCall::open,
        FileFault::deviceError, "blue", ErrorCode::illegalFunctionCall, ""},

@@ -28,6 +28,9 @@ CopyResult copyFile(const std::string& source, const std::string& prefix, LoneLi
                     bool lineByLine, std::size_t freeSpace = static_cast<std::size_t>(-1)) {
   MemoryFileSystem files;
   files.addFile("/work/in.txt", source);
+  // Written in place, as a device is: what the copy wrote before a failure stays
+  // there to be looked at.
+  files.addDevice("/work/out.txt");
   files.setFreeSpace(freeSpace);
   OpenFileTable table(files);
   LineReader reader(table, loneLineFeed);
@@ -77,17 +80,19 @@ TEST(LineCopyTest, WritesWhatTheLineByLineLoopWrites) {
       "b\r\n",
       "\r\n\r\n\n\n\r\r",
       mixedSource(),
+      "a\n" + mixedSource(),
   };
   const std::string prefixes[] = {"", "\x1b[0;31m", std::string(40, 'p') + "m"};
-  for (LoneLineFeed rule : {LoneLineFeed::ordinary, LoneLineFeed::endsLine}) {
+  for (LoneLineFeed rule :
+       {LoneLineFeed::ordinary, LoneLineFeed::endsLine, LoneLineFeed::firstLineEnd}) {
     for (const std::string& prefix : prefixes) {
       for (const std::string& source : sources) {
         CopyResult expected = copyFile(source, prefix, rule, true);
         CopyResult copied = copyFile(source, prefix, rule, false);
         EXPECT_EQ(copied.failure, std::nullopt);
         EXPECT_TRUE(copied.output == expected.output)
-            << "source of " << source.size() << " bytes, prefix " << prefix.size()
-            << (rule == LoneLineFeed::endsLine ? ", LF ends lines" : "");
+            << "source of " << source.size() << " bytes, prefix " << prefix.size() << " rule "
+            << static_cast<int>(rule);
       }
     }
   }

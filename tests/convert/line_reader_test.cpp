@@ -93,6 +93,39 @@ TEST(LineReaderTest, ALoneLineFeedEndsTheLineWhenAsked) {
   }
 }
 
+// Without --lf, the first line end tells what the file is: an LF before any CR
+// makes it LF text; after a CR first, a lone LF stays a byte of its line.
+TEST(LineReaderTest, TheFirstLineEndDecidesWhatALoneLineFeedIs) {
+  struct Case {
+    std::string content;
+    std::vector<std::string> lines;
+    std::size_t firstRead = 0;  // a first read that delivers only these bytes
+  };
+  const std::vector<Case> cases = {
+      {"a\nb\n", {"a", "b"}},
+      {"a\nb\r\nc\rd", {"a", "b", "c", "d"}},
+      {"a\r\nb\nc\r\n", {"a", "b\nc"}},
+      {"a\rb\nc", {"a", "b\nc"}},
+      {"a\n\rb\r", {"a", "", "b"}},
+      {std::string("\0a\0\nb", 6), {"a", "b"}},
+      {"no line end", {"no line end"}},
+      {"a\x1a\nb\n", {"a"}},
+      {"", {}},
+      // The first line end lies beyond the first block the reader was given.
+      {"abcdef\ng\n", {"abcdef", "g"}, 3},
+      {"abcdef\rg\nh\r", {"abcdef", "g\nh"}, 3},
+  };
+  for (const Case& c : cases) {
+    MemoryFileSystem files;
+    files.addFile("/work/f.txt", c.content);
+    if (c.firstRead > 0)
+      files.injectFault("/work/f.txt", FileCall::read, 1, FileFault::none, c.firstRead);
+    OpenFileTable table(files);
+    EXPECT_EQ(readAllLines(table, "f.txt", LoneLineFeed::firstLineEnd), c.lines)
+        << "content: " << c.content;
+  }
+}
+
 // Plain lines of 98 bytes and CR LF, then a line of x bytes that ends exactly at
 // `size`: the byte after it is the `size`-th of the file.
 std::string linesUpTo(std::size_t size, std::vector<std::string>& lines) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "convert/file_fault_codes.h"
 #include "convert/line_reader.h"
@@ -34,9 +36,39 @@ TEST(LineWriterTest, WritesEveryLineWithCrLfAndBytesUnchanged) {
   EXPECT_EQ(table.openCount(), 0);
 }
 
-TEST(LineWriterTest, TheOldContentGoesOnlyAtTheFirstWriteOutOrAtClose) {
+// Until the writer closes, the output is what it was: its new bytes are in a
+// temporary file beside it, which then takes its name.
+TEST(LineWriterTest, AReplacedOutputKeepsItsOldContentUntilTheClose) {
   MemoryFileSystem files;
   files.addFile("/work/out.txt", "old content\r\n");
+  OpenFileTable table(files);
+  LineWriter writer(table);
+  writer.open("out.txt");
+  const std::string longLine(30000, 'z');
+  std::string expected;
+  while (expected.size() <= fileBufferSize) {
+    writer.writeLine(longLine);
+    expected += longLine + "\r\n";
+  }
+  EXPECT_EQ(files.content("/work/out.txt"), "old content\r\n");
+  writer.close();
+  EXPECT_EQ(files.content("/work/out.txt"), expected);
+  EXPECT_EQ(files.callCount("/work/out.txt", FileCall::truncate), 0);
+
+  // Closed without a line: empty, whatever it held before.
+  LineWriter unwritten(table);
+  unwritten.open("out.txt");
+  unwritten.close();
+  EXPECT_EQ(files.content("/work/out.txt"), "");
+  EXPECT_EQ(files.filePaths(), std::vector<std::string>{"/work/out.txt"});
+}
+
+// An output in a folder that takes no new file is written in place: its old content
+// goes at the first write-out, or at close.
+TEST(LineWriterTest, AnOutputWrittenInPlaceLosesItsOldContentOnlyAtTheFirstWriteOut) {
+  MemoryFileSystem files;
+  files.addFile("/work/out.txt", "old content\r\n");
+  files.markDirectoryFull("/work");
   OpenFileTable table(files);
   LineWriter writer(table);
   writer.open("out.txt");
@@ -52,7 +84,6 @@ TEST(LineWriterTest, TheOldContentGoesOnlyAtTheFirstWriteOutOrAtClose) {
   writer.close();
   EXPECT_EQ(files.content("/work/out.txt"), expected);
 
-  // Closed without a line: empty, whatever it held before.
   LineWriter unwritten(table);
   unwritten.open("out.txt");
   unwritten.close();
@@ -78,6 +109,7 @@ TEST(LineWriterTest, WrittenOutInWholeBlocks) {
   }
   writer.close();
   EXPECT_EQ(files.content("/work/out.txt"), expected);
+  // The writes went to the file under its temporary name.
   std::vector<std::size_t> writes = files.writeSizes("/work/out.txt");
   ASSERT_EQ(writes.size(), 3u);
   EXPECT_EQ(writes[0], fileBufferSize);
@@ -99,6 +131,7 @@ TEST(LineWriterTest, TextsLongerThan32767BytesFailWith5) {
 // The mapping itself is tested on its own: this is the writer's use of it.
 TEST(LineWriterTest, AnOpenFailureGivesTheWritingCodeAndHoldsNoEntry) {
   MemoryFileSystem files;
+  files.addDevice("/work/out.txt");
   files.injectFault("/work/out.txt", FileCall::open, 1, FileFault::other);
   OpenFileTable table(files);
   LineWriter writer(table);
@@ -123,42 +156,80 @@ TEST(LineWriterTest, RefusalsOfTheFileSystem) {
   EXPECT_EQ(files.content("/work/locked.txt"), "keep");
 }
 
-TEST(LineWriterTest, AShortWriteFailsWith61AndClosesTheFileKeepingWhatWasTaken) {
-  MemoryFileSystem files;
-  files.setFreeSpace(fileBufferSize - 300);
-  OpenFileTable table(files);
-  LineWriter writer(table);
-  writer.open("out.txt");
-  std::string line(30000, 'x');
-  std::optional<ErrorCode> code = failureOf([&] {
-    for (std::size_t i = 0; i < 2 * fileBufferSize / line.size(); ++i) writer.writeLine(line);
-  });
-  EXPECT_EQ(code, ErrorCode::diskFull);
-  EXPECT_EQ(table.openCount(), 0);
-  EXPECT_EQ(files.openHandleCount(), 0);
-  EXPECT_EQ(files.content("/work/out.txt")->size(), fileBufferSize - 300);
-  EXPECT_EQ(table.closeAllFiles(), std::nullopt);
+// A full disk: a replaced output stays as it was (missing, if it was) and the
+// temporary file goes; a device written in place keeps what it took.
+TEST(LineWriterTest, AShortWriteFailsWith61AndClosesTheFile) {
+  struct Case {
+    const char* name;
+    std::function<void(MemoryFileSystem&)> setUp;
+    std::optional<std::string> after;  // empty: the bytes the medium took
+  };
+  const Case cases[] = {
+      {"a new output", [](MemoryFileSystem&) {}, std::nullopt},
+      {"an existing output", [](MemoryFileSystem& f) { f.addFile("/work/out.txt", "old"); }, "old"},
+      {"a device", [](MemoryFileSystem& f) { f.addDevice("/work/out.txt"); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryFileSystem files;
+    c.setUp(files);
+    files.setFreeSpace(fileBufferSize - 300);
+    OpenFileTable table(files);
+    LineWriter writer(table);
+    writer.open("out.txt");
+    std::string line(30000, 'x');
+    std::optional<ErrorCode> code = failureOf([&] {
+      for (std::size_t i = 0; i < 2 * fileBufferSize / line.size(); ++i) writer.writeLine(line);
+    });
+    EXPECT_EQ(code, ErrorCode::diskFull);
+    EXPECT_EQ(table.openCount(), 0);
+    EXPECT_EQ(files.openHandleCount(), 0);
+    if (c.after && c.after->empty()) {
+      EXPECT_EQ(files.content("/work/out.txt")->size(), fileBufferSize - 300);
+    } else {
+      EXPECT_EQ(files.content("/work/out.txt"), c.after);
+    }
+    EXPECT_EQ(files.filePaths().size(), c.after ? 1u : 0u);
+    EXPECT_EQ(table.closeAllFiles(), std::nullopt);
+  }
 }
 
-// Device failures leave the file open; closeAllFiles closes it without the failed block.
+// Device failures leave the file open; closeAllFiles closes it without the failed
+// block (written in place) or drops it with its temporary file (replaced).
 TEST(LineWriterTest, AWriteFaultKeepsTheFileOpenAndTheBlockIsNotWrittenAgain) {
-  MemoryFileSystem files;
-  files.injectFault("/work/out.txt", FileCall::write, 2, FileFault::other);
-  OpenFileTable table(files);
-  LineWriter writer(table);
-  writer.open("out.txt");
-  std::optional<ErrorCode> code = failureOf([&] {
-    for (int i = 0; i < 80; ++i) writer.writeLine(std::string(30000, 'a' + i % 26));
-  });
-  EXPECT_EQ(code, transferFailureCode(FileFault::other));
-  EXPECT_EQ(table.openCount(), 1);
-  EXPECT_EQ(table.closeAllFiles(), std::nullopt);
-  EXPECT_EQ(files.content("/work/out.txt")->size(), fileBufferSize) << "only the first block";
-  EXPECT_EQ(files.openHandleCount(), 0);
+  for (bool inPlace : {true, false}) {
+    SCOPED_TRACE(inPlace ? "in place" : "replaced");
+    MemoryFileSystem files;
+    if (inPlace) {
+      files.addDevice("/work/out.txt");
+      files.injectFault("/work/out.txt", FileCall::write, 2, FileFault::other);
+    } else {
+      files.addFile("/work/out.txt", "old");
+      files.injectFault("/work/.tintwell-1", FileCall::write, 2, FileFault::other);
+    }
+    OpenFileTable table(files);
+    LineWriter writer(table);
+    writer.open("out.txt");
+    std::optional<ErrorCode> code = failureOf([&] {
+      for (int i = 0; i < 80; ++i) writer.writeLine(std::string(30000, 'a' + i % 26));
+    });
+    EXPECT_EQ(code, transferFailureCode(FileFault::other));
+    EXPECT_EQ(table.openCount(), 1);
+    EXPECT_EQ(table.closeAllFiles(), std::nullopt);
+    if (inPlace) {
+      EXPECT_EQ(files.content("/work/out.txt")->size(), fileBufferSize) << "only the first block";
+    } else {
+      EXPECT_EQ(files.content("/work/out.txt"), "old");
+      EXPECT_EQ(files.filePaths().size(), 1u);
+    }
+    EXPECT_EQ(files.openHandleCount(), 0);
+  }
 }
 
 TEST(LineWriterTest, FailuresAtCloseFreeTheEntryBeforeRaising) {
   MemoryFileSystem files;
+  files.addDevice("/work/a.txt");
+  files.addDevice("/work/b.txt");
   files.injectFault("/work/a.txt", FileCall::close, 1, FileFault::deviceError);
   files.injectFault("/work/b.txt", FileCall::truncate, 1, FileFault::writeProtected);
   OpenFileTable table(files);
@@ -173,22 +244,35 @@ TEST(LineWriterTest, FailuresAtCloseFreeTheEntryBeforeRaising) {
   a.close();  // closing a closed writer does nothing
 }
 
-TEST(LineWriterTest, CloseAllWritesOutHeldLinesAndReportsTheFirstFailure) {
+// What a run leaves open: a writer in place writes out its held lines, a writer that
+// replaces its output leaves the output as it was.
+TEST(LineWriterTest, CloseAllWritesOutHeldLinesInPlaceAndReportsTheFirstFailure) {
   MemoryFileSystem files;
+  files.addDevice("/work/a.txt");
+  files.addDevice("/work/b.txt");
+  files.addDevice("/work/c.txt");
+  files.addFile("/work/d.txt", "old");
   files.injectFault("/work/b.txt", FileCall::close, 1, FileFault::mediaError);
   files.injectFault("/work/c.txt", FileCall::close, 1, FileFault::deviceError);
   OpenFileTable table(files);
   {
-    LineWriter a(table), b(table), c(table);
+    LineWriter a(table), b(table), c(table), d(table), e(table);
     a.open("a.txt");
     a.writeLine("kept");
     b.open("b.txt");
     c.open("c.txt");
+    d.open("d.txt");
+    d.writeLine("dropped");
+    e.open("e.txt");
+    e.writeLine("dropped");
   }  // an early end drops the writers, not their files
-  EXPECT_EQ(table.openCount(), 3);
+  EXPECT_EQ(table.openCount(), 5);
   EXPECT_EQ(table.closeAllFiles(), ErrorCode::diskMediaError);
   EXPECT_EQ(table.openCount(), 0);
   EXPECT_EQ(files.content("/work/a.txt"), "kept\r\n");
+  EXPECT_EQ(files.content("/work/d.txt"), "old");
+  EXPECT_FALSE(files.exists("/work/e.txt"));
+  EXPECT_EQ(files.filePaths().size(), 4u) << "no temporary file left";
   EXPECT_EQ(files.openHandleCount(), 0);
 }
 

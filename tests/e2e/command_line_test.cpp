@@ -17,6 +17,11 @@ namespace {
 
 const std::string redHi = "\x1b[0;31m\x1b[2J\r\n\x1b[0;31mHi\r\n";
 
+// What a normal run of one entry spends waiting: the closing screen's two waits of
+// a second and its eighteen pauses of a tenth. A run without waits, which takes
+// milliseconds, stays below it however loaded the machine.
+constexpr double normalRunsWaits = 3.8;
+
 SessionOptions withArguments(const WorkFolder& folder, std::vector<std::string> arguments) {
   SessionOptions options;
   options.arguments = std::move(arguments);
@@ -88,8 +93,8 @@ TEST(QuietRun, LeavesOnlyTheFilesAndTheExitStatus) {
   EXPECT_EQ(folder.read("news.ans"), redHi);
   EXPECT_EQ(session.output(), "");
   EXPECT_EQ(folder.read("stderr.txt"), "");
-  // Without a wait the whole run is over long before a normal run's four seconds.
-  EXPECT_LT(session.runSeconds(), 2.0);
+  // Without a wait the whole run is over long before a normal run's waits would be.
+  EXPECT_LT(session.runSeconds(), normalRunsWaits);
 }
 
 TEST(NoWaitRun, DrawsEveryScreenYetTakesNoTimeToDoIt) {
@@ -105,7 +110,7 @@ TEST(NoWaitRun, DrawsEveryScreenYetTakesNoTimeToDoIt) {
   expectColourBanner(session.screen());
   EXPECT_TRUE(showsAt(session.screen(), 15, 25, thankYou));
   expectColourClosingBand(session.screen());
-  EXPECT_LT(session.runSeconds(), 2.0);
+  EXPECT_LT(session.runSeconds(), normalRunsWaits);
 }
 
 // Linux text throughout: the configuration and a bulletin end their lines in LF

@@ -13,8 +13,8 @@ TEST(NormalRun, ShowsTheBannerConvertsEveryEntryAndEndsOnTheClosingScreen) {
   folder.write("tintwell.cfg",
                crlfLines({"news.txt news.ans yellow blue", "notes.txt notes.ans red"}));
   folder.write("news.txt", "Hi\r\n\r\nlast");
-  // A lone LF does not end a line.
-  folder.write("notes.txt", "one\ntwo\r\n");
+  // In a file whose first line ends in CR LF, a lone LF does not end a line.
+  folder.write("notes.txt", "one\r\ntwo\nthree\r\n");
   TerminalSession session(folder.path());
   session.runToEnd();
   ASSERT_FALSE(session.timedOut());
@@ -25,7 +25,8 @@ TEST(NormalRun, ShowsTheBannerConvertsEveryEntryAndEndsOnTheClosingScreen) {
   EXPECT_EQ(folder.read("news.ans"),
             news + "\x1b[2J\r\n" + news + "Hi\r\n" + news + "\r\n" + news + "last\r\n");
   const std::string red = "\x1b[0;31m";
-  EXPECT_EQ(folder.read("notes.ans"), red + "\x1b[2J\r\n" + red + "one\ntwo\r\n");
+  EXPECT_EQ(folder.read("notes.ans"),
+            red + "\x1b[2J\r\n" + red + "one\r\n" + red + "two\nthree\r\n");
 
   expectColourBanner(screen);
   // The cleared screen is blue from corner to corner, and the progress line is gone.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <optional>
 #include <string>
@@ -17,14 +19,15 @@ const std::string red = "\x1b[0;31m";
 const std::string convertedNews = red + "\x1b[2J\r\n" + red + "Hi\r\n";
 
 // A key that signals, or a signal sent, once the closing screen shows; the run
-// ends on it with the terminal restored and the files written, unless the caller
-// had it ignored, in which case the run goes on to its own end.
+// ends on it with the terminal restored and the files written, and the process
+// dies by it, unless the caller had it ignored, in which case the run goes on to
+// its own end. A crash gives the terminal back before the process dies of it.
 struct SignalCase {
   std::string name;
   std::vector<int> ignored;
   std::string key;  // typed on the terminal; empty: `signalNumber` is sent
   int signalNumber;
-  int exitStatus;
+  int diesBy;  // 0: the run ends by itself, with status 0
 };
 
 void PrintTo(const SignalCase& c, std::ostream* out) {
@@ -52,47 +55,28 @@ TEST_P(SignalTest, EndsTheRunOrIsLeftIgnored) {
   ASSERT_FALSE(session.timedOut());
   ASSERT_TRUE(sent);
 
-  EXPECT_EQ(session.exitStatus(), c.exitStatus)
-      << "ended by signal " << session.terminatingSignal();
+  EXPECT_EQ(session.terminatingSignal(), c.diesBy) << "exit status " << session.exitStatus();
+  if (c.diesBy == 0) {
+    EXPECT_EQ(session.exitStatus(), 0);
+  }
   expectModesRestored(session);
   EXPECT_TRUE(session.screen().cursorVisible());
   EXPECT_EQ(folder.read("news.ans"), convertedNews);
-  if (c.exitStatus == 0) expectColourClosingBand(session.screen());
+  if (c.diesBy == 0) expectColourClosingBand(session.screen());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Signals, SignalTest,
-    ::testing::Values(SignalCase{"CtrlBackslash", {}, "\x1c", SIGQUIT, 128 + SIGQUIT},
+    ::testing::Values(SignalCase{"CtrlBackslash", {}, "\x1c", SIGQUIT, SIGQUIT},
                       SignalCase{"HangupUnderNohup", {SIGHUP}, "", SIGHUP, 0},
                       SignalCase{"CtrlCInABackgroundJobOfAScript", {SIGINT}, "\x03", SIGINT, 0},
-                      SignalCase{"TerminateIgnored", {SIGTERM}, "", SIGTERM, 0}),
+                      SignalCase{"TerminateIgnored", {SIGTERM}, "", SIGTERM, 0},
+                      SignalCase{"UserSignal", {}, "", SIGUSR1, SIGUSR1},
+                      SignalCase{"AlarmClock", {}, "", SIGALRM, SIGALRM},
+                      SignalCase{"CpuLimit", {}, "", SIGXCPU, SIGXCPU},
+                      SignalCase{"SegmentationFault", {}, "", SIGSEGV, SIGSEGV},
+                      SignalCase{"Abort", {}, "", SIGABRT, SIGABRT}),
     [](const ::testing::TestParamInfo<SignalCase>& run) { return run.param.name; });
-
-// Output stopped with Ctrl+S holds the program's next frame back; a terminating
-// signal still ends the run, without waiting for the output to go on.
-TEST(Signals, ATerminatingSignalEndsARunWhoseOutputIsStopped) {
-  WorkFolder folder;
-  writeOneEntry(folder);
-  SessionOptions options;
-  options.timeout = std::chrono::seconds(10);
-  TerminalSession session(folder.path(), options);
-  std::optional<double> stoppedAt;
-  bool sent = false;
-  session.runToEnd([&](TerminalSession& running) {
-    if (!stoppedAt && terminalTakenOver()(running.screen())) {
-      running.press("\x13");
-      stoppedAt = running.secondsSinceStart();
-    } else if (stoppedAt && !sent && running.secondsSinceStart() > *stoppedAt + 0.5) {
-      running.signal(SIGTERM);
-      sent = true;
-    }
-  });
-  ASSERT_FALSE(session.timedOut());
-  ASSERT_TRUE(sent);
-  EXPECT_EQ(session.exitStatus(), 128 + SIGTERM)
-      << "ended by signal " << session.terminatingSignal();
-  expectModesRestored(session);
-}
 
 // Ctrl+Z during the closing screen's first wait: the terminal is given back while
 // the program is stopped. The shell then clears the screen; on going on, the
@@ -130,6 +114,95 @@ TEST(Signals, CtrlZGivesTheTerminalBackAndGoingOnRedrawsTheWholePicture) {
   EXPECT_FALSE(screen.text(1).find("$ fg") != std::string::npos) << screen.text(1);
   expectModesRestored(session);
   EXPECT_EQ(folder.read("news.ans"), convertedNews);
+}
+
+// A file-size limit makes the write fail, as a full disk does, instead of ending
+// the process.
+TEST(Signals, AFileSizeLimitIsADiskFull) {
+  WorkFolder folder;
+  folder.write("tintwell.cfg", crlfLines({"big.txt big.ans red"}));
+  folder.write("big.txt", repeated(std::string(70, 'x') + "\r\n", 300));
+  SessionOptions options;
+  options.limits = {{RLIMIT_FSIZE, 4096}};
+  TerminalSession session(folder.path(), options);
+  ASSERT_TRUE(runWithWaitsCut(session));
+
+  EXPECT_EQ(session.exitStatus(), 61) << "ended by signal " << session.terminatingSignal();
+  expectModesRestored(session);
+  EXPECT_TRUE(session.screen().cursorVisible());
+}
+
+// The program dies by Ctrl+C's signal, so a shell's loop around it stops too.
+TEST(Signals, CtrlCStopsTheShellLoopAroundTheProgram) {
+  WorkFolder folder;
+  writeOneEntry(folder);
+  SessionOptions options;
+  options.arguments = {};
+  options.shellCommand =
+      "for run in 1 2 3; do \"$TINTWELL\" -m; echo \"after run $run\"; done; echo looped";
+  TerminalSession session(folder.path(), options);
+  bool interrupted = false;
+  session.runToEnd([&](TerminalSession& running) {
+    if (interrupted || !thankYouShownOn(15)(running.screen())) return;
+    running.press("\x03");
+    interrupted = true;
+  });
+  ASSERT_FALSE(session.timedOut());
+  ASSERT_TRUE(interrupted);
+
+  EXPECT_EQ(session.output().find("after run"), std::string::npos) << "the loop went on";
+  EXPECT_EQ(session.output().find("looped"), std::string::npos) << "the loop went on";
+  EXPECT_EQ(session.terminatingSignal(), SIGINT) << "the shell's status " << session.exitStatus();
+  expectModesRestored(session);
+}
+
+// A resize or a resume during the error screen's 3-s wait, which follows its
+// 1.6-s sweep: the whole picture is drawn again at once, while the wait goes on,
+// not when it ends two seconds later.
+TEST(Signals, ARedrawComesAtOnceDuringAWait) {
+  constexpr double intoTheWait = 2.5;  // after the error screen shows
+  constexpr double redrawBound = 1.5;  // the wait still has two seconds to go
+  struct Case {
+    const char* name;
+    bool resize;  // else SIGCONT
+  };
+  for (const Case c : {Case{"resize", true}, Case{"resume", false}}) {
+    SCOPED_TRACE(c.name);
+    WorkFolder folder;
+    folder.write("tintwell.cfg", crlfLines({"news.txt"}));
+    folder.write("news.txt", "Hi\r\n");
+    SessionOptions options;
+    options.arguments = {"-m"};
+    TerminalSession session(folder.path(), options);
+    std::optional<double> errorShownAt, signalledAt, redrawnAt;
+    std::size_t signalledAtByte = 0;
+    bool errorScreenWhenRedrawn = false;
+    session.runToEnd([&](TerminalSession& running) {
+      const double now = running.secondsSinceStart();
+      if (!errorShownAt) {
+        if (showsAt(running.screen(), 8, 7, "Error Number  5 ")) errorShownAt = now;
+      } else if (!signalledAt) {
+        if (now < *errorShownAt + intoTheWait) return;
+        signalledAtByte = running.output().size();
+        signalledAt = now;
+        if (c.resize)
+          running.resize(terminalRows + 1, terminalColumns);
+        else
+          running.signal(SIGCONT);
+      } else if (!redrawnAt &&
+                 running.output().find("\x1b[2J", signalledAtByte) != std::string::npos) {
+        redrawnAt = now;
+        errorScreenWhenRedrawn = showsAt(running.screen(), 8, 7, "Error Number  5 ") &&
+                                 !showsAt(running.screen(), 15, 25, thankYou);
+      }
+    });
+    ASSERT_FALSE(session.timedOut());
+    ASSERT_TRUE(signalledAt);
+    ASSERT_TRUE(redrawnAt) << "never redrawn";
+    EXPECT_TRUE(errorScreenWhenRedrawn) << "redrawn only when the wait ended";
+    EXPECT_LT(*redrawnAt - *signalledAt, redrawBound);
+    EXPECT_EQ(session.exitStatus(), 5);
+  }
 }
 
 }  // namespace

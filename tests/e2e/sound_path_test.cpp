@@ -183,11 +183,14 @@ TEST(SoundLibraryTest, IsLoadedOnlyByARunThatSoundsATone) {
   struct Case {
     const char* name;
     std::string configuration;
+    std::vector<std::string> arguments;
     bool loaded;
   };
   const Case cases[] = {
-      {"converts its one entry", crlfLines({"news.txt news.ans red"}), false},
-      {"sounds the siren", crlfLines({"missing.txt out.ans red"}), true},
+      {"converts its one entry", crlfLines({"news.txt news.ans red"}), {}, false},
+      {"sounds the siren", crlfLines({"missing.txt out.ans red"}), {}, true},
+      // Without waits no tone could finish.
+      {"shows the siren without waits", crlfLines({"missing.txt out.ans red"}), {"-n"}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -198,6 +201,7 @@ TEST(SoundLibraryTest, IsLoadedOnlyByARunThatSoundsATone) {
     options.environment = {{"LD_DEBUG", "libs"},
                            {"LD_DEBUG_OUTPUT", (folder.path() / "loader").string()},
                            {"SDL_AUDIODRIVER", "dummy"}};
+    options.arguments = c.arguments;
     TerminalSession session(folder.path(), options);
     session.runToEnd();
     ASSERT_FALSE(session.timedOut());

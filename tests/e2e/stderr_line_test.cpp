@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -48,7 +49,10 @@ TEST_P(StderrLineTest, NamesTheFileAndWhatWentWrong) {
   });
   ASSERT_FALSE(session.timedOut());
 
-  EXPECT_EQ(session.exitStatus(), ending.exitStatus);
+  EXPECT_EQ(session.shellStatus(), ending.exitStatus);
+  if (ending.pressCtrlC) {
+    EXPECT_EQ(session.terminatingSignal(), SIGINT);
+  }
   EXPECT_EQ(folder.read("stderr.txt"), ending.stderrText);
 }
 
@@ -66,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                "tintwell: tintwell.cfg, line 3: error 5: illegal function call (an entry needs a "
                "source, an output and a colour)\n"},
         Ending{"BadColour", crlfLines({"news.txt news.ans red", "news.txt notes.ans Red"}), quiet,
-               1, "tintwell: tintwell.cfg, line 2: bad colour \"Red\"\n"},
+               1, "tintwell: tintwell.cfg, line 2: bad colour \"Red\" (did you mean \"red\"?)\n"},
         Ending{"MissingBulletin", crlfLines({"weather.txt weather.ans red"}), quiet, 1,
                "tintwell: weather.txt: bulletin not found or empty\n"},
         Ending{"MissingConfiguration", std::nullopt, quiet, 1,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <string>
 
 #include "e2e_support.h"
@@ -51,7 +53,8 @@ TEST(TerminalRestore, InterruptDuringTheClosingScreen) {
   ASSERT_FALSE(session.timedOut());
   ASSERT_TRUE(interrupted);
 
-  EXPECT_EQ(session.exitStatus(), 130) << "ended by signal " << session.terminatingSignal();
+  // It dies by the signal, as a shell's loop needs to see to stop.
+  EXPECT_EQ(session.terminatingSignal(), SIGINT) << "exit status " << session.exitStatus();
   expectModesRestored(session);
   EXPECT_TRUE(session.screen().cursorVisible());
   // Below the picture, the line that tells why the run ended.

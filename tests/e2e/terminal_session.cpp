@@ -4,8 +4,10 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utmp.h>
@@ -22,7 +24,8 @@ constexpr int tickMilliseconds = 20;
 constexpr int drainMilliseconds = 100;
 
 std::vector<std::string> environmentFor(const SessionOptions& options) {
-  std::vector<std::string> environment{"PATH=/usr/local/bin:/usr/bin:/bin", "TERM=" + options.term};
+  std::vector<std::string> environment{"PATH=/usr/local/bin:/usr/bin:/bin", "TERM=" + options.term,
+                                       std::string("TINTWELL=") + TINTWELL_BINARY};
   if (const char* home = std::getenv("HOME")) environment.push_back(std::string("HOME=") + home);
   for (const auto& [name, value] : options.environment) environment.push_back(name + "=" + value);
   return environment;
@@ -32,12 +35,13 @@ std::vector<std::string> environmentFor(const SessionOptions& options) {
 struct ChildSetUp {
   const char* workFolder;
   const char* stderrFile;  // nullptr: stderr stays on the terminal
+  const char* file;        // what is run
   char* const* argv;
   char* const* envp;
 };
 
 [[noreturn]] void execProgram(const ChildSetUp& setUp) {
-  execve(TINTWELL_BINARY, setUp.argv, setUp.envp);
+  execve(setUp.file, setUp.argv, setUp.envp);
   _exit(127);
 }
 
@@ -82,6 +86,13 @@ struct ChildSetUp {
   for (int signalNumber : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGTSTP})
     signal(signalNumber, SIG_DFL);
   for (int signalNumber : options.ignoredSignals) signal(signalNumber, SIG_IGN);
+  const rlimit noCore{0, 0};
+  setrlimit(RLIMIT_CORE, &noCore);
+  for (const auto& [resource, value] : options.limits) {
+    const rlimit limit{value, value};
+    if (setrlimit(resource, &limit) != 0) _exit(126);
+  }
+  if (options.withoutProc && !hideProc()) _exit(126);
   if (login_tty(slave) != 0 || chdir(setUp.workFolder) != 0) _exit(126);
   if (setUp.stderrFile != nullptr) {
     const int errors = open(setUp.stderrFile, O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -102,15 +113,39 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
 
 }  // namespace
 
+bool hideProc() {
+  return unshare(CLONE_NEWNS) == 0 &&
+         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         mount("none", "/proc", "tmpfs", 0, "size=4k") == 0;
+}
+
+bool canHideProc() {
+  const pid_t child = fork();
+  if (child == 0) _exit(hideProc() && access("/proc/self/fd", F_OK) != 0 ? 0 : 1);
+  int status = -1;
+  if (child > 0) waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TerminalSession::TerminalSession(const std::filesystem::path& workFolder, SessionOptions options)
     : asForegroundJob_(options.asForegroundJob), timeout_(options.timeout) {
   start(workFolder, options);
 }
 
+// The session's process group, and the job's when it has one of its own: nothing
+// the run started is left running, not even a thread left behind.
+void TerminalSession::killAll() {
+  if (asForegroundJob_) {
+    const pid_t job = programPid();
+    if (job > 0) kill(-job, SIGKILL);
+  }
+  kill(-child_, SIGKILL);
+  kill(child_, SIGKILL);
+}
+
 TerminalSession::~TerminalSession() {
   if (running_) {
-    if (asForegroundJob_) kill(programPid(), SIGKILL);
-    kill(child_, SIGKILL);
+    killAll();
     waitpid(child_, nullptr, 0);
   }
   if (master_ >= 0) close(master_);
@@ -129,11 +164,12 @@ void TerminalSession::start(const std::filesystem::path& workFolder,
   std::vector<char*> envp = pointersTo(environment);
   std::vector<std::string> arguments{TINTWELL_BINARY};
   arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
+  if (!options.shellCommand.empty()) arguments = {"/bin/bash", "-c", options.shellCommand};
   std::vector<char*> argv = pointersTo(arguments);
   const std::string folder = workFolder.string();
   const std::string stderrFile = options.stderrFile.string();
   const ChildSetUp setUp{folder.c_str(), stderrFile.empty() ? nullptr : stderrFile.c_str(),
-                         argv.data(), envp.data()};
+                         arguments.front().c_str(), argv.data(), envp.data()};
   started_ = std::chrono::steady_clock::now();
   child_ = fork();
   if (child_ < 0) throw std::runtime_error("fork failed");
@@ -173,8 +209,7 @@ void TerminalSession::runToEnd(const Tick& onTick) {
       running_ = false;
       runSeconds_ = secondsSinceStart();
     } else if (secondsSinceStart() > static_cast<double>(timeout_.count())) {
-      if (asForegroundJob_) kill(programPid(), SIGKILL);
-      kill(child_, SIGKILL);
+      killAll();
       waitpid(child_, &waitStatus_, 0);
       running_ = false;
       timedOut_ = true;
@@ -216,6 +251,13 @@ void TerminalSession::signal(int signalNumber) {
   kill(programPid(), signalNumber);
 }
 
+void TerminalSession::resize(int rows, int columns) {
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(columns);
+  ioctl(master_, TIOCSWINSZ, &size);
+}
+
 bool TerminalSession::programStopped() const {
   std::ifstream stat("/proc/" + std::to_string(programPid()) + "/stat");
   std::string pid, name, state;
@@ -233,6 +275,10 @@ int TerminalSession::exitStatus() const {
 
 int TerminalSession::terminatingSignal() const {
   return !running_ && WIFSIGNALED(waitStatus_) ? WTERMSIG(waitStatus_) : 0;
+}
+
+int TerminalSession::shellStatus() const {
+  return exitedNormally() ? exitStatus() : 128 + terminatingSignal();
 }
 
 termios TerminalSession::modesNow() const {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <termios.h>
 
@@ -33,7 +34,20 @@ struct SessionOptions {
   std::vector<std::string> arguments;
   // Where the program's stderr goes instead of the terminal; empty: the terminal.
   std::filesystem::path stderrFile;
+  // Resource limits the program starts with (RLIMIT_FSIZE and the like, in the
+  // units of setrlimit). It never dumps core.
+  std::vector<std::pair<int, rlim_t>> limits;
+  // /proc is hidden from the program, as in a minimal container (see canHideProc).
+  bool withoutProc = false;
+  // Runs this bash command instead of the program, with $TINTWELL naming it.
+  std::string shellCommand;
 };
+
+// Gives the calling process a mount namespace of its own in which an empty file
+// system covers /proc, as in a minimal container; false when it may not.
+bool hideProc();
+// Whether this process may do that for a child.
+bool canHideProc();
 
 // The program run in a pseudo-terminal of its own, its output read back through
 // a terminal emulator. The test keeps its own descriptor of the terminal's slave
@@ -59,6 +73,8 @@ class TerminalSession {
   std::string takePendingInput();
   // Sends a signal to the program (not to its stand-in shell).
   void signal(int signalNumber);
+  // Gives the terminal another size, as a window does: the program is sent SIGWINCH.
+  void resize(int rows, int columns);
   // The program is stopped, as by Ctrl+Z.
   bool programStopped() const;
 
@@ -71,6 +87,8 @@ class TerminalSession {
   bool exitedNormally() const;
   int exitStatus() const;  // the status, or -1 when the program did not exit by itself
   int terminatingSignal() const;
+  // The status as a shell shows it in $?: the exit status, or 128 + the signal.
+  int shellStatus() const;
   const termios& modesBefore() const { return modesBefore_; }
   termios modesNow() const;
 
@@ -79,6 +97,7 @@ class TerminalSession {
   bool readOnce(int timeoutMilliseconds);
   void drain();
   pid_t programPid() const;
+  void killAll();
 
   VirtualScreen screen_{terminalRows, terminalColumns};
   std::string output_;

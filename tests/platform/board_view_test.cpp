@@ -9,7 +9,6 @@
 #include <string>
 
 #include "console/board_terminal.h"
-#include "platform/write_error.h"
 
 namespace tintwell {
 namespace {
@@ -51,9 +50,9 @@ TEST(BoardViewTest, ReadsAFileInBlocks) {
   char name[] = "/tmp/board_view_XXXXXX";
   const int fd = mkstemp(name);
   ASSERT_GE(fd, 0);
-  const std::string content(200000, 'z');
-  ASSERT_EQ(writeAll(fd, content), 0);
   close(fd);
+  const std::string content(200000, 'z');
+  std::ofstream(name, std::ios::binary) << content;
   FileBlocks blocks(name);
   std::string read;
   while (auto block = blocks.next()) read += *block;

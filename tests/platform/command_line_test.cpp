@@ -30,14 +30,16 @@ std::string describe(const CommandLine& line) {
   if (const auto* view = std::get_if<ViewFiles>(&line)) {
     std::string files;
     for (const std::string& file : view->files) files += " '" + file + "'";
-    return "view:" + files + " directory '" + view->directory + "'";
+    return "view:" + files + " directory '" + view->directory.value_or("(none)") + "'";
   }
   const auto& settings = std::get<RunSettings>(line);
-  return "run: config '" + settings.configurationFile + "' directory '" + settings.directory +
-         "' noWait " + std::to_string(settings.noWait) + " quiet " +
-         std::to_string(settings.quiet) + " mute " + std::to_string(settings.mute) + " lf " +
-         std::to_string(settings.lfEndsLine) + " utf8 " + std::to_string(settings.utf8) + " wrap " +
-         std::to_string(settings.wrapColumns) + " sauce " + std::to_string(settings.sauce);
+  return "run: config '" + settings.configurationFile + "' directory '" +
+         settings.directory.value_or("(none)") + "' noWait " + std::to_string(settings.noWait) +
+         " quiet " + std::to_string(settings.quiet) + " mute " + std::to_string(settings.mute) +
+         " lf " + std::to_string(settings.lfEndsLine) + " keepGoing " +
+         std::to_string(settings.keepGoing) + " check " + std::to_string(settings.check) +
+         " utf8 " + std::to_string(settings.utf8) + " wrap " + std::to_string(settings.wrapColumns) +
+         " sauce " + std::to_string(settings.sauce);
 }
 
 TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
@@ -62,6 +64,10 @@ TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
       {{"-m"}, with([](RunSettings& s) { s.mute = true; })},
       {{"--mute"}, with([](RunSettings& s) { s.mute = true; })},
       {{"--lf"}, with([](RunSettings& s) { s.lfEndsLine = true; })},
+      {{"-k"}, with([](RunSettings& s) { s.keepGoing = true; })},
+      {{"--keep-going"}, with([](RunSettings& s) { s.keepGoing = true; })},
+      {{"--check"}, with([](RunSettings& s) { s.check = s.quiet = s.noWait = true; })},
+      {{"--check=yes"}, UsageError{"option '--check' takes no argument"}},
       {{"-nm"}, with([](RunSettings& s) { s.noWait = s.mute = true; })},
       {{"-mnc", "x.cfg", "--lf"}, with([](RunSettings& s) {
          s.noWait = s.mute = s.lfEndsLine = true;
@@ -79,10 +85,10 @@ TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
          s.wrapColumns = 40;
        })},
       {{"--sauce"}, with([](RunSettings& s) { s.sauce = true; })},
-      {{"--view", "a.ans"}, ViewFiles{{"a.ans"}, ""}},
-      {{"--view", "a.ans", "-n", "b.ans"}, ViewFiles{{"a.ans", "b.ans"}, ""}},
+      {{"--view", "a.ans"}, ViewFiles{{"a.ans"}, std::nullopt}},
+      {{"--view", "a.ans", "-n", "b.ans"}, ViewFiles{{"a.ans", "b.ans"}, std::nullopt}},
       {{"a.ans", "--view", "-C", "board"}, ViewFiles{{"a.ans"}, "board"}},
-      {{"--view", "--", "-odd.ans"}, ViewFiles{{"-odd.ans"}, ""}},
+      {{"--view", "--", "-odd.ans"}, ViewFiles{{"-odd.ans"}, std::nullopt}},
       {{"--view"}, UsageError{"option '--view' needs a FILE"}},
       {{"--view=a.ans"}, UsageError{"option '--view' takes no argument"}},
       {{"-w19"}, UsageError{"option '-w' takes a width from 20 to 255, not '19'"}},
@@ -116,6 +122,13 @@ TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
       {{"-n", "other.cfg"}, UsageError{"unexpected argument 'other.cfg'"}},
       {{"--", "-n"}, UsageError{"unexpected argument '-n'"}},
       {{"-"}, UsageError{"unexpected argument '-'"}},
+      // An empty directory is kept, to be refused when it is entered.
+      {{"-C", ""}, with([](RunSettings& s) { s.directory = ""; })},
+      // What the user typed is shown, but never as a control sequence or two lines.
+      {{"a\nb"}, UsageError{"unexpected argument 'a\\x0ab'"}},
+      {{"--\x1b[2J"}, UsageError{"unknown option '--\\x1b[2J'"}},
+      {{"-\x9b"}, UsageError{"unknown option '-\\x9b'"}},
+      {{"\xef\xbb\xbf-n"}, UsageError{"unexpected argument '\\xef\\xbb\\xbf-n'"}},
   };
   for (const Case& c : cases) {
     std::string shown;

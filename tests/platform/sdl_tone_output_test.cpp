@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +26,16 @@ namespace {
 // The recording's analysis.
 using namespace tintwell::testing;
 using namespace std::chrono_literals;
+
+// Bounds for the device that a loaded machine does not reach: they only end a test
+// whose device never comes.
+constexpr int deviceWaitSlices = 1000;  // of 10 ms
+constexpr double closingSeconds = 30;
+// The device may play one buffer of silence more before the first tone.
+constexpr std::size_t deviceBufferFrames = 512;
+
+// While a tone output lives, stdout and stderr point at /dev/null (the sound
+// libraries print there): the tests check their results once it is closed.
 
 // SDL's file-writing driver stands in for a sound card: what it writes is what
 // would have been heard. A buffer every 2 ms: far faster than real time.
@@ -48,11 +59,12 @@ class DiskDriver {
   DiskDriver& operator=(const DiskDriver&) = delete;
 
   std::vector<std::int16_t> samples() const { return readRecording(path_); }
-  // Waits up to two seconds for the device to write something.
-  bool recording() const {
-    for (int i = 0; i < 200; ++i, std::this_thread::sleep_for(10ms)) {
+  // Waits for the device to have written at least this many samples.
+  bool recorded(std::size_t samples) const {
+    for (int i = 0; i < deviceWaitSlices; ++i, std::this_thread::sleep_for(10ms)) {
       std::error_code error;
-      if (std::filesystem::file_size(path_, error) > 0 && !error) return true;
+      const auto bytes = std::filesystem::file_size(path_, error);
+      if (!error && bytes >= samples * sizeof(std::int16_t) && bytes > 0) return true;
     }
     return false;
   }
@@ -70,19 +82,28 @@ TEST(SdlToneOutput, SirenReachesTheDeviceAtItsPitchesWithoutAGapAfterTheLead) {
                                      static_cast<std::uint16_t>(1193180 / (10 * i + 100))});
     steps.insert(steps.end(), {13, 16});
   }
+  if (!SdlAudioLibrary::load()) GTEST_SKIP() << "no sound library here";
+  std::uint64_t allSteps = 0;
+  for (std::uint16_t s : steps) allSteps += s;
+  // The lead, a buffer of slack, the tones, and a buffer of what follows them.
+  const std::size_t wanted =
+      deviceLeadSamples + 2 * deviceBufferFrames + samplesForPlayerSteps(allSteps);
+  bool recorded = false;
   {
     SdlToneOutput output;
     for (std::size_t k = 0; k < divisors.size(); ++k) output.queue(divisors[k], steps[k]);
-    if (!driver.recording()) GTEST_SKIP() << "no recording: SDL or its disk driver is missing";
-    std::this_thread::sleep_for(600ms);
+    recorded = driver.recorded(wanted);
+    EXPECT_TRUE(output.close(closingSeconds));
   }
+  if (!recorded) GTEST_SKIP() << "no recording: SDL's disk driver is missing";
 
   const std::vector<std::int16_t> samples = driver.samples();
   const Samples all(samples);
   const std::size_t start = firstSound(all);
   // The tones were queued before the device opened: the recording starts with the
-  // lead, 50 ms of silence.
-  EXPECT_EQ(start, deviceLeadSamples);
+  // lead, 50 ms of silence, and perhaps one silent device buffer more.
+  EXPECT_GE(start, deviceLeadSamples);
+  EXPECT_LE(start, deviceLeadSamples + deviceBufferFrames);
   EXPECT_EQ(deviceLeadSamples, 2400u);
   std::uint64_t runSteps = 0;
   for (std::size_t k = 0; k < divisors.size(); ++k) {
@@ -125,6 +146,7 @@ TEST(SdlToneOutput, LoadsTheSoundLibraryOnlyWhenItHasEveryFunction) {
     output.queue(1193, 13);
     output.silence();
     output.queue(5965, 16);
+    EXPECT_TRUE(output.close(closingSeconds));
   }
 }
 
@@ -140,12 +162,22 @@ void noteHandlingThread(int) {
 // program's thread blocking it, a sound thread that took it would run the handler
 // in the middle of whatever the program was doing.
 TEST(SdlToneOutput, SoundThreadsLeaveEveryHandledSignalToTheProgramsThread) {
+  if (!SdlAudioLibrary::load()) GTEST_SKIP() << "no sound library here";
   DiskDriver driver("tintwell_signal_audio.raw");
-  SdlToneOutput output;
-  output.queue(1193, 65535);  // about two minutes: the device thread runs throughout
-  if (!driver.recording()) GTEST_SKIP() << "no recording: SDL or its disk driver is missing";
-  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH, SIGPIPE}) {
-    SCOPED_TRACE(strsignal(signalNumber));
+  struct Seen {
+    int signalNumber;
+    int handledElsewhere;  // while blocked here
+    int handledHere;       // once unblocked
+    bool onThisThread;
+  };
+  std::vector<Seen> seen;
+  bool recorded = false;
+  std::optional<SdlToneOutput> output(std::in_place);
+  output->queue(1193, 65535);  // about two minutes: the device thread runs throughout
+  recorded = driver.recorded(1);
+  const std::vector<int> signalNumbers = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,  SIGUSR1,
+                                          SIGALRM, SIGTSTP, SIGCONT, SIGWINCH, SIGPIPE};
+  for (int signalNumber : recorded ? signalNumbers : std::vector<int>{}) {
     struct sigaction noting {};
     noting.sa_handler = noteHandlingThread;
     sigemptyset(&noting.sa_mask);
@@ -158,11 +190,21 @@ TEST(SdlToneOutput, SoundThreadsLeaveEveryHandledSignalToTheProgramsThread) {
     pthread_sigmask(SIG_BLOCK, &one, nullptr);
     kill(getpid(), signalNumber);
     std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(handled.load(), 0) << "handled on another thread";
+    Seen now{signalNumber, handled.load(), 0, false};
     pthread_sigmask(SIG_UNBLOCK, &one, nullptr);  // a pending signal is handled here and now
-    EXPECT_EQ(handled.load(), 1);
-    EXPECT_TRUE(pthread_equal(handlingThread.load(), pthread_self()));
+    now.handledHere = handled.load() - now.handledElsewhere;
+    now.onThisThread = pthread_equal(handlingThread.load(), pthread_self()) != 0;
+    seen.push_back(now);
     sigaction(signalNumber, &previous, nullptr);
+  }
+  EXPECT_TRUE(output->close(closingSeconds));
+  output.reset();
+  if (!recorded) GTEST_SKIP() << "no recording: SDL's disk driver is missing";
+  for (const Seen& s : seen) {
+    SCOPED_TRACE(strsignal(s.signalNumber));
+    EXPECT_EQ(s.handledElsewhere, 0) << "handled on another thread";
+    EXPECT_EQ(s.handledHere, 1);
+    EXPECT_TRUE(s.onThisThread);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 #include "platform/signals.h"
@@ -48,7 +49,8 @@ CellGrid pictureWith(std::uint8_t character) {
 
 TEST_F(PipedDisplayTest, WritesOnlyTheLastPictureAsTextAtTheEnd) {
   {
-    TerminalDisplay display(input_, ends_[1], true);
+    ProgramOutput output(dup(ends_[1]));
+    TerminalDisplay display(input_, output, true);
     display.setColourMode(true);
     display.show(pictureWith('a'));
     display.bell();
@@ -63,7 +65,10 @@ TEST_F(PipedDisplayTest, WritesOnlyTheLastPictureAsTextAtTheEnd) {
 }
 
 TEST_F(PipedDisplayTest, WithoutFinishNothingIsWritten) {
-  { TerminalDisplay display(input_, ends_[1], true); }
+  {
+    ProgramOutput output(dup(ends_[1]));
+    TerminalDisplay display(input_, output, true);
+  }
   EXPECT_EQ(drain(), "");
 }
 
@@ -71,10 +76,12 @@ TEST_F(PipedDisplayTest, AClosedReaderDoesNotEndTheProcess) {
   close(ends_[0]);
   ends_[0] = -1;
   SignalWatch signals;
-  TerminalDisplay display(input_, ends_[1], true);
+  ProgramOutput output(dup(ends_[1]));
+  TerminalDisplay display(input_, output, true);
   display.show(pictureWith('a'));
-  display.finish();
-  SUCCEED();
+  const WriteResult result = display.finish();
+  EXPECT_EQ(result.kind, WriteResult::Kind::failed);
+  EXPECT_EQ(result.error, EPIPE);
 }
 
 }  // namespace

@@ -72,5 +72,32 @@ TEST(TerminalFactsTest, NoColorIsPassedOnAsItStands) {
   EXPECT_EQ(readTerminalFacts().noColor, std::nullopt);
 }
 
+// The entry's own strings where it has them, without padding delays; ANSI's where
+// it lacks one, and for an unknown terminal.
+TEST(TerminalFactsTest, TheTerminalsOwnStrings) {
+  struct Case {
+    std::optional<std::string> term;
+    std::string hideCursor, showCursor, autowrapOff, resetAttributes, moveToRow25;
+  };
+  const Case cases[] = {
+      {"xterm", "\x1b[?25l", "\x1b[?12l\x1b[?25h", "\x1b[?7l", "\x1b(B\x1b[m", "\x1b[25;1H"},
+      {"linux", "\x1b[?25l\x1b[?1c", "\x1b[?25h\x1b[?0c", "\x1b[?7l", "\x1b[m\x0f", "\x1b[25;1H"},
+      // No cursor hiding at all; a delay after each move and reset.
+      {"vt100", "\x1b[?25l", "\x1b[?25h", "\x1b[?7l", "\x1b[m\x0f", "\x1b[25;1H"},
+      {"no-such-terminal-here", "\x1b[?25l", "\x1b[?25h", "\x1b[?7l", "\x1b[0m", "\x1b[25;1H"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.term.value_or("(unset)"));
+    ScopedVariable term("TERM", c.term);
+    const TerminalStrings strings = readTerminalEntry().strings;
+    EXPECT_EQ(strings.hideCursor, c.hideCursor);
+    EXPECT_EQ(strings.showCursor, c.showCursor);
+    EXPECT_EQ(strings.autowrapOff, c.autowrapOff);
+    EXPECT_EQ(strings.resetAttributes, c.resetAttributes);
+    EXPECT_EQ(strings.moveTo(25, 1), c.moveToRow25);
+    EXPECT_EQ(strings.moveTo(3, 80), "\x1b[3;80H");
+  }
+}
+
 }  // namespace
 }  // namespace tintwell

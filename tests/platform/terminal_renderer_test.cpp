@@ -167,6 +167,17 @@ TEST(TerminalRendererTest, NoRawControlByteFromTheCellsReachesTheTerminal) {
 TEST(TerminalRendererTest, StartAndRestoreSequences) {
   EXPECT_EQ(terminalStartSequence(), "\x1b[?25l\x1b[?7l");
   EXPECT_EQ(terminalRestoreSequence(), "\x1b[0m\x1b[?25h\x1b[?7h\x1b[25;1H\r\n");
+  // A terminal's own strings take the place of ANSI's.
+  TerminalStrings own;
+  own.hideCursor = "<hide>";
+  own.showCursor = "<show>";
+  own.autowrapOff = "<nowrap>";
+  own.autowrapOn = "<wrap>";
+  own.resetAttributes = "<reset>";
+  own.cursorMoves.assign(screenRows * screenColumns, "");
+  own.cursorMoves[cellIndex(screenRows, 1)] = "<to 25,1>";
+  EXPECT_EQ(terminalStartSequence(own), "<hide><nowrap>");
+  EXPECT_EQ(terminalRestoreSequence(own), "<reset><show><wrap><to 25,1>\r\n");
 }
 
 TEST(TerminalRendererTest, PlainTextIsTwentyFiveTrimmedLinesOfGlyphs) {

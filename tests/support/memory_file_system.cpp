@@ -23,8 +23,17 @@ MemoryFileSystem::MemoryFileSystem(std::string currentDirectory)
   makeDirectory(currentDirectory);
 }
 
+std::string MemoryFileSystem::followLinks(std::string path) const {
+  for (int hop = 0; hop < 40; ++hop) {
+    auto found = nodes_.find(path);
+    if (found == nodes_.end() || found->second->linkTarget.empty()) return path;
+    path = found->second->linkTarget;
+  }
+  return path;
+}
+
 std::shared_ptr<MemoryFileSystem::Node> MemoryFileSystem::find(const std::string& path) const {
-  auto found = nodes_.find(path);
+  auto found = nodes_.find(followLinks(path));
   return found == nodes_.end() ? nullptr : found->second;
 }
 
@@ -56,6 +65,39 @@ void MemoryFileSystem::addFile(const std::string& path, std::string content) {
 void MemoryFileSystem::addLink(const std::string& existing, const std::string& link) {
   makeDirectory(parentPath(link));
   nodes_[link] = find(existing);
+}
+
+void MemoryFileSystem::addSymbolicLink(const std::string& target, const std::string& link) {
+  makeDirectory(parentPath(link));
+  makeNode(link, false)->linkTarget = target;
+}
+
+void MemoryFileSystem::addDevice(const std::string& path) {
+  makeDirectory(parentPath(path));
+  makeNode(path, false)->device = true;
+}
+
+void MemoryFileSystem::setPermissions(const std::string& path, unsigned bits) {
+  if (auto node = find(path)) node->permissions = bits;
+}
+
+std::optional<unsigned> MemoryFileSystem::permissions(const std::string& path) const {
+  auto node = find(path);
+  if (!node) return std::nullopt;
+  return node->permissions;
+}
+
+std::optional<FileIdentity> MemoryFileSystem::identityOf(const std::string& path) const {
+  auto node = find(path);
+  if (!node) return std::nullopt;
+  return FileIdentity{1, node->inode};
+}
+
+std::vector<std::string> MemoryFileSystem::filePaths() const {
+  std::vector<std::string> paths;
+  for (const auto& [path, node] : nodes_)
+    if (!node->directory) paths.push_back(path);
+  return paths;
 }
 
 void MemoryFileSystem::removeFile(const std::string& path) {
@@ -141,7 +183,8 @@ OpenResult MemoryFileSystem::openForWriting(const std::string& path) {
   auto node = find(path);
   if (!node) {
     if (FileFault refusal = refusalOfNewFile(*parent); refusal != FileFault::none) return {refusal};
-    node = makeNode(path, false);
+    node = makeNode(followLinks(path), false);
+    node->permissions = 0666 & ~umask_;
   } else if (node->directory || node->readOnly) {
     return {FileFault::accessDenied};
   } else if (writeProtected_) {
@@ -160,6 +203,61 @@ PresenceResult MemoryFileSystem::examine(const std::string& path) {
   if (!node) return {refusalOfNewFile(*parent), false, 0};
   if (node->directory) return {FileFault::accessDenied};
   return {FileFault::none, true, static_cast<std::int64_t>(node->bytes.size())};
+}
+
+OutputFacts MemoryFileSystem::describeOutput(const std::string& path) {
+  OutputFacts facts;
+  facts.finalPath = followLinks(path);
+  auto node = find(path);
+  if (!node) return facts;
+  facts.exists = true;
+  facts.regular = !node->directory && !node->device;
+  facts.directory = node->directory;
+  facts.writable = !node->directory && !node->readOnly;
+  facts.permissions = node->permissions;
+  facts.size = static_cast<std::int64_t>(node->bytes.size());
+  return facts;
+}
+
+FileFault MemoryFileSystem::folderTakesNewFile(const std::string& path) {
+  auto parent = parentOf(followLinks(path));
+  if (!parent) return FileFault::pathNotFound;
+  return refusalOfNewFile(*parent);
+}
+
+TemporaryResult MemoryFileSystem::createTemporary(const std::string& beside,
+                                                  std::optional<unsigned> permissions) {
+  if (auto injected = countCall(beside, FileCall::createTemporary)) return {injected->fault};
+  if (FileFault refusal = folderTakesNewFile(beside); refusal != FileFault::none) return {refusal};
+  const std::string path =
+      parentPath(followLinks(beside)) + "/.tintwell-" + std::to_string(nextTemporary_++);
+  auto node = makeNode(path, false);
+  node->permissions = permissions.value_or(0666 & ~umask_);
+  FileHandle handle = nextHandle_++;
+  handles_[handle] = {path, node, 0};
+  return {FileFault::none, handle, path};
+}
+
+FileFault MemoryFileSystem::sync(FileHandle handle) {
+  Handle& open = handles_.at(handle);
+  if (auto injected = countCall(open.path, FileCall::sync)) return injected->fault;
+  return FileFault::none;
+}
+
+FileFault MemoryFileSystem::rename(const std::string& from, const std::string& to) {
+  if (auto injected = countCall(to, FileCall::rename)) return injected->fault;
+  auto found = nodes_.find(from);
+  if (found == nodes_.end()) return FileFault::notFound;
+  if (!parentOf(to)) return FileFault::pathNotFound;
+  nodes_[to] = found->second;
+  nodes_.erase(from);
+  return FileFault::none;
+}
+
+FileFault MemoryFileSystem::remove(const std::string& path) {
+  if (auto injected = countCall(path, FileCall::remove)) return injected->fault;
+  nodes_.erase(path);
+  return FileFault::none;
 }
 
 void MemoryFileSystem::interruptAtRead(int nth, int signalNumber) {

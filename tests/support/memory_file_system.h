@@ -13,7 +13,19 @@
 namespace tintwell::testing {
 
 // The calls of a FileSystem that a fault can be injected into.
-enum class FileCall { open, read, write, truncate, close, examine };
+enum class FileCall {
+  open,
+  read,
+  write,
+  truncate,
+  close,
+  examine,
+  // Replacing an output; a temporary file's creation counts on the path it is made beside.
+  createTemporary,
+  sync,
+  rename,
+  remove,
+};
 
 // Files and directories in memory, with faults on demand. Paths are absolute and
 // use "/"; the root "/" and the current directory always exist.
@@ -27,6 +39,13 @@ class MemoryFileSystem : public FileSystem {
   // A second name of an existing file (a hard or symbolic link): the same bytes and identity.
   void addLink(const std::string& existing, const std::string& link);
   void removeFile(const std::string& path);
+  // A symbolic link: `link` leads to `target`, which need not exist.
+  void addSymbolicLink(const std::string& target, const std::string& link);
+  // A file that is not a regular one (a device, a FIFO): written in place.
+  void addDevice(const std::string& path);
+  void setPermissions(const std::string& path, unsigned bits);
+  // The umask newly made files get their bits by.
+  void setUmask(unsigned mask) { umask_ = mask; }
   // A read-only file refuses writing; a read-only directory refuses new files.
   void makeReadOnly(const std::string& path);
   // A directory with no room for a new file.
@@ -55,6 +74,11 @@ class MemoryFileSystem : public FileSystem {
   // The sizes of the writes handed to this path, in order.
   std::vector<std::size_t> writeSizes(const std::string& path) const;
   int openHandleCount() const { return static_cast<int>(handles_.size()); }
+  std::optional<unsigned> permissions(const std::string& path) const;
+  // The identity a path names now (after a rename, the new file's).
+  std::optional<FileIdentity> identityOf(const std::string& path) const;
+  // Every file and link path there is, directories left out.
+  std::vector<std::string> filePaths() const;
   // How often a call of this kind was made on this path.
   int callCount(const std::string& path, FileCall call) const;
 
@@ -67,6 +91,13 @@ class MemoryFileSystem : public FileSystem {
   TransferResult write(FileHandle handle, const char* data, std::size_t size) override;
   FileFault truncate(FileHandle handle) override;
   FileFault close(FileHandle handle) override;
+  OutputFacts describeOutput(const std::string& path) override;
+  FileFault folderTakesNewFile(const std::string& path) override;
+  TemporaryResult createTemporary(const std::string& beside,
+                                  std::optional<unsigned> permissions) override;
+  FileFault sync(FileHandle handle) override;
+  FileFault rename(const std::string& from, const std::string& to) override;
+  FileFault remove(const std::string& path) override;
 
  private:
   struct Node {
@@ -74,6 +105,9 @@ class MemoryFileSystem : public FileSystem {
     bool directory = false;
     bool readOnly = false;
     bool full = false;
+    bool device = false;
+    unsigned permissions = 0644;
+    std::string linkTarget;  // a symbolic link: where it leads
     std::string bytes;
     std::vector<std::size_t> writeSizes;
   };
@@ -91,6 +125,8 @@ class MemoryFileSystem : public FileSystem {
   };
 
   std::shared_ptr<Node> find(const std::string& path) const;
+  // The path the links from `path` end at.
+  std::string followLinks(std::string path) const;
   std::shared_ptr<Node> parentOf(const std::string& path) const;
   std::shared_ptr<Node> makeNode(const std::string& path, bool directory);
   // Counts the call and gives the injected fault for it, if any.
@@ -105,6 +141,8 @@ class MemoryFileSystem : public FileSystem {
   std::size_t freeSpace_ = static_cast<std::size_t>(-1);
   bool writeProtected_ = false;
   std::uint64_t nextInode_ = 1;
+  unsigned umask_ = 022;
+  int nextTemporary_ = 1;
   int reads_ = 0;
   int interruptAtRead_ = 0;  // 0: never
   int interruptSignal_ = 0;

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: MIT
+#include "convert/output_replacement.h"
+
+#include <cstring>
+
+#include "convert/file_fault_codes.h"
+
+namespace tintwell {
+namespace {
+
+// Whether a temporary file may take the output's place: one that does not exist yet
+// is made there, one that is not a plain file that may be written is left as it is.
+bool replaceable(const OutputFacts& facts) {
+  if (facts.fault != FileFault::none) return false;
+  return !facts.exists || (facts.regular && facts.writable);
+}
+
+// The faults by which a folder refuses a new file (or is not there).
+bool refusesNewFile(FileFault fault) {
+  return fault == FileFault::accessDenied || fault == FileFault::writeProtected ||
+         fault == FileFault::noRoomForEntry || fault == FileFault::pathNotFound;
+}
+
+// Reads up to `size` bytes, as many as the file gives before its end.
+TransferResult readFully(FileSystem& files, FileHandle handle, char* buffer, std::size_t size) {
+  std::size_t count = 0;
+  while (count < size) {
+    TransferResult part = files.read(handle, buffer + count, size - count);
+    if (part.fault != FileFault::none) return {part.fault, count};
+    if (part.count == 0) break;
+    count += part.count;
+  }
+  return {FileFault::none, count};
+}
+
+struct Comparison {
+  FileFault fault = FileFault::none;
+  bool same = false;
+};
+
+// A handle that is released however its scope is left (a signal may end a read).
+class ReadHandle {
+ public:
+  ReadHandle(FileSystem& files, const std::string& path)
+      : files_(files), opened_(files.openForReading(path)) {}
+  ~ReadHandle() {
+    if (opened_.fault == FileFault::none) files_.close(opened_.handle);
+  }
+  ReadHandle(const ReadHandle&) = delete;
+  ReadHandle& operator=(const ReadHandle&) = delete;
+  FileFault fault() const { return opened_.fault; }
+  FileHandle handle() const { return opened_.handle; }
+
+ private:
+  FileSystem& files_;
+  OpenResult opened_;
+};
+
+// The bytes of the two files, block by block through the two halves of `scratch`.
+Comparison compareFiles(FileSystem& files, const std::string& first, const std::string& second,
+                        char* scratch, std::size_t scratchSize) {
+  ReadHandle a(files, first);
+  if (a.fault() != FileFault::none) return {a.fault()};
+  ReadHandle b(files, second);
+  if (b.fault() != FileFault::none) return {b.fault()};
+  const std::size_t half = scratchSize / 2;
+  for (;;) {
+    TransferResult left = readFully(files, a.handle(), scratch, half);
+    if (left.fault != FileFault::none) return {left.fault};
+    TransferResult right = readFully(files, b.handle(), scratch + half, half);
+    if (right.fault != FileFault::none) return {right.fault};
+    if (left.count != right.count || std::memcmp(scratch, scratch + half, left.count) != 0)
+      return {};
+    if (left.count < half) return {FileFault::none, true};
+  }
+}
+
+// Whether the new bytes are those the output holds already: then the output, with
+// its date and identity, is kept. The program's own standard output is always
+// replaced, so what it writes there does not land in the output.
+std::optional<bool> unchanged(FileSystem& files, const Replacement& replacement, char* scratch,
+                              std::size_t scratchSize, std::optional<ErrorCode>& failure) {
+  OutputFacts old = files.describeOutput(replacement.outputPath);
+  if (!old.exists || !old.regular || old.standardStream) return false;
+  PresenceResult fresh = files.examine(replacement.temporaryPath);
+  if (fresh.fault != FileFault::none) {
+    failure = transferFailureCode(fresh.fault);
+    return std::nullopt;
+  }
+  if (fresh.size != old.size) return false;
+  Comparison comparison =
+      compareFiles(files, replacement.outputPath, replacement.temporaryPath, scratch, scratchSize);
+  if (comparison.fault != FileFault::none) {
+    failure = transferFailureCode(comparison.fault);
+    return std::nullopt;
+  }
+  return comparison.same;
+}
+
+}  // namespace
+
+OutputOpening openOutput(FileSystem& files, const std::string& path) {
+  OutputFacts facts = files.describeOutput(path);
+  if (replaceable(facts)) {
+    std::optional<unsigned> permissions;
+    if (facts.exists) permissions = facts.permissions;
+    TemporaryResult temporary = files.createTemporary(facts.finalPath, permissions);
+    if (temporary.fault == FileFault::none)
+      return {{FileFault::none, temporary.handle},
+              Replacement{std::move(temporary.path), facts.finalPath}};
+    // Any other fault (no file handle left, a failing device) would meet the open
+    // in place too.
+    if (!refusesNewFile(temporary.fault)) return {{temporary.fault}, std::nullopt};
+    // The folder takes no new file: the output is written in place, or refused as
+    // an open for writing refuses it.
+  }
+  return {files.openForWriting(path), std::nullopt};
+}
+
+FileFault outputRefusal(FileSystem& files, const std::string& path) {
+  OutputFacts facts = files.describeOutput(path);
+  if (facts.fault != FileFault::none) return facts.fault;
+  if (facts.exists)
+    return facts.directory || !facts.writable ? FileFault::accessDenied : FileFault::none;
+  return files.folderTakesNewFile(facts.finalPath);
+}
+
+std::optional<ErrorCode> commitReplacement(FileSystem& files, FileHandle handle,
+                                           const Replacement& replacement, char* scratch,
+                                           std::size_t scratchSize) {
+  std::optional<ErrorCode> failure;
+  std::optional<bool> same = unchanged(files, replacement, scratch, scratchSize, failure);
+  if (!same || *same) {
+    abandonReplacement(files, handle, replacement);
+    return failure;
+  }
+  FileFault fault = files.sync(handle);
+  FileFault closed = files.close(handle);
+  if (fault == FileFault::none) fault = closed;
+  if (fault == FileFault::none)
+    fault = files.rename(replacement.temporaryPath, replacement.outputPath);
+  if (fault == FileFault::none) return std::nullopt;
+  files.remove(replacement.temporaryPath);
+  return transferFailureCode(fault);
+}
+
+void abandonReplacement(FileSystem& files, FileHandle handle, const Replacement& replacement) {
+  if (handle >= 0) files.close(handle);
+  files.remove(replacement.temporaryPath);
+}
+
+}  // namespace tintwell

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+// The file system's part in replacing an output whole: what the output is, a
+// temporary file beside it, and the rename that puts the new file in its place.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/errno_faults.h"
+#include "platform/posix_file_system.h"
+
+namespace tintwell {
+namespace {
+
+// As the system follows links: more hops than this are a loop.
+constexpr int mostLinkHops = 40;
+constexpr const char* temporaryPattern = "/.tintwell-XXXXXX";
+constexpr unsigned permissionBits = 0777;
+
+std::string folderOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::optional<std::string> linkTarget(const std::string& link) {
+  std::vector<char> buffer(PATH_MAX);
+  ssize_t length = ::readlink(link.c_str(), buffer.data(), buffer.size());
+  if (length < 0 || static_cast<std::size_t>(length) == buffer.size()) return std::nullopt;
+  std::string target(buffer.data(), static_cast<std::size_t>(length));
+  if (target.starts_with('/')) return target;
+  return folderOf(link) + "/" + target;
+}
+
+bool sameFile(const struct stat& file, int descriptor) {
+  struct stat other {};
+  return ::fstat(descriptor, &other) == 0 && other.st_dev == file.st_dev &&
+         other.st_ino == file.st_ino;
+}
+
+// The file the links from `path` end at, or the missing name the last one gives.
+OutputFacts followLinks(std::string path) {
+  OutputFacts facts;
+  for (int hop = 0; hop <= mostLinkHops; ++hop) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+      facts.finalPath = path;
+      if (errno != ENOENT) facts.fault = faultFromErrno(errno, SystemCall::open);
+      return facts;
+    }
+    if (S_ISLNK(status.st_mode)) {
+      std::optional<std::string> target = linkTarget(path);
+      if (!target) {
+        facts.fault = FileFault::other;
+        return facts;
+      }
+      path = std::move(*target);
+      continue;
+    }
+    facts.exists = true;
+    facts.finalPath = path;
+    facts.regular = S_ISREG(status.st_mode);
+    facts.directory = S_ISDIR(status.st_mode);
+    facts.writable = ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+    facts.standardStream = sameFile(status, STDOUT_FILENO) || sameFile(status, STDERR_FILENO);
+    facts.permissions = static_cast<unsigned>(status.st_mode) & permissionBits;
+    facts.size = static_cast<std::int64_t>(status.st_size);
+    return facts;
+  }
+  facts.fault = faultFromErrno(ELOOP, SystemCall::open);
+  return facts;
+}
+
+// The new file takes the old one's owner and group where the system lets it (as
+// root, or a group the user is in); otherwise it keeps the user's own.
+void takeOwnerOf(const std::string& path, int descriptor) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return;
+  if (status.st_uid == ::geteuid() && status.st_gid == ::getegid()) return;
+  if (::fchown(descriptor, status.st_uid, status.st_gid) == 0) return;
+  // Not allowed to give the file away: the group alone, where the user is in it.
+  if (::fchown(descriptor, static_cast<uid_t>(-1), status.st_gid) != 0) return;
+}
+
+}  // namespace
+
+OutputFacts PosixFileSystem::describeOutput(const std::string& path) {
+  return followLinks(path);
+}
+
+FileFault PosixFileSystem::folderTakesNewFile(const std::string& path) {
+  const std::string folder = folderOf(path);
+  struct stat status {};
+  if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+    return FileFault::pathNotFound;
+  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+    return faultFromErrno(errno, SystemCall::create);
+  return FileFault::none;
+}
+
+TemporaryResult PosixFileSystem::createTemporary(const std::string& beside,
+                                                 std::optional<unsigned> permissions) {
+  std::string name = folderOf(beside) + temporaryPattern;
+  int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) {
+    FileFault fault =
+        errno == ENOENT ? FileFault::pathNotFound : faultFromErrno(errno, SystemCall::create);
+    return {fault, -1, {}};
+  }
+  if (permissions) takeOwnerOf(beside, fd);
+  // Set after the owner: a change of owner may clear some bits.
+  if (::fchmod(fd, permissions.value_or(newFilePermissions_) & permissionBits) != 0) {
+    FileFault fault = faultFromErrno(errno, SystemCall::create);
+    ::close(fd);
+    ::unlink(name.c_str());
+    return {fault, -1, {}};
+  }
+  OpenResult opened = adopt(fd, Direction::writing);
+  return {opened.fault, opened.handle, std::move(name)};
+}
+
+FileFault PosixFileSystem::sync(FileHandle handle) {
+  if (directionOf(handle) != Direction::writing) return FileFault::other;
+  // A file system that cannot sync (EINVAL) has nothing more to do.
+  if (::fdatasync(handle) != 0 && errno != EINVAL && errno != EROFS)
+    return faultFromErrno(errno, SystemCall::write);
+  return FileFault::none;
+}
+
+FileFault PosixFileSystem::rename(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return faultFromErrno(errno, SystemCall::create);
+  return FileFault::none;
+}
+
+FileFault PosixFileSystem::remove(const std::string& path) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+    return faultFromErrno(errno, SystemCall::create);
+  return FileFault::none;
+}
+
+}  // namespace tintwell

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+// The program as a cron job runs it: no terminal, its messages on stderr and its
+// exit status all that tells what happened.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e_support.h"
+#include "work_folder.h"
+
+extern char** environ;
+
+namespace tintwell::e2e {
+namespace {
+
+struct Ended {
+  int status = -1;
+  std::string stdoutText;
+  std::string stderrText;
+};
+
+// Runs the program in `folder` with these arguments, stdin from /dev/null.
+Ended runIn(const WorkFolder& folder, std::vector<std::string> arguments) {
+  std::vector<std::string> all = {TINTWELL_BINARY};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& argument : all) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  const std::string out = (folder.path() / ".stdout").string();
+  const std::string err = (folder.path() / ".stderr").string();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.path().c_str());
+  pid_t pid = -1;
+  Ended ended;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ended.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  ended.stdoutText = folder.read(".stdout").value_or("");
+  ended.stderrText = folder.read(".stderr").value_or("");
+  return ended;
+}
+
+TEST(CronRun, RefusalsAndProblemsAreToldOnStderrOneLineEach) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    int status;
+    std::string stderrText;
+  };
+  const Case cases[] = {
+      {"an empty directory, as from an unset variable",
+       {"-q", "-C", ""},
+       2,
+       "tintwell: cannot change to directory '': No such file or directory\n"},
+      {"a line end in an argument",
+       {"a\nb"},
+       2,
+       "tintwell: unexpected argument 'a\\x0ab'\nTry 'tintwell --help'.\n"},
+      {"an escape in an option",
+       {"--\x1b[2J"},
+       2,
+       "tintwell: unknown option '--\\x1b[2J'\nTry 'tintwell --help'.\n"},
+      {"--check",
+       {"--check"},
+       1,
+       "tintwell: tintwell.cfg, line 2: absent.txt: bulletin not found or empty\n"
+       "tintwell: tintwell.cfg, line 3: bad background colour \"Blue\" (did you mean \"blue\"?)\n"
+       "tintwell: tintwell.cfg, line 4: no/out.ans: error 76: path not found\n"},
+      {"--keep-going",
+       {"-q", "-k"},
+       1,
+       "tintwell: tintwell.cfg, line 2: absent.txt: bulletin not found or empty\n"
+       "tintwell: tintwell.cfg, line 3: bad background colour \"Blue\" (did you mean \"blue\"?)\n"
+       "tintwell: tintwell.cfg, line 4: no/out.ans: error 76: path not found\n"},
+      {"a plain run stops at the first",
+       {"-q"},
+       1,
+       "tintwell: absent.txt: bulletin not found or empty\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorkFolder folder;
+    folder.write("tintwell.cfg", crlfLines({"\xEF\xBB\xBFnews.txt news.ans red",
+                                            "absent.txt two.ans red", "news.txt three.ans red Blue",
+                                            "news.txt no/out.ans red", "news.txt five.ans red"}));
+    folder.write("news.txt", "Board news\nMore news\n");
+    const Ended ended = runIn(folder, c.arguments);
+    EXPECT_EQ(ended.status, c.status);
+    EXPECT_EQ(ended.stderrText, c.stderrText);
+    EXPECT_EQ(ended.stdoutText, "");
+    const std::string red = "\x1b[0;31m";
+    const std::string news = red + "\x1b[2J\r\n" + red + "Board news\r\n" + red + "More news\r\n";
+    const bool converted = c.arguments.size() == 1 && c.arguments[0] == "-q";
+    const bool keptGoing = c.arguments.size() == 2 && c.arguments[1] == "-k";
+    EXPECT_EQ(folder.read("news.ans"), converted || keptGoing ? std::optional(news) : std::nullopt);
+    EXPECT_EQ(folder.read("five.ans"), keptGoing ? std::optional(news) : std::nullopt);
+    EXPECT_EQ(folder.read("three.ans"), std::nullopt);
+  }
+}
+
+}  // namespace
+}  // namespace tintwell::e2e
