@@ -109,6 +109,8 @@ bench: setup-test
 	@$(CONFIGURE) -DTINTWELL_BENCH=ON
 	@cmake --build $(BUILD) -j $(JOBS) --target tintwell_bench
 	@$(BUILD)/bench/tintwell_bench
+	@cmake --build $(BUILD) -j $(JOBS) --target tintwell_utf8_bench
+	@$(BUILD)/bench/tintwell_utf8_bench
 
 # A run of the bundled example in a fresh copy, so the tree stays clean.
 run: build

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "convert/block_scan.h"
+#include "convert/board_lines.h"
 #include "convert/line_reader.h"
 #include "convert/line_writer.h"
 #include "convert/open_file_table.h"
@@ -30,9 +31,11 @@ inline char* put(char* to, const char* from, std::size_t size) {
 
 // Copies the lines that lie whole in the read block, plain bytes up to their line
 // end, while the write block has room for them. Stops at the first line that needs
-// more: a refill, a NUL, an ordinary LF, 0x1A, the text limit or a write-out.
-void copyPlainLines(OpenFile& in, OpenFile& out, std::string_view prefix, bool lineFeedEnds) {
-  if (in.endFlag) return;
+// more: a refill, a NUL, an ordinary LF, 0x1A, the text limit or a write-out, or
+// one that `form` (when there is one) would change. Gives the number of lines copied.
+std::size_t copyPlainLines(OpenFile& in, OpenFile& out, std::string_view prefix, bool lineFeedEnds,
+                           const BoardForm* form) {
+  if (in.endFlag) return 0;
   const char* from = in.buffer.get() + in.position;
   const char* const end = in.buffer.get() + in.fill;
   char* to = out.buffer.get() + out.fill;
@@ -40,11 +43,13 @@ void copyPlainLines(OpenFile& in, OpenFile& out, std::string_view prefix, bool l
   // The longest line that is still read (under the text limit) and written (with
   // the prefix, within it).
   const std::size_t longest = std::min(longestText - 1, longestText - prefix.size());
-  for (;;) {
+  std::size_t copied = 0;
+  for (;; ++copied) {
     PlainLineEnd found = findPlainLineEnd(from, end, lineFeedEnds);
     const auto length = static_cast<std::size_t>(found.stop - from);
     const std::size_t written = prefix.size() + length + 2;
     if (!found.next || length > longest || written > room) break;
+    if (form && !form->keepsAsItIs(from, length)) break;
     to = put(to, prefix.data(), prefix.size());
     to = put(to, from, length);
     *to++ = '\r';
@@ -54,11 +59,13 @@ void copyPlainLines(OpenFile& in, OpenFile& out, std::string_view prefix, bool l
   }
   in.position = static_cast<std::size_t>(from - in.buffer.get());
   out.fill = fileBufferSize - room;
+  return copied;
 }
 
 }  // namespace
 
-void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix) {
+void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, BoardLines* board) {
+  const BoardForm* form = board && board->form().changesLines() ? &board->form() : nullptr;
   std::string padded(prefix.size() + 32, '\0');
   padded.replace(0, prefix.size(), prefix);
   const std::string_view paddedPrefix(padded.data(), prefix.size());
@@ -67,12 +74,22 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix) 
     OpenFile& in = reader.file();
     OpenFile& out = writer.file();
     // A prefix too long for any line is left to the writer to refuse; lines whose
-    // rule for a lone LF is still to be decided go through the reader.
+    // rule for a lone LF is still to be decided go through the reader. In a form,
+    // plain lines and the lines it changes take turns until neither goes on.
     const LoneLineFeed rule = reader.loneLineFeed();
-    if (prefix.size() <= longestText && rule != LoneLineFeed::firstLineEnd)
-      copyPlainLines(in, out, paddedPrefix, rule == LoneLineFeed::endsLine);
+    const bool lineFeedEnds = rule == LoneLineFeed::endsLine;
+    for (bool more = prefix.size() <= longestText && rule != LoneLineFeed::firstLineEnd; more;) {
+      const std::size_t heldBefore = out.fill;
+      const std::size_t copied = copyPlainLines(in, out, paddedPrefix, lineFeedEnds, form);
+      if (board) board->tally().countCopied(copied, out.fill - heldBefore);
+      more = form && board->copyChangedLines(in, out, paddedPrefix, lineFeedEnds) > 0;
+    }
     if (reader.atEnd()) return;
-    writer.writeLine(prefix, reader.readLine(spill));
+    const std::string_view line = reader.readLine(spill);
+    if (board)
+      board->write(writer, prefix, line);
+    else
+      writer.writeLine(prefix, line);
   }
 }
 

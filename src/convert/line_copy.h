@@ -5,6 +5,7 @@
 
 namespace tintwell {
 
+class BoardLines;
 class LineReader;
 class LineWriter;
 
@@ -14,6 +15,9 @@ class LineWriter;
 // failure of the reader or the writer. Plain lines are taken from the read block and put into the
 // write block directly; every other line goes through the reader's and the writer's
 // own rules.
-void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix);
+// With `board`, the lines go out in its form and are counted in its tally: those
+// the form leaves as they are still by the plain path, every other through it.
+void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix,
+               BoardLines* board = nullptr);
 
 }  // namespace tintwell
