@@ -115,6 +115,8 @@ bench: setup-test
 	  -DTINTWELL_BENCH_PORTABLE=$(CURDIR)/$(BENCH_PORTABLE_BUILD)/tintwell
 	@cmake --build $(BUILD) -j $(JOBS) --target tintwell_bench
 	@$(BUILD)/bench/tintwell_bench
+	@cmake --build $(BUILD) -j $(JOBS) --target tintwell_utf8_bench
+	@$(BUILD)/bench/tintwell_utf8_bench
 
 # A run of the bundled example in a fresh copy, so the tree stays clean.
 run: build

@@ -115,7 +115,7 @@ void checkCopy(const std::string& content, std::size_t chunk, LoneLineFeed loneL
   reader.open("in.txt");
   writer.open("out.txt");
   try {
-    tintwell::copyLines(reader, writer, prefix, scan);
+    tintwell::copyLines(reader, writer, prefix, nullptr, scan);
     check(!tooLong);
   } catch (const tintwell::RunError& error) {
     check(tooLong && error.code() == ErrorCode::illegalFunctionCall);

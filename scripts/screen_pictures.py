@@ -9,9 +9,10 @@ when missing):
 
     scripts/screen_pictures.py [BINARY] [OUTPUT_DIR]
 
-BINARY defaults to build/tintwell, OUTPUT_DIR to docs/. Two pictures: the closing
-screen of a run over the bundled example, and the alert of a run whose bulletin
-is missing.
+BINARY defaults to build/tintwell, OUTPUT_DIR to docs/. Three pictures: the closing
+screen of a run over the bundled example, the alert of a run whose bulletin is
+missing, and a bulletin written in UTF-8 as the program's --utf8 --wrap output
+shows on a board (that output itself rendered by ansilove).
 """
 
 import os
@@ -149,6 +150,40 @@ def picture(binary, folder, name, output_dir):
     print("wrote", png)
 
 
+# A bulletin as a Linux editor writes it: UTF-8, with accents, typographic quotes
+# and dashes, box lines and a paragraph on one long line.
+UTF8_BULLETIN = """\
+┌──────────────────────────────────────────────────────────┐
+│  Café Müller — the board’s “Bits & Bytes” evening        │
+└──────────────────────────────────────────────────────────┘
+
+  • Friday, 20:00 – doors open at 19:30…
+  • Señor José shows ░▒▓ ANSI art ▓▒░ from the old days
+  • Entry: 5 € — tea and cake included
+
+This paragraph was typed on a single line in the editor, as paragraphs usually are, and the board still shows it whole: it is broken at the last space before the 80th column.
+
+╭─────────╮  ┏━━━━━━━━━┓
+│ rounded │  ┃  heavy  ┃   both drawn with the light lines of code page 437
+╰─────────╯  ┗━━━━━━━━━┛
+"""
+
+
+def bulletin_picture(binary, work, output_dir):
+    """A real --utf8 --wrap output, rendered by ansilove."""
+    folder = os.path.join(work, "utf8")
+    os.makedirs(folder)
+    with open(os.path.join(folder, "tintwell.cfg"), "w") as config:
+        config.write("board.txt board.ans yellow blue\r\n")
+    with open(os.path.join(folder, "board.txt"), "w", encoding="utf-8") as source:
+        source.write(UTF8_BULLETIN.replace("\n", "\r\n"))
+    subprocess.run([binary, "-q", "--utf8", "--wrap"], cwd=folder, check=True)
+    png = os.path.join(output_dir, "utf8_bulletin.png")
+    subprocess.run(["ansilove", "-q", "-c", str(COLUMNS), "-o", png,
+                    os.path.join(folder, "board.ans")], check=True)
+    print("wrote", png)
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     binary = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
@@ -164,6 +199,7 @@ def main():
         shutil.copytree(os.path.join(root, "examples"), missing)
         os.remove(os.path.join(missing, "weather.txt"))
         picture(binary, missing, "missing_bulletin_alert", output_dir)
+        bulletin_picture(binary, work, output_dir)
 
 
 if __name__ == "__main__":

@@ -3,21 +3,28 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
+#include "console/board_terminal.h"
+#include "console/display_mode.h"
 #include "control/program.h"
 #include "control/run.h"
 #include "control/run_ending.h"
 #include "core/shown_bytes.h"
+#include "platform/board_view.h"
 #include "platform/command_line.h"
 #include "platform/posix_file_system.h"
 #include "platform/process_setup.h"
 #include "platform/program_output.h"
 #include "platform/quiet_devices.h"
+#include "platform/record_date.h"
 #include "platform/sdl_tone_output.h"
 #include "platform/signals.h"
 #include "platform/system_clock.h"
@@ -126,18 +133,66 @@ int print(const std::string& text, ProgramOutput& errors) {
   return exitWriteError;
 }
 
+// --view: each file as a board terminal shows it, in colour on a terminal that has
+// them. Exit status 1 when a file could not be read or stdout could not be written.
+int viewFiles(const ViewFiles& view, ProgramOutput& errors) {
+  ProgramOutput out(duplicateDescriptor(STDOUT_FILENO));
+  const TerminalFacts facts = readTerminalEntry().facts;
+  const bool useColour =
+      out.isTerminal() && facts.placesCursor && detectDisplayMode(facts) == DisplayMode::colour;
+  int status = exitComplete;
+  std::vector<Cell> rows;
+  for (const std::string& path : view.files) {
+    BoardTerminal terminal;
+    FileBlocks blocks(path);
+    WriteResult written;
+    while (const auto block = blocks.next()) {
+      const bool more = terminal.feed(*block);
+      rows.clear();
+      terminal.takeFinishedRows(rows);
+      written = out.write(boardRowsText(rows, useColour));
+      if (!more || written.kind != WriteResult::Kind::written) break;
+    }
+    if (!blocks.failure().empty()) {
+      errors.write("tintwell: cannot read '" + shownBytes(path) + "': " + blocks.failure() + "\n");
+      status = exitAlert;
+    }
+    rows.clear();
+    terminal.finish(rows);
+    if (written.kind == WriteResult::Kind::written)
+      written = out.write(boardRowsText(rows, useColour));
+    if (written.kind == WriteResult::Kind::interrupted) return status;
+    if (written.kind == WriteResult::Kind::failed) {
+      errors.write(writeErrorLine(written.error));
+      return exitWriteError;
+    }
+  }
+  return status;
+}
+
 int follow(const CommandLine& commandLine, ProgramOutput& errors) {
   if (std::holds_alternative<ShowHelp>(commandLine)) return print(helpText(), errors);
   if (std::holds_alternative<ShowVersion>(commandLine))
     return print(versionText(TINTWELL_VERSION, TINTWELL_COPYRIGHT), errors);
   if (const auto* error = std::get_if<UsageError>(&commandLine)) return usageError(*error);
-  const auto& settings = std::get<RunSettings>(commandLine);
-  if (settings.directory) {
-    const std::string refusal = enterDirectory(*settings.directory);
+  const auto* view = std::get_if<ViewFiles>(&commandLine);
+  RunSettings settings = view ? RunSettings{} : std::get<RunSettings>(commandLine);
+  const std::optional<std::string>& directory = view ? view->directory : settings.directory;
+  if (directory) {
+    const std::string refusal = enterDirectory(*directory);
     if (!refusal.empty()) {
       std::fprintf(stderr, "tintwell: %s\n", refusal.c_str());
       return exitUsage;
     }
+  }
+  if (view) return viewFiles(*view, errors);
+  if (settings.sauce) {
+    const RecordDate date = recordDate(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr));
+    if (!date.problem.empty()) {
+      std::fprintf(stderr, "tintwell: %s\n", date.problem.c_str());
+      return exitUsage;
+    }
+    settings.sauceDate = date.date;
   }
   tellEnding(runOnThisMachine(settings), errors);
 }

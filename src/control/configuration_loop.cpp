@@ -8,6 +8,7 @@
 
 #include "config/colours.h"
 #include "config/configuration.h"
+#include "control/conversion_warnings.h"
 #include "control/run.h"
 #include "convert/converter.h"
 #include "convert/entry_check.h"
@@ -80,7 +81,11 @@ RunEnding convertEntry(Run& run, BulletinEntry entry, int lineNumber) {
     return {};
   }
   showProgress(run.console, entry.outputPath);
-  writeBulletin(entry, run.files, bulletinLineFeed(run));
+  const BoardForm form = boardFormOf(run.settings);
+  const bool inBoardForm = form.changesLines() || form.sauce;
+  const BoardTally tally =
+      writeBulletin(entry, run.files, bulletinLineFeed(run), inBoardForm ? &form : nullptr);
+  run.warnings += conversionWarnings(entry.sourcePath, tally);
   eraseProgress(run.console);
   return {};
 }

@@ -26,7 +26,7 @@ int Run::exitStatus() const {
 }
 
 std::string Run::stderrText() const {
-  std::string text;
+  std::string text = warnings;
   for (const RunEnding& failure : entryFailures) text += stderrLine(failure);
   return text + stderrLine(ending);
 }

@@ -33,10 +33,13 @@ class Run {
   RunEnding ending;  // set once, at the end: what the exit status and the stderr line tell
   // The entries a run went past after they failed (--keep-going, --check), in order.
   std::vector<RunEnding> entryFailures;
+  // Lines for stderr about converted bulletins, written before the ending's line.
+  std::string warnings;
 
   // A signal's status; otherwise that of the first failure, an entry's or the end's.
   int exitStatus() const;
-  // One line for each entry failure, then the line for how the run ended.
+  // The warnings, one line for each entry failure, then the line for how the run
+  // ended.
   std::string stderrText() const;
 
   bool colourMode() const { return displayMode == DisplayMode::colour; }

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "config/colours.h"
+#include "convert/board_lines.h"
 #include "convert/line_copy.h"
 #include "convert/line_reader.h"
 #include "convert/line_writer.h"
 #include "convert/open_file_table.h"
 #include "convert/probe.h"
+#include "convert/sauce_record.h"
 
 namespace tintwell {
 namespace {
@@ -26,6 +28,20 @@ std::string linePrefix(const BulletinEntry& entry) {
   return combined;
 }
 
+// The header, the lines in the board form and its record: what was written.
+BoardTally copyInBoardForm(LineReader& reader, LineWriter& writer, std::string_view prefix,
+                           const BulletinEntry& entry, const BoardForm& form) {
+  BoardLines board(form);
+  board.writeAsItIs(writer, prefix, clearDisplay);
+  copyLines(reader, writer, prefix, &board);
+  const BoardTally& tally = board.tally();
+  if (form.sauce) {
+    const std::string title = sauceTitle(entry.sourcePath, form);
+    writer.writeBytes(sauceTrailer({title, form.sauceDate, tally.bytes, tally.lines}));
+  }
+  return tally;
+}
+
 }  // namespace
 
 EntryCheck checkBulletin(BulletinEntry& entry, OpenFileTable& files) {
@@ -36,7 +52,8 @@ EntryCheck checkBulletin(BulletinEntry& entry, OpenFileTable& files) {
   return EntryCheck::ready;
 }
 
-void writeBulletin(const BulletinEntry& entry, OpenFileTable& files, LoneLineFeed loneLineFeed) {
+BoardTally writeBulletin(const BulletinEntry& entry, OpenFileTable& files,
+                         LoneLineFeed loneLineFeed, const BoardForm* form) {
   // The source is opened first, so an output naming the same file is refused
   // before it is cut.
   LineReader reader(files, loneLineFeed);
@@ -46,10 +63,16 @@ void writeBulletin(const BulletinEntry& entry, OpenFileTable& files, LoneLineFee
 
   // A failure to build the prefix is the entry's, not a file's.
   const std::string prefix = linePrefix(entry);
-  writer.writeLine(prefix, clearDisplay);
-  copyLines(reader, writer, prefix);
+  BoardTally tally;
+  if (form) {
+    tally = copyInBoardForm(reader, writer, prefix, entry, *form);
+  } else {
+    writer.writeLine(prefix, clearDisplay);
+    copyLines(reader, writer, prefix);
+  }
   writer.close();
   reader.close();
+  return tally;
 }
 
 }  // namespace tintwell

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "config/configuration.h"
+#include "convert/board_lines.h"
 #include "convert/line_reader.h"
 
 namespace tintwell {
@@ -21,7 +22,11 @@ enum class EntryCheck { ready, colourRejected, backgroundRejected, sourceMissing
 // header line that clears the screen, then every source line, each behind the
 // entry's colour sequence. Bulletin lines end as `loneLineFeed` says. A failure of
 // the files raises, naming the file it happened on; one of the colours names none.
-void writeBulletin(const BulletinEntry& entry, OpenFileTable& files,
-                   LoneLineFeed loneLineFeed = LoneLineFeed::ordinary);
+// With a board form, the lines are written in that form, and the output ends with
+// the SAUCE record when the form asks for one; the tally of what was written comes
+// back (an empty one without a form).
+BoardTally writeBulletin(const BulletinEntry& entry, OpenFileTable& files,
+                         LoneLineFeed loneLineFeed = LoneLineFeed::ordinary,
+                         const BoardForm* form = nullptr);
 
 }  // namespace tintwell

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "convert/block_scan.h"
+#include "convert/board_lines.h"
 #include "convert/line_reader.h"
 #include "convert/line_writer.h"
 #include "convert/open_file_table.h"
@@ -45,6 +46,7 @@ constexpr std::size_t longestMovedPiece = 256;
 struct Copied {
   const char* from;
   char* to;
+  std::size_t lines;  // copied
 };
 
 // The stop bytes of the 64 bytes from `base`; those at or past `end` (which the
@@ -64,16 +66,18 @@ template <class Mask, bool lineFeedEnds>
 // is dropped where it stands; without the LF rule an LF is kept, and a CR right
 // after one is data. Stops at the first line that needs
 // more: one that crosses the block's end, holds a 0x1A, or is past the text limit
-// (`longest` kept bytes), or a write block too full for it.
+// (`longest` kept bytes), one that `form` (when there is one) would change, or a
+// write block too full for it.
 template <class Mask, bool lineFeedEnds>
 [[gnu::always_inline]] inline Copied copyWalking(const char* from, const char* const end, char* to,
                                                  char* const toEnd, std::string_view prefix,
-                                                 std::size_t longest) {
+                                                 std::size_t longest, const BoardForm* form) {
   const char* base = from;
+  std::size_t lines = 0;
   std::uint64_t stops = stopsAt<Mask, lineFeedEnds>(base, end);
   for (;;) {
     char* const lineTo = to;
-    if (static_cast<std::size_t>(toEnd - to) < prefix.size() + 2) return {from, lineTo};
+    if (static_cast<std::size_t>(toEnd - to) < prefix.size() + 2) return {from, lineTo, lines};
     to = put(to, prefix.data(), prefix.size());
     char* const textTo = to;
     const char* piece = from;  // the start of the kept bytes not yet copied
@@ -86,13 +90,13 @@ template <class Mask, bool lineFeedEnds>
       }
       stop = base + std::countr_zero(stops);
       stops &= stops - 1;
-      if (stop >= end) return {from, lineTo};
+      if (stop >= end) return {from, lineTo, lines};
       const char byte = *stop;
       if (byte == '\r') {
         if constexpr (!lineFeedEnds) {
           if (stop != from && stop[-1] == '\n') continue;
         }
-        if (end - stop < 2) return {from, lineTo};
+        if (end - stop < 2) return {from, lineTo, lines};
         next = stop + 1;
         if (*next == '\n') {
           ++next;
@@ -115,38 +119,42 @@ template <class Mask, bool lineFeedEnds>
       if constexpr (!Mask::marksOnlyStopBytes) {
         if (byte != '\0' && byte != 0x1A) continue;
       }
-      if (byte != '\0') return {from, lineTo};  // 0x1A, the end of the data
+      if (byte != '\0') return {from, lineTo, lines};  // 0x1A, the end of the data
       const auto count = static_cast<std::size_t>(stop - piece);
       if (static_cast<std::size_t>(to - textTo) + count > longest ||
           static_cast<std::size_t>(toEnd - to) < count + 2)
-        return {from, lineTo};
+        return {from, lineTo, lines};
       to = put(to, piece, count);
       piece = stop + 1;
     }
     const auto count = static_cast<std::size_t>(stop - piece);
     if (static_cast<std::size_t>(to - textTo) + count > longest ||
         static_cast<std::size_t>(toEnd - to) < count + 2)
-      return {from, lineTo};
+      return {from, lineTo, lines};
     to = put(to, piece, count);
+    if (form && !form->keepsAsItIs(textTo, static_cast<std::size_t>(to - textTo)))
+      return {from, lineTo, lines};
     *to++ = '\r';
     *to++ = '\n';
     from = next;
+    ++lines;
   }
 }
 
-using CopyWalk = Copied (*)(const char*, const char*, char*, char*, std::string_view, std::size_t);
+using CopyWalk = Copied (*)(const char*, const char*, char*, char*, std::string_view, std::size_t,
+                            const BoardForm*);
 
 template <bool lineFeedEnds>
 Copied copyWalkingPortably(const char* from, const char* end, char* to, char* toEnd,
-                           std::string_view prefix, std::size_t longest) {
-  return copyWalking<PortableMask, lineFeedEnds>(from, end, to, toEnd, prefix, longest);
+                           std::string_view prefix, std::size_t longest, const BoardForm* form) {
+  return copyWalking<PortableMask, lineFeedEnds>(from, end, to, toEnd, prefix, longest, form);
 }
 
 #if defined(TINTWELL_SCAN_SSE2)
 template <bool lineFeedEnds>
 Copied copyWalkingSse2(const char* from, const char* end, char* to, char* toEnd,
-                       std::string_view prefix, std::size_t longest) {
-  return copyWalking<Sse2Mask, lineFeedEnds>(from, end, to, toEnd, prefix, longest);
+                       std::string_view prefix, std::size_t longest, const BoardForm* form) {
+  return copyWalking<Sse2Mask, lineFeedEnds>(from, end, to, toEnd, prefix, longest, form);
 }
 #endif
 
@@ -154,8 +162,8 @@ Copied copyWalkingSse2(const char* from, const char* end, char* to, char* toEnd,
 template <bool lineFeedEnds>
 __attribute__((target("avx2"))) Copied copyWalkingAvx2(const char* from, const char* end, char* to,
                                                        char* toEnd, std::string_view prefix,
-                                                       std::size_t longest) {
-  return copyWalking<Avx2Mask, lineFeedEnds>(from, end, to, toEnd, prefix, longest);
+                                                       std::size_t longest, const BoardForm* form) {
+  return copyWalking<Avx2Mask, lineFeedEnds>(from, end, to, toEnd, prefix, longest, form);
 }
 #endif
 
@@ -180,22 +188,27 @@ CopyWalk chooseWalk(BlockScan scan, bool lineFeedEnds) {
 }
 
 // Copies the lines that lie whole in the read block, while the write block has room
-// for them; leaves the first line that needs more to the reader and the writer.
-void copyPlainLines(OpenFile& in, OpenFile& out, std::string_view prefix, CopyWalk walk) {
-  if (in.endFlag) return;
+// for them and `form` (when there is one) leaves them as they are; leaves the first
+// line that needs more to the reader and the writer. Gives the lines copied.
+std::size_t copyPlainLines(OpenFile& in, OpenFile& out, std::string_view prefix, CopyWalk walk,
+                           const BoardForm* form) {
+  if (in.endFlag) return 0;
   // The longest line that is still read (under the text limit) and written (with
   // the prefix, within it).
   const std::size_t longest = std::min(longestText - 1, longestText - prefix.size());
   char* const block = out.buffer.get();
   Copied copied = walk(in.buffer.get() + in.position, in.buffer.get() + in.fill, block + out.fill,
-                       block + fileBufferSize, prefix, longest);
+                       block + fileBufferSize, prefix, longest, form);
   in.position = static_cast<std::size_t>(copied.from - in.buffer.get());
   out.fill = static_cast<std::size_t>(copied.to - block);
+  return copied.lines;
 }
 
 }  // namespace
 
-void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, BlockScan scan) {
+void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, BoardLines* board,
+               BlockScan scan) {
+  const BoardForm* form = board && board->form().changesLines() ? &board->form() : nullptr;
   std::string padded(prefix.size() + widestMove, '\0');
   padded.replace(0, prefix.size(), prefix);
   const std::string_view paddedPrefix(padded.data(), prefix.size());
@@ -204,12 +217,23 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
     OpenFile& in = reader.file();
     OpenFile& out = writer.file();
     // A prefix too long for any line is left to the writer to refuse; lines whose
-    // rule for a lone LF is still to be decided go through the reader.
+    // rule for a lone LF is still to be decided go through the reader. In a form,
+    // plain lines and the lines it changes take turns until neither goes on.
     const LoneLineFeed rule = reader.loneLineFeed();
-    if (prefix.size() <= longestText && rule != LoneLineFeed::firstLineEnd)
-      copyPlainLines(in, out, paddedPrefix, chooseWalk(scan, rule == LoneLineFeed::endsLine));
+    const bool lineFeedEnds = rule == LoneLineFeed::endsLine;
+    const CopyWalk walk = chooseWalk(scan, lineFeedEnds);
+    for (bool more = prefix.size() <= longestText && rule != LoneLineFeed::firstLineEnd; more;) {
+      const std::size_t heldBefore = out.fill;
+      const std::size_t copied = copyPlainLines(in, out, paddedPrefix, walk, form);
+      if (board) board->tally().countCopied(copied, out.fill - heldBefore);
+      more = form && board->copyChangedLines(in, out, paddedPrefix, lineFeedEnds) > 0;
+    }
     if (reader.atEnd()) return;
-    writer.writeLine(prefix, reader.readLine(spill));
+    const std::string_view line = reader.readLine(spill);
+    if (board)
+      board->write(writer, prefix, line);
+    else
+      writer.writeLine(prefix, line);
   }
 }
 

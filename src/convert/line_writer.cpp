@@ -80,6 +80,19 @@ void LineWriter::writePieces(std::string_view first, std::string_view second) {
   }
 }
 
+void LineWriter::writeBytes(std::string_view bytes) {
+  while (!bytes.empty()) {
+    OpenFile& open = file();
+    const std::size_t count = std::min(fileBufferSize - open.fill, bytes.size());
+    std::memcpy(open.buffer.get() + open.fill, bytes.data(), count);
+    open.fill += count;
+    bytes.remove_prefix(count);
+    if (open.fill < fileBufferSize) return;
+    open.fill = 0;
+    handOver(open.buffer.get(), fileBufferSize);
+  }
+}
+
 void LineWriter::close() {
   int fileNumber = fileNumber_;
   fileNumber_ = 0;

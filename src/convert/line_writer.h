@@ -24,6 +24,8 @@ class LineWriter {
   void writeLine(std::string_view text);
   // The prefix and the text as one line of text (their joint length is checked).
   void writeLine(std::string_view prefix, std::string_view text);
+  // Bytes that are no line, such as a record after the last line: no CR LF follows.
+  void writeBytes(std::string_view bytes);
   void close();
 
   // The entry of the open file (code 52 when it is not open), for a copy loop that

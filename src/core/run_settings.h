@@ -6,6 +6,13 @@
 
 namespace tintwell {
 
+// The widths a line can be wrapped to, and the one taken when none is given: one
+// column short of a board's 80, since a board terminal moves to the next line as
+// soon as its last column is written.
+inline constexpr int narrowestWrap = 20;
+inline constexpr int widestWrap = 255;
+inline constexpr int defaultWrap = 79;
+
 // What the command line asks of a run. The defaults are a run with no options.
 struct RunSettings {
   std::string configurationFile = "tintwell.cfg";
@@ -24,6 +31,15 @@ struct RunSettings {
   bool keepGoing = false;
   // Every entry is checked, nothing is written or drawn; implies quiet.
   bool check = false;
+
+  // For a board that shows code page 437 at 80 columns:
+  // bulletins are UTF-8, written in code page 437;
+  bool utf8 = false;
+  // lines wider than this many columns are broken into several (0: none is);
+  int wrapColumns = 0;
+  // each output ends with a SAUCE record dated `sauceDate` (CCYYMMDD).
+  bool sauce = false;
+  std::string sauceDate;
 
   bool operator==(const RunSettings&) const = default;
 };

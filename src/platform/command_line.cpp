@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include "core/shown_bytes.h"
@@ -16,10 +19,12 @@ namespace {
 // The values getopt_long gives for the options that have no short form.
 constexpr int lfOption = 256;
 constexpr int checkOption = 257;
+constexpr int sauceOption = 258;
+constexpr int viewOption = 259;
 
-constexpr const char* shortOptions = ":c:C:nqmkhV";
+constexpr const char* shortOptions = ":c:C:nqmkhVuw::";
 
-constexpr std::array<option, 11> longOptions = {{
+constexpr std::array<option, 15> longOptions = {{
     {"config", required_argument, nullptr, 'c'},
     {"directory", required_argument, nullptr, 'C'},
     {"no-wait", no_argument, nullptr, 'n'},
@@ -28,6 +33,10 @@ constexpr std::array<option, 11> longOptions = {{
     {"lf", no_argument, nullptr, lfOption},
     {"keep-going", no_argument, nullptr, 'k'},
     {"check", no_argument, nullptr, checkOption},
+    {"utf8", no_argument, nullptr, 'u'},
+    {"wrap", optional_argument, nullptr, 'w'},
+    {"sauce", no_argument, nullptr, sauceOption},
+    {"view", no_argument, nullptr, viewOption},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -60,7 +69,29 @@ UsageError refused(const char* lastArgument) {
   return {"unknown option " + quoted(std::string("-") + static_cast<char>(optopt))};
 }
 
-void apply(int value, RunSettings& settings) {
+// The COLS of --wrap=COLS: 20 to 255, 79 when none is given; 0 when it is none of
+// them.
+int wrapWidth(const char* given) {
+  if (given == nullptr) return defaultWrap;
+  const std::string text = given;
+  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+    return 0;
+  const int width = std::stoi(text);
+  return width >= narrowestWrap && width <= widestWrap ? width : 0;
+}
+
+// A stray argument right after a bare --wrap is most likely its width.
+std::string strayArgument(int argc, char* const argv[], int at) {
+  std::string message = "unexpected argument " + quoted(argv[at]);
+  const std::string before = at > 1 && at <= argc ? argv[at - 1] : "";
+  if ((before == "-w" || before == "--wrap") && wrapWidth(argv[at]) != 0)
+    message += " (a width goes right after the option: -w" + std::string(argv[at]) +
+               " or --wrap=" + argv[at] + ")";
+  return message;
+}
+
+// Applies an option to the settings; a refusal when its argument is not one it takes.
+std::optional<UsageError> apply(int value, const char* lastArgument, RunSettings& settings) {
   switch (value) {
     case 'c':
       settings.configurationFile = optarg;
@@ -87,7 +118,21 @@ void apply(int value, RunSettings& settings) {
     case checkOption:
       settings.check = settings.quiet = settings.noWait = true;
       break;
+    case 'u':
+      settings.utf8 = true;
+      break;
+    case 'w':
+      settings.wrapColumns = wrapWidth(optarg);
+      if (settings.wrapColumns == 0)
+        return UsageError{"option " + quoted(writtenName(lastArgument, value)) +
+                          " takes a width from " + std::to_string(narrowestWrap) + " to " +
+                          std::to_string(widestWrap) + ", not " + quoted(optarg)};
+      break;
+    case sauceOption:
+      settings.sauce = true;
+      break;
   }
+  return std::nullopt;
 }
 
 // The column where --help's option meanings start, and the exit statuses' meanings.
@@ -142,6 +187,7 @@ std::string versionText(std::string_view version, std::string_view copyright) {
 
 CommandLine parseCommandLine(int argc, char* const argv[]) {
   RunSettings settings;
+  bool view = false;
   optind = 0;  // a fresh start, also after an earlier parse
   opterr = 0;  // the messages are the program's own
   int value;
@@ -152,9 +198,18 @@ CommandLine parseCommandLine(int argc, char* const argv[]) {
       return UsageError{"option " + quoted(writtenName(argv[optind - 1], optopt)) +
                         " needs an argument"};
     if (value == '?') return refused(argv[optind - 1]);
-    apply(value, settings);
+    if (value == viewOption) {
+      view = true;
+      continue;
+    }
+    if (std::optional<UsageError> refusal = apply(value, argv[optind - 1], settings))
+      return *refusal;
   }
-  if (optind < argc) return UsageError{"unexpected argument " + quoted(argv[optind])};
+  if (view) {
+    if (optind == argc) return UsageError{"option '--view' needs a FILE"};
+    return ViewFiles{std::vector<std::string>(argv + optind, argv + argc), settings.directory};
+  }
+  if (optind < argc) return UsageError{strayArgument(argc, argv, optind)};
   return settings;
 }
 

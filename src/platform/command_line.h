@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "core/run_settings.h"
 
@@ -36,6 +37,14 @@ inline constexpr std::array helpOptions = {
     HelpRow{"    --check",
             "check every entry and write nothing: one line on\n"
             "stderr per problem (implies --quiet)"},
+    HelpRow{"-u, --utf8", "bulletins are UTF-8: write them in code page 437"},
+    HelpRow{"-w, --wrap[=COLS]",
+            "break lines wider than COLS columns (20 to 255,\n"
+            "default 79)"},
+    HelpRow{"    --sauce", "end each output with a SAUCE record"},
+    HelpRow{"    --view FILE...",
+            "show board files as an 80-column board terminal\n"
+            "shows them, and exit"},
     HelpRow{"-h, --help", "show this text and exit"},
     HelpRow{"-V, --version", "show the version and exit"},
 };
@@ -61,12 +70,17 @@ std::string versionText(std::string_view version, std::string_view copyright);
 
 struct ShowHelp {};
 struct ShowVersion {};
+// --view: the board files to show, after changing to `directory` (when given).
+struct ViewFiles {
+  std::vector<std::string> files;
+  std::optional<std::string> directory;
+};
 // A command line the program cannot follow: what was wrong, in one line.
 struct UsageError {
   std::string message;
 };
 
-using CommandLine = std::variant<RunSettings, ShowHelp, ShowVersion, UsageError>;
+using CommandLine = std::variant<RunSettings, ShowHelp, ShowVersion, ViewFiles, UsageError>;
 
 // Reads the arguments after the program name. Can be called any number of times.
 CommandLine parseCommandLine(int argc, char* const argv[]);

@@ -50,7 +50,7 @@ CopyResult copyFile(const std::string& source, const std::string& prefix, LoneLi
   CopyResult result;
   try {
     if (!lineByLine) {
-      copyLines(reader, writer, prefix, scan);
+      copyLines(reader, writer, prefix, nullptr, scan);
     } else {
       while (!reader.atEnd()) writer.writeLine(prefix, reader.readLine());
     }

@@ -26,6 +26,6 @@ lacks() { [[ "$1" != *"$2"* ]] || { echo "  '$1' holds '$2'" >&2; return 1; }; }
 # The options that PROGRAM --help lists, one a line: they stand in the first 24
 # columns of its option list, which ends at "Exit status:".
 help_options() {
-  "$1" --help | sed '/^Exit status:/q' | cut -c1-24 | grep -oE -- '(^| )--?[A-Za-z][-A-Za-z]*' |
+  "$1" --help | sed '/^Exit status:/q' | cut -c1-24 | grep -oE -- '(^| )--?[A-Za-z][-A-Za-z0-9]*' |
     tr -d ' '
 }

@@ -27,11 +27,19 @@ std::string describe(const CommandLine& line) {
   if (std::holds_alternative<ShowHelp>(line)) return "help";
   if (std::holds_alternative<ShowVersion>(line)) return "version";
   if (const auto* error = std::get_if<UsageError>(&line)) return "usage error: " + error->message;
+  if (const auto* view = std::get_if<ViewFiles>(&line)) {
+    std::string files;
+    for (const std::string& file : view->files) files += " '" + file + "'";
+    return "view:" + files + " directory '" + view->directory.value_or("(none)") + "'";
+  }
   const auto& settings = std::get<RunSettings>(line);
   return "run: config '" + settings.configurationFile + "' directory '" +
          settings.directory.value_or("(none)") + "' noWait " + std::to_string(settings.noWait) +
          " quiet " + std::to_string(settings.quiet) + " mute " + std::to_string(settings.mute) +
-         " lf " + std::to_string(settings.lfEndsLine);
+         " lf " + std::to_string(settings.lfEndsLine) + " keepGoing " +
+         std::to_string(settings.keepGoing) + " check " + std::to_string(settings.check) +
+         " utf8 " + std::to_string(settings.utf8) + " wrap " + std::to_string(settings.wrapColumns) +
+         " sauce " + std::to_string(settings.sauce);
 }
 
 TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
@@ -65,6 +73,32 @@ TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
          s.noWait = s.mute = s.lfEndsLine = true;
          s.configurationFile = "x.cfg";
        })},
+      {{"-u"}, with([](RunSettings& s) { s.utf8 = true; })},
+      {{"--utf8"}, with([](RunSettings& s) { s.utf8 = true; })},
+      {{"-w"}, with([](RunSettings& s) { s.wrapColumns = 79; })},
+      {{"--wrap"}, with([](RunSettings& s) { s.wrapColumns = 79; })},
+      {{"-w72"}, with([](RunSettings& s) { s.wrapColumns = 72; })},
+      {{"--wrap=20"}, with([](RunSettings& s) { s.wrapColumns = 20; })},
+      {{"--wrap=255"}, with([](RunSettings& s) { s.wrapColumns = 255; })},
+      {{"-uw40", "--sauce"}, with([](RunSettings& s) {
+         s.utf8 = s.sauce = true;
+         s.wrapColumns = 40;
+       })},
+      {{"--sauce"}, with([](RunSettings& s) { s.sauce = true; })},
+      {{"--view", "a.ans"}, ViewFiles{{"a.ans"}, std::nullopt}},
+      {{"--view", "a.ans", "-n", "b.ans"}, ViewFiles{{"a.ans", "b.ans"}, std::nullopt}},
+      {{"a.ans", "--view", "-C", "board"}, ViewFiles{{"a.ans"}, "board"}},
+      {{"--view", "--", "-odd.ans"}, ViewFiles{{"-odd.ans"}, std::nullopt}},
+      {{"--view"}, UsageError{"option '--view' needs a FILE"}},
+      {{"--view=a.ans"}, UsageError{"option '--view' takes no argument"}},
+      {{"-w19"}, UsageError{"option '-w' takes a width from 20 to 255, not '19'"}},
+      {{"--wrap=256"}, UsageError{"option '--wrap' takes a width from 20 to 255, not '256'"}},
+      {{"--wrap="}, UsageError{"option '--wrap' takes a width from 20 to 255, not ''"}},
+      {{"--wrap=+80"}, UsageError{"option '--wrap' takes a width from 20 to 255, not '+80'"}},
+      {{"-w", "72"},
+       UsageError{"unexpected argument '72' (a width goes right after the option: -w72 or "
+                  "--wrap=72)"}},
+      {{"--utf8=yes"}, UsageError{"option '--utf8' takes no argument"}},
       // A unique beginning of a long option is that option.
       {{"--no-w"}, with([](RunSettings& s) { s.noWait = true; })},
       {{"-c", "a.cfg", "-c", "b.cfg"}, with([](RunSettings& s) { s.configurationFile = "b.cfg"; })},
@@ -110,16 +144,18 @@ TEST(CommandLineTest, ParsesAgainAfterAnErrorInsideAGroup) {
 }
 
 // Every option that --help lists is one the parser takes, with an argument where
-// the help shows one.
+// the help shows one (none where it shows an optional "[=...]").
 TEST(HelpTextTest, ListsOnlyOptionsTheParserTakes) {
   for (const HelpRow& row : helpOptions) {
     const std::string name(row.name);
-    const bool takesArgument = name.find('=') != std::string::npos;
+    const bool takesArgument =
+        name.find('=') != std::string::npos && name.find("[=") == std::string::npos;
+    const bool takesFiles = name.find(" FILE...") != std::string::npos;
     std::size_t start = name.find('-');
     while (start != std::string::npos) {
-      const std::size_t end = name.find_first_of(", =", start);
+      const std::size_t end = name.find_first_of(", =[", start);
       std::vector<std::string> arguments = {name.substr(start, end - start)};
-      if (takesArgument) arguments.push_back("x");
+      if (takesArgument || takesFiles) arguments.push_back("x");
       EXPECT_FALSE(std::holds_alternative<UsageError>(parse(arguments)))
           << arguments[0] << ": " << describe(parse(arguments));
       start = name.find('-', name.find_first_of(", ", start));

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "convert/board_lines.h"
+#include "core/run_settings.h"
+
+namespace tintwell {
+
+// The board form the run's settings ask for.
+BoardForm boardFormOf(const RunSettings& settings);
+
+// The warning lines about a bulletin converted from UTF-8, each ending in "\n":
+// one for characters written as '?', one for bytes copied as not UTF-8; nothing
+// when there were none. `source` is the bulletin as the configuration names it.
+std::string conversionWarnings(std::string_view source, const BoardTally& tally);
+
+}  // namespace tintwell

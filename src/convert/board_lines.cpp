@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+#include "convert/board_lines.h"
+
+#include "convert/block_scan.h"
+#include "convert/line_writer.h"
+#include "convert/open_file_table.h"
+#include "convert/sauce_record.h"
+
+namespace tintwell {
+namespace {
+
+constexpr std::uint64_t lineEndSize = 2;
+
+void noteFirst(std::uint64_t found, std::uint64_t& count, std::uint64_t& firstLine,
+               std::uint64_t line) {
+  if (found == 0) return;
+  if (count == 0) firstLine = line;
+  count += found;
+}
+
+}  // namespace
+
+void BoardLines::formLine(std::string_view line, bool padded) {
+  const std::uint64_t lineNumber = tally_.sourceLines + 1;
+  std::string_view text = line;
+  lost_ = {};
+  if (form_.utf8) {
+    if (lineNumber == 1 && text.starts_with(utf8ByteOrderMark))
+      text.remove_prefix(utf8ByteOrderMark.size());
+    // The buffer only grows, so a line costs no clearing of it.
+    const std::size_t room = cp437Capacity(text.size()) + cp437PaddingWritten;
+    if (converted_.size() < room) converted_.resize(2 * room);
+    lost_ = padded ? convertPaddedToCp437(text, converted_.data())
+                   : convertToCp437(text, converted_.data());
+    text = std::string_view(converted_).substr(0, lost_.written);
+  }
+  if (form_.wrapColumns == 0) {
+    single_ = text;
+    return;
+  }
+  single_ = {};
+  wrapped_.wrap(text, form_.wrapColumns);
+}
+
+std::size_t BoardLines::pieceCount() const {
+  return form_.wrapColumns == 0 ? 1 : wrapped_.pieceCount();
+}
+
+std::string_view BoardLines::piece(std::size_t index) const {
+  return form_.wrapColumns == 0 ? single_ : wrapped_.piece(index);
+}
+
+void BoardLines::commitLine() {
+  const std::uint64_t lineNumber = ++tally_.sourceLines;
+  noteFirst(lost_.unmapped, tally_.unmapped, tally_.firstUnmappedLine, lineNumber);
+  noteFirst(lost_.malformed, tally_.malformed, tally_.firstMalformedLine, lineNumber);
+}
+
+void BoardLines::put(LineWriter& writer, std::string_view prefix, std::string_view text) {
+  writer.writeLine(prefix, text);
+  ++tally_.lines;
+  tally_.bytes += prefix.size() + text.size() + lineEndSize;
+}
+
+void BoardLines::writeAsItIs(LineWriter& writer, std::string_view prefix, std::string_view line) {
+  put(writer, prefix, line);
+}
+
+void BoardLines::write(LineWriter& writer, std::string_view prefix, std::string_view line) {
+  formLine(line, false);
+  commitLine();
+  for (std::size_t i = 0; i < pieceCount(); ++i) put(writer, prefix, piece(i));
+}
+
+std::size_t BoardLines::copyChangedLines(OpenFile& in, OpenFile& out, std::string_view prefix,
+                                         bool lineFeedEnds) {
+  if (in.endFlag) return 0;
+  const char* from = in.buffer.get() + in.position;
+  const char* const end = in.buffer.get() + in.fill;
+  char* to = out.buffer.get() + out.fill;
+  char* const toEnd = out.buffer.get() + fileBufferSize;
+  std::size_t copied = 0;
+  for (;; ++copied) {
+    const PlainLineEnd found = findPlainLineEnd(from, end, lineFeedEnds);
+    const auto length = static_cast<std::size_t>(found.stop - from);
+    // What the reader's own rules take (or refuse).
+    if (!found.next || length >= longestText) break;
+    if (form_.wrapColumns == 0) {
+      // One piece: converted straight into the write block, behind the prefix. A
+      // line that turns out too long for the writer is left to it to refuse.
+      const std::size_t most = prefix.size() + cp437Capacity(length) + cp437PaddingWritten;
+      if (most + lineEndSize > static_cast<std::size_t>(toEnd - to)) break;
+      // The prefix has room after it (the copy loop pads it): a short one is moved
+      // with one fixed move.
+      if (prefix.size() <= cp437PaddingWritten)
+        std::memcpy(to, prefix.data(), cp437PaddingWritten);
+      else
+        std::memcpy(to, prefix.data(), prefix.size());
+      lost_ = convertPaddedToCp437({from, length}, to + prefix.size());
+      if (prefix.size() + lost_.written > longestText) break;
+      char* const lineEnd = to + prefix.size() + lost_.written;
+      lineEnd[0] = '\r';
+      lineEnd[1] = '\n';
+      commitLine();
+      ++tally_.lines;
+      tally_.bytes += static_cast<std::size_t>(lineEnd + lineEndSize - to);
+      to = lineEnd + lineEndSize;
+      from = found.next;
+      // An ASCII line came out as it went in; the lines after it are the plain
+      // path's again.
+      if (lost_.ascii) {
+        ++copied;
+        break;
+      }
+      continue;
+    }
+    // The plain path takes a line the form leaves as it is.
+    if (form_.keepsAsItIs(from, length)) break;
+    // A line in the block has the block's slack after it.
+    formLine({from, length}, true);
+    std::size_t needed = 0;
+    bool fits = true;
+    for (std::size_t i = 0; i < pieceCount(); ++i) {
+      fits = fits && prefix.size() + piece(i).size() <= longestText;  // else the writer refuses it
+      needed += prefix.size() + piece(i).size() + lineEndSize;
+    }
+    if (!fits || needed > static_cast<std::size_t>(toEnd - to)) break;
+    for (std::size_t i = 0; i < pieceCount(); ++i) {
+      const std::string_view text = piece(i);
+      std::memcpy(to, prefix.data(), prefix.size());
+      std::memcpy(to + prefix.size(), text.data(), text.size());
+      to += prefix.size() + text.size();
+      *to++ = '\r';
+      *to++ = '\n';
+    }
+    commitLine();
+    tally_.lines += pieceCount();
+    tally_.bytes += needed;
+    from = found.next;
+  }
+  in.position = static_cast<std::size_t>(from - in.buffer.get());
+  out.fill = static_cast<std::size_t>(to - out.buffer.get());
+  return copied;
+}
+
+std::string sauceTitle(std::string_view sourcePath, const BoardForm& form) {
+  const std::string_view name = fileNameOf(sourcePath);
+  if (!form.utf8) return std::string(name);
+  std::string title;
+  appendCp437(name, title);
+  return title;
+}
+
+}  // namespace tintwell

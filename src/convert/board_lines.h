@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "convert/line_wrap.h"
+#include "convert/utf8_to_cp437.h"
+
+namespace tintwell {
+
+class LineWriter;
+struct OpenFile;
+
+// What an output is made into for a board; all off: the source's bytes as they are.
+struct BoardForm {
+  bool utf8 = false;      // the source is UTF-8, the output code page 437
+  int wrapColumns = 0;    // lines wider than this are broken (0: none is)
+  bool sauce = false;     // a SAUCE record ends the output
+  std::string sauceDate;  // its date, CCYYMMDD
+
+  // Whether the lines themselves are changed.
+  bool changesLines() const { return utf8 || wrapColumns != 0; }
+  // Whether a plain line comes out of the form as it went in: ASCII for UTF-8, and
+  // for a wrap no wider than the width with no TAB to turn into spaces.
+  bool keepsAsItIs(const char* line, std::size_t length) const {
+    if (utf8 && hasNonAscii({line, length})) return false;
+    if (wrapColumns == 0) return true;
+    return length <= static_cast<std::size_t>(wrapColumns) &&
+           std::memchr(line, '\t', length) == nullptr;
+  }
+};
+
+// What a board program reads back about an output, and what of the source could not
+// be written faithfully.
+struct BoardTally {
+  std::uint64_t lines = 0;  // CR LF line ends written
+  std::uint64_t bytes = 0;  // bytes written
+  std::uint64_t sourceLines = 0;
+  std::uint64_t unmapped = 0;  // characters written as '?'
+  std::uint64_t firstUnmappedLine = 0;
+  std::uint64_t malformed = 0;  // bytes copied as not UTF-8
+  std::uint64_t firstMalformedLine = 0;
+
+  // Lines that went out as they came in, `bytes` of them in all with their prefixes
+  // and line ends.
+  void countCopied(std::uint64_t copiedLines, std::uint64_t copiedBytes) {
+    sourceLines += copiedLines;
+    lines += copiedLines;
+    bytes += copiedBytes;
+  }
+};
+
+// Writes source lines in a board form, each output line behind the prefix, and
+// keeps the tally.
+class BoardLines {
+ public:
+  explicit BoardLines(const BoardForm& form) : form_(form) {}
+
+  // One source line, as the reader gives it: converted from UTF-8 (the byte-order
+  // mark of the first line dropped), then broken into lines that fit the width.
+  void write(LineWriter& writer, std::string_view prefix, std::string_view line);
+  // A line written outside the form, such as the header, counted all the same.
+  void writeAsItIs(LineWriter& writer, std::string_view prefix, std::string_view line);
+  // The lines that lie whole in the read block and that the form changes, written in
+  // it straight into the write block. Stops where the copy of plain lines stops (a
+  // refill, a NUL, an ordinary LF, 0x1A, the text limit, a full write block) and at
+  // a line the form leaves as it is, which that copy takes. Gives the lines taken.
+  // `prefix` has 32 readable bytes after it.
+  std::size_t copyChangedLines(OpenFile& in, OpenFile& out, std::string_view prefix,
+                               bool lineFeedEnds);
+
+  const BoardForm& form() const { return form_; }
+  BoardTally& tally() { return tally_; }
+
+ private:
+  // The line in the form, as pieces, with what it loses noted but not yet counted.
+  // `padded`: the line has a file block's slack after it.
+  void formLine(std::string_view line, bool padded);
+  std::size_t pieceCount() const;
+  std::string_view piece(std::size_t index) const;
+  // Counts the formed line as written.
+  void commitLine();
+  void put(LineWriter& writer, std::string_view prefix, std::string_view text);
+
+  const BoardForm& form_;
+  BoardTally tally_;
+  std::string converted_;
+  WrappedLine wrapped_;
+  std::string_view single_;  // the piece when there is no wrap
+  Cp437Conversion lost_;
+};
+
+// The title a SAUCE record gives an output: the source's name without its folders,
+// in code page 437 when the source is UTF-8.
+std::string sauceTitle(std::string_view sourcePath, const BoardForm& form);
+
+}  // namespace tintwell

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace tintwell {
+
+// The mark an editor may put at the start of a UTF-8 file; a bulletin's is dropped.
+inline constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// What a conversion took and what it could not write faithfully.
+struct Cp437Conversion {
+  std::size_t consumed = 0;   // bytes of the input taken
+  std::size_t unmapped = 0;   // characters without a form, written as '?'
+  std::size_t malformed = 0;  // bytes that are not UTF-8, copied as they are
+  std::size_t written = 0;    // bytes put out
+  bool ascii = true;          // no byte above 0x7F was met: the text is as it was
+};
+
+// The room the conversion of `size` bytes may need: a two-byte sequence can become
+// three bytes, and words of eight are stored whole.
+constexpr std::size_t cp437Capacity(std::size_t size) {
+  return size + (size + 1) / 2 + 8;
+}
+
+// Appends UTF-8 `text` to `out` in code page 437. ASCII bytes, control bytes
+// included, are copied as they are. Every other character becomes its form from the
+// table, or '?': never a byte 0x00-0x1F or 0x7F, which are control codes on a board.
+// A byte that does not begin or continue a well-formed sequence is copied as it is
+// and counted (the text may be code page 437 already). With `more`, a sequence cut
+// short by the end of `text` is left unconsumed for the next call, which gets it
+// again with what follows; without it, it is not UTF-8.
+Cp437Conversion appendCp437(std::string_view text, std::string& out, bool more = false);
+// The same into `out`, which has room for cp437Capacity(text.size()) bytes.
+Cp437Conversion convertToCp437(std::string_view text, char* out, bool more = false);
+// The same for a whole text (as without `more`) that has 64 readable bytes after
+// it, such as a line in a file block, into an `out` with 32 bytes to spare: the
+// characters outside ASCII are found 64 bytes at a time.
+inline constexpr std::size_t cp437PaddingRead = 64;
+inline constexpr std::size_t cp437PaddingWritten = 32;
+Cp437Conversion convertPaddedToCp437(std::string_view text, char* out);
+
+// The bytes one character outside ASCII is written as: its form, or "?".
+std::string_view cp437FormOf(char32_t codePoint);
+
+// Whether any byte of `text` is above 0x7F. It is asked of every plain line of a
+// UTF-8 bulletin, so it looks at eight bytes at a time with no early way out, the
+// last eight overlapping the others: no branch depends on the bytes.
+inline bool hasNonAscii(std::string_view text) {
+  constexpr std::uint64_t highBits = 0x8080808080808080;
+  const char* const from = text.data();
+  const std::size_t size = text.size();
+  std::uint64_t seen = 0;
+  std::uint64_t word;
+  if (size >= 8) {
+    for (std::size_t at = 0; at + 8 <= size; at += 8) {
+      std::memcpy(&word, from + at, sizeof word);
+      seen |= word;
+    }
+    std::memcpy(&word, from + size - 8, sizeof word);
+    return ((seen | word) & highBits) != 0;
+  }
+  for (std::size_t at = 0; at < size; ++at) seen |= static_cast<unsigned char>(from[at]);
+  return (seen & 0x80) != 0;
+}
+
+}  // namespace tintwell

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <ctime>
+#include <string>
+
+namespace tintwell {
+
+// The date a file's metadata record carries, CCYYMMDD, or why there is none.
+struct RecordDate {
+  std::string date;
+  std::string problem;  // empty when `date` is set
+};
+
+// The date of `sourceDateEpoch` (seconds since 1970, in UTC) when it is given, so
+// that a rebuilt file is the same file; else the local date of `now`.
+RecordDate recordDate(const char* sourceDateEpoch, std::time_t now);
+
+}  // namespace tintwell

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: MIT
+#include "console/board_terminal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tintwell {
+namespace {
+
+constexpr int columns = BoardTerminal::columns;
+
+// The picture's characters, a string per row without its trailing spaces.
+std::vector<std::string> textOf(const std::vector<Cell>& picture) {
+  EXPECT_EQ(picture.size() % columns, 0u);
+  std::vector<std::string> rows;
+  for (std::size_t at = 0; at < picture.size(); at += columns) {
+    std::string row;
+    for (int column = 0; column < columns; ++column)
+      row += static_cast<char>(picture[at + column].character);
+    row.erase(row.find_last_not_of(' ') + 1);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::uint8_t attributeAt(const std::vector<Cell>& picture, int row, int column) {
+  return picture.at(static_cast<std::size_t>(row * columns + column)).attribute;
+}
+
+using Rows = std::vector<std::string>;
+
+TEST(BoardTerminalTest, ShowsTheTextAsABoardDoes) {
+  const std::string eighty(80, '8');
+  struct Case {
+    const char* rule;
+    std::string file;
+    Rows rows;
+  };
+  const Case cases[] = {
+      {"an empty file is an empty picture", "", {}},
+      {"lines end at CR LF; the last line end adds no row", "one\r\ntwo\r\n", {"one", "two"}},
+      {"LF alone moves down without going back", "ab\ncd", {"ab", "  cd"}},
+      {"CR alone goes back", "abc\rX", {"Xbc"}},
+      {"80 characters and CR LF show a blank line after them",
+       eighty + "\r\nnext\r\n",
+       {eighty, "", "next"}},
+      {"a long line wraps at column 80", std::string(85, 'w'), {std::string(80, 'w'), "wwwww"}},
+      {"TAB to the next multiple of 8, BS one back", "a\tb\bc", {"a       c"}},
+      {"control bytes other than those acted on are glyphs",
+       "\x01\x0c\x7f\xda\xc4",
+       {"\x01\x0c\x7f\xda\xc4"}},
+      {"BEL and NUL show nothing", std::string("a\a\0b", 4), {"ab"}},
+      {"0x1A ends the data: a metadata record is not shown",
+       "shown\r\n\x1aSAUCE00 title",
+       {"shown"}},
+      {"the clear homes the cursor", "\x1b[0;31m\x1b[2J\r\nHi\r\n", {"", "Hi"}},
+      {"a clear after text starts a new screen below it",
+       "first\x1b[2Jsecond",
+       {"first", "second"}},
+      {"cursor moves",
+       "\x1b[3;5HX\x1b[1;1HY\x1b[2CZ\x1b[BW\x1b[3DV\x1b[AU",
+       {"Y  U", "  V W", "    X"}},
+      {"HVP and defaults of 1", "\x1b[2;3fA\x1b[HB\x1b[;2HC\x1b[0CD", {"BC D", "  A"}},
+      {"moves stop at the edges",
+       "\x1b[99A\x1b[99DA\x1b[99CB\x1b[99;99HC",
+       {"A" + std::string(78, ' ') + "B",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        std::string(79, ' ') + "C"}},
+      {"save and restore the cursor",
+       "ab\x1b[s\x1b[5;1Hdown\x1b[ucd",
+       {"abcd", "", "", "", "down"}},
+      {"erase in line", "abcdef\x1b[3D\x1b[K|\rxyz\x1b[1Kq\r\n12345\x1b[2K!", {"   q", "     !"}},
+      {"erase in display below and above",
+       "aaaa\r\nbbbb\r\ncccc\x1b[2;3H\x1b[J\r\ndddd",
+       {"aaaa", "bb", "dddd"}},
+      {"erase above", "aaaa\r\nbbbb\r\ncc\x1b[1J!", {"", "", "  !"}},
+      {"other sequences are read and ignored", "\x1b[?7h\x1b[1 q\x1b(B\x1b[5nok", {"ok"}},
+      {"an escape sequence broken off by a control byte", "\x1b[3\r\nx", {"", "x"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    EXPECT_EQ(textOf(boardPicture(c.file)), c.rows);
+  }
+}
+
+TEST(BoardTerminalTest, RowsScrollingOffTheScreenStayAbove) {
+  std::string file;
+  Rows expected;
+  for (int i = 1; i <= 60; ++i) {
+    file += "line " + std::to_string(i) + "\r\n";
+    expected.push_back("line " + std::to_string(i));
+  }
+  EXPECT_EQ(textOf(boardPicture(file)), expected);
+  // Cursor moves stay within the screen, the bottom 25 rows.
+  file += "\x1b[1;1Htop";
+  expected[36] = "tope 37";
+  EXPECT_EQ(textOf(boardPicture(file)), expected);
+}
+
+TEST(BoardTerminalTest, ColoursTakeEffect) {
+  // Our own output: red on blue from the header's clear onwards.
+  const std::vector<Cell> ours = boardPicture("\x1b[0;31;44m\x1b[2J\r\n\x1b[0;31;44mHi\r\n");
+  ASSERT_EQ(textOf(ours), (Rows{"", "Hi"}));
+  EXPECT_EQ(attributeAt(ours, 0, 0), 0x14);   // the cleared screen
+  EXPECT_EQ(attributeAt(ours, 1, 0), 0x14);   // H
+  EXPECT_EQ(attributeAt(ours, 1, 79), 0x14);  // the rest of the line
+
+  struct Case {
+    const char* rule;
+    std::string sequence;
+    std::uint8_t attribute;
+  };
+  const Case cases[] = {
+      {"the default", "", 0x07},
+      {"bold is bright", "\x1b[1;32m", 0x0A},
+      {"yellow on cyan", "\x1b[33;46m", 0x36},
+      {"an empty SGR resets", "\x1b[1;31m\x1b[m", 0x07},
+      {"blink", "\x1b[5;34m", 0x81},
+      {"blink off", "\x1b[5m\x1b[25m", 0x07},
+      {"reverse", "\x1b[31;47;7m", 0x47},
+      {"reverse off", "\x1b[7m\x1b[27m", 0x07},
+      {"normal intensity", "\x1b[1;35m\x1b[22m", 0x05},
+      {"default foreground and background", "\x1b[1;36;41m\x1b[39;49m", 0x0F},
+      {"other codes change nothing", "\x1b[33m\x1b[4;38;53m", 0x06},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    EXPECT_EQ(attributeAt(boardPicture(c.sequence + "x"), 0, 0), c.attribute);
+  }
+  // Erasing paints in the colours in force.
+  const std::vector<Cell> erased = boardPicture("ab\x1b[44m\x1b[K");
+  EXPECT_EQ(attributeAt(erased, 0, 1), 0x07);
+  EXPECT_EQ(attributeAt(erased, 0, 2), 0x17);
+  EXPECT_EQ(attributeAt(erased, 0, 79), 0x17);
+}
+
+// A file read in pieces, cut anywhere, shows what it shows read whole.
+TEST(BoardTerminalTest, PiecesCutAnywhereShowTheSame) {
+  std::string file = "\x1b[0;1;33;44m\x1b[2J\r\n";
+  for (int i = 0; i < 40; ++i) file += "\x1b[0;36mline\t" + std::to_string(i) + "\x1b[K\r\n";
+  file += "\x1b[12;40H\x1b[5mX\x1a tail";
+  const std::vector<Cell> whole = boardPicture(file);
+  for (std::size_t cut = 0; cut <= file.size(); cut += 7) {
+    SCOPED_TRACE(cut);
+    BoardTerminal terminal;
+    std::vector<Cell> picture;
+    EXPECT_TRUE(terminal.feed(std::string_view(file).substr(0, cut)) || cut > file.find('\x1a'));
+    terminal.takeFinishedRows(picture);
+    terminal.feed(std::string_view(file).substr(cut));
+    terminal.finish(picture);
+    EXPECT_TRUE(picture == whole);
+  }
+}
+
+}  // namespace
+}  // namespace tintwell

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+// Whole runs in-process with --utf8, --wrap and --sauce: the files a board gets and
+// the warnings the run leaves.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "control/program.h"
+#include "control/run.h"
+#include "convert/open_file_table.h"
+#include "convert/sauce_record.h"
+#include "support/run_fixture.h"
+
+namespace tintwell {
+namespace {
+
+const std::string red = "\x1b[0;31m";
+const std::string header = red + "\x1b[2J\r\n";
+
+RunSettings boardSettings(bool utf8, int wrapColumns, bool sauce) {
+  RunSettings settings;
+  settings.quiet = settings.noWait = true;
+  settings.utf8 = utf8;
+  settings.wrapColumns = wrapColumns;
+  settings.sauce = sauce;
+  settings.sauceDate = "20261224";
+  return settings;
+}
+
+struct BoardRun : testing::RunFixture {
+  BoardRun(const std::string& source, RunSettings settings) : RunFixture({}, std::move(settings)) {
+    files.addFile("/work/tintwell.cfg", "news.txt news.ans red\r\n");
+    files.addFile("/work/news.txt", source);
+  }
+  std::string output() const { return files.content("/work/news.ans").value_or(""); }
+};
+
+// Plain lines around a line whose "é" is cut by the end of the first read block,
+// and one with a character written as '?' and a byte that is not UTF-8.
+TEST(BoardFormRunTest, UtfEightAcrossABlockEndBecomesCodePage437) {
+  std::string source =
+      "\xEF\xBB\xBF"
+      "Café\r\n";
+  std::string expected = header + red + "Caf\x82\r\n";
+  const std::string plain(98, 'p');
+  while (source.size() + 100 < fileBufferSize - 10) {
+    source += plain + "\r\n";
+    expected += red + plain + "\r\n";
+  }
+  const std::string lead(fileBufferSize - 1 - source.size(), 'x');
+  source += lead + "é│\r\n";  // é's first byte is the block's last
+  expected += red + lead + "\x82\xb3\r\n";
+  source += "smile ☺ and caf\xe9\r\n" + plain + "\r\n";
+  expected += red + "smile ? and caf\xe9\r\n" + red + plain + "\r\n";
+
+  BoardRun w(source, boardSettings(true, 0, false));
+  EXPECT_EQ(runProgram(w.run), exitComplete);
+  EXPECT_TRUE(w.output() == expected)
+      << w.output().size() << " bytes, expected " << expected.size();
+  const std::size_t lines = std::count(source.begin(), source.end(), '\n');
+  EXPECT_EQ(w.run.warnings,
+            "tintwell: news.txt: warning: 1 character has no code page 437 form (on line " +
+                std::to_string(lines - 1) + "), written as ?\n" +
+                "tintwell: news.txt: warning: 1 byte is not UTF-8 (on line " +
+                std::to_string(lines - 1) + "), copied as it is\n");
+}
+
+TEST(BoardFormRunTest, WrapBreaksWideLinesAndTheRecordEndsTheFile) {
+  const std::string wide = "one two three four five six seven eight nine ten eleven";
+  const std::string source = "short\r\n" + wide + "\r\n\tTab\r\n\r\n";
+  BoardRun w(source, boardSettings(false, 20, true));
+  EXPECT_EQ(runProgram(w.run), exitComplete);
+  const std::string lines = header + red + "short\r\n" + red + "one two three four\r\n" + red +
+                            "five six seven eight\r\n" + red + "nine ten eleven\r\n" + red +
+                            "        Tab\r\n" + red + "\r\n";
+  EXPECT_EQ(w.output(), lines + sauceTrailer({"news.txt", "20261224", lines.size(), 7}));
+  EXPECT_EQ(w.run.warnings, "");
+}
+
+// With the record alone every line is as it was, and so it is for --utf8 and --wrap
+// on lines that need neither.
+TEST(BoardFormRunTest, LinesThatNeedNothingStayAsTheyAre) {
+  const std::string source = "plain line\r\nanother\r\n";
+  const std::string lines = header + red + "plain line\r\n" + red + "another\r\n";
+  BoardRun sauce(source, boardSettings(false, 0, true));
+  EXPECT_EQ(runProgram(sauce.run), exitComplete);
+  EXPECT_EQ(sauce.output(), lines + sauceTrailer({"news.txt", "20261224", lines.size(), 3}));
+  BoardRun both(source, boardSettings(true, 79, false));
+  EXPECT_EQ(runProgram(both.run), exitComplete);
+  EXPECT_EQ(both.output(), lines);
+}
+
+}  // namespace
+}  // namespace tintwell

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+// The copy loop in a board form: the plain path takes only lines the form leaves as
+// they are, so the file and the tally are those of writing every line in the form.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "convert/board_lines.h"
+#include "convert/line_copy.h"
+#include "convert/line_reader.h"
+#include "convert/line_writer.h"
+#include "convert/open_file_table.h"
+#include "support/memory_file_system.h"
+
+namespace tintwell {
+namespace {
+
+using testing::MemoryFileSystem;
+
+struct Copy {
+  std::string output;
+  BoardTally tally;
+};
+
+Copy copyInForm(const std::string& source, const BoardForm& form, LoneLineFeed loneLineFeed,
+                bool lineByLine) {
+  MemoryFileSystem files;
+  files.addFile("/work/in.txt", source);
+  OpenFileTable table(files);
+  LineReader reader(table, loneLineFeed);
+  LineWriter writer(table);
+  reader.open("in.txt");
+  writer.open("out.txt");
+  BoardLines board(form);
+  const std::string prefix = "\x1b[0;31m";
+  if (lineByLine) {
+    while (!reader.atEnd()) board.write(writer, prefix, reader.readLine());
+  } else {
+    copyLines(reader, writer, prefix, &board);
+  }
+  writer.close();
+  reader.close();
+  return {files.content("/work/out.txt").value_or(""), board.tally()};
+}
+
+// Lines of every length up to 120: plain ones, and now and then one with a character
+// outside ASCII (also one cut by a block end), a TAB, or bytes that are not UTF-8,
+// and a lone LF now and then, over three blocks.
+std::string mixedSource() {
+  const std::string odd[] = {"é", "\t", "┌─┐", "\xff", "☺", "😀", "\xe0\x80\xaf"};
+  std::string source;
+  for (std::size_t i = 0; source.size() < 3 * fileBufferSize + 5000; ++i) {
+    source.append(i % 121, static_cast<char>('a' + i % 26));
+    if (i % 7 == 0) source += odd[(i / 7) % 7];
+    if (i % 11 == 0) source += " word";
+    source += i % 13 == 0 ? "\n" : "\r\n";
+  }
+  return source;
+}
+
+TEST(BoardCopyTest, WritesWhatWritingEveryLineInTheFormWrites) {
+  const std::string source = mixedSource();
+  const BoardForm forms[] = {
+      {true, 0, false, ""},
+      {false, 40, false, ""},
+      {true, 79, false, ""},
+      {false, 0, true, "20261224"},
+  };
+  for (const BoardForm& form : forms) {
+    for (LoneLineFeed rule : {LoneLineFeed::ordinary, LoneLineFeed::endsLine}) {
+      SCOPED_TRACE(std::to_string(form.utf8) + " " + std::to_string(form.wrapColumns) + " " +
+                   std::to_string(rule == LoneLineFeed::endsLine));
+      const Copy expected = copyInForm(source, form, rule, true);
+      const Copy copied = copyInForm(source, form, rule, false);
+      EXPECT_TRUE(copied.output == expected.output);
+      EXPECT_EQ(copied.tally.lines, expected.tally.lines);
+      EXPECT_EQ(copied.tally.bytes, expected.output.size());
+      EXPECT_EQ(copied.tally.sourceLines, expected.tally.sourceLines);
+      EXPECT_EQ(copied.tally.unmapped, expected.tally.unmapped);
+      EXPECT_EQ(copied.tally.firstUnmappedLine, expected.tally.firstUnmappedLine);
+      EXPECT_EQ(copied.tally.malformed, expected.tally.malformed);
+      EXPECT_EQ(copied.tally.firstMalformedLine, expected.tally.firstMalformedLine);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tintwell

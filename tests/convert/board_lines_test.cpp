@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+#include "convert/board_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "convert/line_writer.h"
+#include "convert/open_file_table.h"
+#include "support/memory_file_system.h"
+
+namespace tintwell {
+namespace {
+
+using testing::MemoryFileSystem;
+
+const std::string red = "\x1b[0;31m";
+
+struct Written {
+  std::string output;
+  BoardTally tally;
+};
+
+Written writeLines(const BoardForm& form, const std::vector<std::string>& lines) {
+  MemoryFileSystem files;
+  OpenFileTable table(files);
+  LineWriter writer(table);
+  writer.open("out.ans");
+  BoardLines board(form);
+  board.writeAsItIs(writer, red, "\x1b[2J");
+  for (const std::string& line : lines) board.write(writer, red, line);
+  writer.close();
+  return {files.content("/work/out.ans").value_or(""), board.tally()};
+}
+
+TEST(BoardLinesTest, ConvertsThenWraps) {
+  const BoardForm utf8{true, 0, false, ""};
+  const Written converted = writeLines(utf8, {"\xEF\xBB\xBF"
+                                              "Café",
+                                              "\xEF\xBB\xBF"
+                                              "x ☺ ☺",
+                                              "", "ok", "M\xfcller \xff"});
+  EXPECT_EQ(converted.output, red + "\x1b[2J\r\n" + red + "Caf\x82\r\n" + red + "?x ? ?\r\n" + red +
+                                  "\r\n" + red + "ok\r\n" + red + "M\xfcller \xff\r\n");
+  EXPECT_EQ(converted.tally.lines, 6u);
+  EXPECT_EQ(converted.tally.bytes, converted.output.size());
+  EXPECT_EQ(converted.tally.sourceLines, 5u);
+  // Only the first line's byte-order mark is dropped; the second is a character
+  // without a form.
+  EXPECT_EQ(converted.tally.unmapped, 3u);
+  EXPECT_EQ(converted.tally.firstUnmappedLine, 2u);
+  EXPECT_EQ(converted.tally.malformed, 2u);
+  EXPECT_EQ(converted.tally.firstMalformedLine, 5u);
+
+  // The columns are counted after the conversion: "é" is one, "…" three.
+  const BoardForm both{true, 20, false, ""};
+  const Written wrapped = writeLines(both, {"ééééé ééééé ééééé ééééé",
+                                            "…………………………"
+                                            " x"});
+  EXPECT_EQ(wrapped.output, red + "\x1b[2J\r\n" + red +
+                                "\x82\x82\x82\x82\x82 \x82\x82\x82\x82\x82 " +
+                                "\x82\x82\x82\x82\x82\r\n" + red + "\x82\x82\x82\x82\x82\r\n" +
+                                red + "....................\r\n" + red + ".......... x\r\n");
+  EXPECT_EQ(wrapped.tally.lines, 5u);
+  EXPECT_EQ(wrapped.tally.sourceLines, 2u);
+  EXPECT_EQ(wrapped.tally.bytes, wrapped.output.size());
+  EXPECT_EQ(wrapped.tally.unmapped + wrapped.tally.malformed, 0u);
+
+  // A wrap alone leaves the bytes as they are.
+  const BoardForm wrapOnly{false, 20, false, ""};
+  EXPECT_EQ(writeLines(wrapOnly, {"Caf\xc3\xa9 " + std::string(20, 'a')}).output,
+            red + "\x1b[2J\r\n" + red + "Caf\xc3\xa9\r\n" + red + std::string(20, 'a') + "\r\n");
+}
+
+TEST(BoardLinesTest, TellsWhichPlainLinesItWouldChange) {
+  const BoardForm utf8{true, 0, false, ""};
+  const BoardForm wrap{false, 20, false, ""};
+  const std::string fits(20, 'a');
+  const std::string wide(21, 'a');
+  EXPECT_TRUE(utf8.keepsAsItIs(wide.data(), wide.size()));
+  EXPECT_FALSE(utf8.keepsAsItIs("caf\xc3\xa9", 5));
+  EXPECT_TRUE(wrap.keepsAsItIs(fits.data(), fits.size()));
+  EXPECT_FALSE(wrap.keepsAsItIs(wide.data(), wide.size()));
+  EXPECT_FALSE(wrap.keepsAsItIs("a\tb", 3));
+  EXPECT_TRUE(wrap.keepsAsItIs("caf\xc3\xa9", 5));
+}
+
+TEST(BoardLinesTest, SauceTitleIsTheSourcesName) {
+  EXPECT_EQ(sauceTitle("bulletins/caf\xc3\xa9.txt", BoardForm{}), "caf\xc3\xa9.txt");
+  EXPECT_EQ(sauceTitle("bulletins/caf\xc3\xa9.txt", BoardForm{true, 0, false, ""}), "caf\x82.txt");
+}
+
+}  // namespace
+}  // namespace tintwell

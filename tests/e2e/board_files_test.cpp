@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+// A Linux operator's UTF-8 bulletin made into a board file in one step (--utf8,
+// --wrap, --sauce), read back by a board renderer, and looked at with --view.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "e2e_support.h"
+#include "terminal_session.h"
+#include "work_folder.h"
+
+namespace tintwell::e2e {
+namespace {
+
+const std::string red = "\x1b[0;31m";
+const std::string words =
+    "word word word word word word word word word word word word word word "
+    "word word word word word word";  // 20 words, 99 bytes
+
+// Lines 1 to 5: a byte-order mark and accents, box lines, one character without a
+// form, a line wider than 79 columns, and a byte that is not UTF-8.
+const std::string bulletin =
+    crlfLines({"\xEF\xBB\xBF"
+               "Café José Müller — “quoted”",
+               "┌──┐", "│ok│ 😀", words, "caf\xe9"});
+
+const std::string converted =
+    crlfLines({red + "\x1b[2J", red + "Caf\x82 Jos\x82 M\x81ller - \"quoted\"",
+               red + "\xda\xc4\xc4\xbf", red + "\xb3ok\xb3 ?", red + words.substr(0, 79),
+               red + "word word word word", red + "caf\xe9"});
+
+SessionOptions optionsFor(const WorkFolder& folder, std::vector<std::string> arguments) {
+  SessionOptions options;
+  options.arguments = std::move(arguments);
+  options.stderrFile = folder.path() / "stderr.txt";
+  options.environment = {{"SOURCE_DATE_EPOCH", "1798155000"}};  // 2026-12-24
+  return options;
+}
+
+void writeBulletin(const WorkFolder& folder) {
+  folder.write("tintwell.cfg", "news.txt news.ans red\r\n");
+  folder.write("news.txt", bulletin);
+}
+
+// The output of `command`, run by the shell in the folder, with its status.
+std::string outputOf(const WorkFolder& folder, const std::string& command, int& status) {
+  const std::string full = "cd '" + folder.path().string() + "' && " + command + " > shell.txt";
+  status = std::system(full.c_str());
+  return folder.read("shell.txt").value_or("");
+}
+
+TEST(BoardFiles, UtfEightTextBecomesACodePage437FileWithItsRecord) {
+  WorkFolder folder;
+  writeBulletin(folder);
+  TerminalSession session(folder.path(), optionsFor(folder, {"-q", "-u", "-w", "--sauce"}));
+  session.runToEnd();
+  ASSERT_FALSE(session.timedOut());
+
+  EXPECT_EQ(session.exitStatus(), 0);
+  EXPECT_EQ(folder.read("stderr.txt"),
+            "tintwell: news.txt: warning: 1 character has no code page 437 form (on line 3), "
+            "written as ?\n"
+            "tintwell: news.txt: warning: 1 byte is not UTF-8 (on line 5), copied as it is\n");
+  const std::string output = folder.read("news.ans").value_or("");
+  ASSERT_EQ(output.substr(0, converted.size()), converted);
+  ASSERT_EQ(output.size(), converted.size() + 1 + 128);
+  EXPECT_EQ(output[converted.size()], '\x1a');
+
+  if (std::system("command -v ansilove >/dev/null") != 0) GTEST_SKIP() << "ansilove is missing";
+  int status = -1;
+  const std::string shown = outputOf(folder, "ansilove -s news.ans", status);
+  EXPECT_EQ(status, 0);
+  for (const std::string& field : std::vector<std::string>{
+           "Id: SAUCE v00", "Title: news.txt" + std::string(27, ' '), "Date: 20261224",
+           "Datatype: 1", "Filetype: 1", "Tinfo1: 80", "Tinfo2: 7", "Tinfos: IBM VGA"})
+    EXPECT_NE(shown.find(field + "\n"), std::string::npos) << field << " in:\n" << shown;
+}
+
+// Without the new options, the same bulletin is copied byte for byte as it is.
+TEST(BoardFiles, WithoutTheOptionsTheBytesStayAsTheyAre) {
+  WorkFolder folder;
+  writeBulletin(folder);
+  TerminalSession session(folder.path(), optionsFor(folder, {"-q"}));
+  session.runToEnd();
+  ASSERT_FALSE(session.timedOut());
+
+  EXPECT_EQ(session.exitStatus(), 0);
+  EXPECT_EQ(folder.read("stderr.txt"), "");
+  std::string expected = red + "\x1b[2J\r\n";
+  for (std::size_t at = 0; at < bulletin.size();) {
+    const std::size_t end = bulletin.find("\r\n", at);
+    expected += red + bulletin.substr(at, end - at) + "\r\n";
+    at = end + 2;
+  }
+  EXPECT_EQ(folder.read("news.ans"), expected);
+}
+
+TEST(BoardFiles, ViewShowsTheFileAsABoardTerminalDoes) {
+  WorkFolder folder;
+  folder.write("news.ans", converted + "\x1aSAUCE00news.txt");
+  TerminalSession session(folder.path(), optionsFor(folder, {"--view", "news.ans"}));
+  session.runToEnd();
+  ASSERT_FALSE(session.timedOut());
+
+  EXPECT_EQ(session.exitStatus(), 0);
+  EXPECT_EQ(folder.read("stderr.txt"), "");
+  const VirtualScreen& screen = session.screen();
+  EXPECT_TRUE(showsAt(screen, 2, 1, "Café José Müller - \"quoted\""));
+  EXPECT_TRUE(showsAt(screen, 3, 1, "┌──┐"));
+  EXPECT_TRUE(showsAt(screen, 4, 1, "│ok│ ?"));
+  EXPECT_TRUE(showsAt(screen, 5, 1, words.substr(0, 79)));
+  EXPECT_TRUE(showsAt(screen, 7, 1, "cafΘ"));
+  EXPECT_TRUE(colouredAs(screen, 2, 1, 4, terminalColour(4), terminalColour(0)));
+  // The record after 0x1A is not shown, and the colours are the terminal's again.
+  EXPECT_EQ(screen.text(8).find("SAUCE"), std::string::npos) << screen.text(8);
+  EXPECT_NE(session.output().rfind("\x1b[0m\r\n"), std::string::npos);
+}
+
+TEST(BoardFiles, ViewIntoAFileIsPlainTextAndNamesAFileItCannotRead) {
+  WorkFolder folder;
+  folder.write("news.ans", converted);
+  int status = -1;
+  const std::string text = outputOf(
+      folder, std::string(TINTWELL_BINARY) + " --view news.ans missing.ans 2>stderr.txt", status);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(text, "\nCafé José Müller - \"quoted\"\n┌──┐\n│ok│ ?\n" + words.substr(0, 79) +
+                      "\nword word word word\ncafΘ\n");
+  EXPECT_EQ(folder.read("stderr.txt"),
+            "tintwell: cannot read 'missing.ans': No such file or directory\n");
+}
+
+}  // namespace
+}  // namespace tintwell::e2e

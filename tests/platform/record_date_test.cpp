@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#include "platform/record_date.h"
+
+#include <gtest/gtest.h>
+
+namespace tintwell {
+namespace {
+
+TEST(RecordDateTest, SourceDateEpochOrTheLocalDate) {
+  // 2026-12-24 23:30 UTC, which is the 25th east of Greenwich.
+  constexpr std::time_t christmasEve = 1798155000;
+  EXPECT_EQ(recordDate("1798155000", 0).date, "20261224");
+  EXPECT_EQ(recordDate("0", christmasEve).date, "19700101");
+  const RecordDate local = recordDate(nullptr, christmasEve);
+  EXPECT_TRUE(local.problem.empty());
+  EXPECT_TRUE(local.date == "20261224" || local.date == "20261225") << local.date;
+  for (const char* refused : {"", "yesterday", "12abc", "-5", "+5", " 5", "99999999999999999999"}) {
+    const RecordDate date = recordDate(refused, christmasEve);
+    EXPECT_TRUE(date.date.empty()) << refused;
+    EXPECT_EQ(
+        date.problem,
+        std::string("SOURCE_DATE_EPOCH is not a date in seconds since 1970: '") + refused + "'");
+  }
+}
+
+}  // namespace
+}  // namespace tintwell
