@@ -103,10 +103,16 @@ cross-test: setup-test
 fuzz: fuzz-build
 	@bash fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-# The conversion against a plain prefixer, sed and awk on generated 100 MB bulletins
-# (BENCH_MB=..., BENCH_ROUNDS=..., BENCH_MEMORY_MB=...; see README.md).
+# Whole runs of the program, and of its portable build, against the limits of such
+# a program, sed and awk on generated bulletins: 100 MB of each shape and 10,000 of
+# 1 KB (BENCH_MB=..., BENCH_FILES=..., BENCH_ROUNDS=..., BENCH_MEMORY_MB=...; see
+# README.md). The targets are shown, pass or fail, not enforced.
+BENCH_PORTABLE_BUILD ?= build-bench-portable
 bench: setup-test
-	@$(CONFIGURE) -DTINTWELL_BENCH=ON
+	@cmake -S . -B $(BENCH_PORTABLE_BUILD) $(CMAKE_FLAGS) -DTINTWELL_SIMD=OFF >/dev/null
+	@cmake --build $(BENCH_PORTABLE_BUILD) -j $(JOBS) --target tintwell
+	@$(CONFIGURE) -DTINTWELL_BENCH=ON \
+	  -DTINTWELL_BENCH_PORTABLE=$(CURDIR)/$(BENCH_PORTABLE_BUILD)/tintwell
 	@cmake --build $(BUILD) -j $(JOBS) --target tintwell_bench
 	@$(BUILD)/bench/tintwell_bench
 	@cmake --build $(BUILD) -j $(JOBS) --target tintwell_utf8_bench

@@ -8,14 +8,15 @@
 namespace tintwell::bench {
 namespace {
 
-constexpr double largestMultipleOfPlain = 1.2;
-constexpr double largestMultipleOfPlainShortLines = 1.4;
-constexpr double largestShareOfSedOrAwk = 0.33;
-constexpr double largestBackgroundCost = 1.10;
-constexpr double peakMemoryLimitMegabytes = 16;
-// Flat in the file's size: a thousandfold bulletin may add at most this much.
+constexpr double largestMultipleOfRulesLimit = 1.1;
+constexpr double largestMultipleOfPlain = 1.1;
+constexpr double largestMultipleOfLoop = 2.0;
+constexpr double largestShareOfSedOrAwk = 0.3;
+constexpr double largestBackgroundCost = 1.05;
+constexpr double largestPortableCost = 1.4;
+constexpr double peakMemoryLimitMegabytes = 8;
+// Flat in the file's size: a bulletin thousands of times larger may add at most this.
 constexpr double flatMemoryToleranceMegabytes = 1;
-constexpr double fixedCostLimitSeconds = 0.1;
 
 double megabytes(long kilobytes) {
   return static_cast<double>(kilobytes) / 1024.0;
@@ -34,123 +35,124 @@ std::vector<double> each(const Series& series, const std::function<double(const 
   return values;
 }
 
-// The conversion alone in each round: a whole run less the fixed cost of a run.
-std::vector<double> conversionCpu(const BenchFigures& f, const SourceFigures& source) {
-  double fixed = f.tiny.medianCpu();
-  return each(source.program,
-              [fixed](const ChildCost& run) { return std::max(run.cpuSeconds() - fixed, 1e-6); });
+const char* checkWord(const std::optional<bool>& same) {
+  return !same ? "other work" : *same ? "same" : "DIFFERENT";
 }
 
-struct Figure {
-  double least = 0;
-  double median = 0;
+void printSource(const SourceFigures& s) {
+  std::printf("%s, %s: %llu file%s, %.1f MB, %llu lines\n", s.title.c_str(), s.colours.c_str(),
+              static_cast<unsigned long long>(s.files), s.files == 1 ? "" : "s",
+              static_cast<double>(s.bytes) / 1e6, static_cast<unsigned long long>(s.lines));
+  std::printf("  %-24s %7s %7s %7s %7s %7s  %-12s %s\n", "CPU s", "least", "median", "user", "sys",
+              "RSS MB", "output", "ours/this (least, median)");
+  const Contender* program = s.find(Role::program);
+  for (const Contender& c : s.contenders) {
+    const Series& r = c.series;
+    std::printf("  %-24s %7.3f %7.3f %7.3f %7.3f %7.1f  %-12s", c.name.c_str(), r.leastCpu(),
+                r.medianCpu(), r.medianUser(), r.medianSystem(),
+                megabytes(r.peakResidentKilobytes()),
+                c.role == Role::program ? "" : checkWord(c.sameOutput));
+    if (program && &c != program)
+      std::printf(" %5.2f  %5.2f", program->series.leastCpu() / r.leastCpu(),
+                  program->series.medianCpu() / r.medianCpu());
+    std::printf("\n");
+  }
+  if (program) {
+    std::printf("  per round, tintwell:");
+    for (double value :
+         each(program->series, [](const ChildCost& run) { return run.cpuSeconds(); }))
+      std::printf(" %.3f", value);
+    std::printf("\n");
+  }
+  std::printf("\n");
+}
+
+class Targets {
+ public:
+  void ratio(const std::string& what, double value, double limit) {
+    bool met = value <= limit;
+    std::printf("  %-62s %6.3f <= %5.3f  %s\n", what.c_str(), value, limit, met ? "pass" : "FAIL");
+    count(met);
+  }
+  void check(const std::string& what, bool met) {
+    std::printf("  %-62s %21s\n", what.c_str(), met ? "pass" : "FAIL");
+    count(met);
+  }
+  bool allMet() const { return failed_ == 0; }
+  void summary() const {
+    std::printf("  %d target%s met, %d failed\n", met_, met_ == 1 ? "" : "s", failed_);
+  }
+
+ private:
+  void count(bool met) { ++(met ? met_ : failed_); }
+  int met_ = 0;
+  int failed_ = 0;
 };
 
-Figure conversion(const BenchFigures& f, const SourceFigures& source) {
-  std::vector<double> values = conversionCpu(f, source);
-  return {*std::min_element(values.begin(), values.end()), median(values)};
+double least(const SourceFigures& s, Role role) {
+  const Contender* c = s.find(role);
+  return c ? c->series.leastCpu() : 0;
 }
 
-Figure cpuOf(const Series& series) {
-  return {series.leastCpu(), series.medianCpu()};
+void sourceTargets(Targets& t, const SourceFigures& s) {
+  const std::string name = s.title + (s.colours == "red" ? "" : ", " + s.colours);
+  const double ours = least(s, Role::program);
+  if (s.find(Role::rulesLimit))
+    t.ratio(name + ": ours / rules limit", ours / least(s, Role::rulesLimit),
+            largestMultipleOfRulesLimit);
+  if (s.find(Role::plain) && !s.hasNuls)
+    t.ratio(name + ": ours / plain prefixer", ours / least(s, Role::plain), largestMultipleOfPlain);
+  if (s.find(Role::loop))
+    t.ratio(name + ": ours / one-process loop", ours / least(s, Role::loop), largestMultipleOfLoop);
+  if (s.find(Role::sed))
+    t.ratio(name + ": ours / sed", ours / least(s, Role::sed), largestShareOfSedOrAwk);
+  if (s.find(Role::awk))
+    t.ratio(name + ": ours / awk", ours / least(s, Role::awk), largestShareOfSedOrAwk);
+  if (s.find(Role::portable))
+    t.ratio(name + ": portable build / ours", least(s, Role::portable) / ours, largestPortableCost);
+  t.ratio(name + ": peak RSS of ours, MB",
+          megabytes(s.find(Role::program)->series.peakResidentKilobytes()),
+          peakMemoryLimitMegabytes);
 }
 
-void printRow(const char* name, Figure cpu, double user, double system, Figure program,
-              bool ratios) {
-  std::printf("  %-24s %7.3f %7.3f %7.3f %7.3f", name, cpu.least, cpu.median, user, system);
-  if (ratios)
-    std::printf("   %5.2f  %5.2f", program.least / cpu.least, program.median / cpu.median);
-  std::printf("\n");
-}
-
-void printSource(const BenchFigures& f, const SourceFigures& s) {
-  std::printf("%s, %s: %.1f MB, %llu CR LF lines\n", s.title.c_str(), s.colours.c_str(),
-              static_cast<double>(s.bytes) / 1e6, static_cast<unsigned long long>(s.lines));
-  std::printf("  %-24s %7s %7s %7s %7s   %s\n", "CPU s", "least", "median", "user", "sys",
-              "ours/this (least, median)");
-  Figure program = conversion(f, s);
-  double fixedUser = f.tiny.medianUser();
-  double fixedSystem = f.tiny.medianSystem();
-  printRow("tintwell (conversion)", program, s.program.medianUser() - fixedUser,
-           s.program.medianSystem() - fixedSystem, program, false);
-  printRow("plain prefixer", cpuOf(s.plain), s.plain.medianUser(), s.plain.medianSystem(), program,
-           true);
-  printRow("LC_ALL=C sed", cpuOf(s.sed), s.sed.medianUser(), s.sed.medianSystem(), program, true);
-  printRow("LC_ALL=C awk", cpuOf(s.awk), s.awk.medianUser(), s.awk.medianSystem(), program, true);
-  printRow("cat (information only)", cpuOf(s.cat), s.cat.medianUser(), s.cat.medianSystem(),
-           program, true);
-  std::printf("  per round, tintwell:");
-  for (double value : conversionCpu(f, s)) std::printf(" %.3f", value);
-  std::printf("; plain prefixer:");
-  for (double value : each(s.plain, [](const ChildCost& run) { return run.cpuSeconds(); }))
-    std::printf(" %.3f", value);
-  std::printf("\n");
-  const char* sed = !s.sameAsSed ? "not checked" : *s.sameAsSed ? "yes" : "NO";
-  const char* plain = !s.sameAsPlain ? "not checked" : *s.sameAsPlain ? "yes" : "NO";
-  std::printf(
-      "  output after the header line byte for byte sed's: %s, the plain prefixer's: %s\n\n", sed,
-      plain);
-}
-
-bool printTarget(const char* what, double value, double limit) {
-  bool met = value <= limit;
-  std::printf("  %-52s %7.3f <= %6.3f  %s\n", what, value, limit, met ? "pass" : "FAIL");
-  return met;
-}
-
-const SourceFigures* find(const BenchFigures& f, const std::string& title,
-                          const std::string& colours) {
+const SourceFigures* findSource(const BenchFigures& f, const std::string& title,
+                                const std::string& colours) {
   for (const SourceFigures& s : f.sources)
     if (s.title == title && s.colours == colours) return &s;
   return nullptr;
 }
 
-bool printRatioTargets(const BenchFigures& f) {
-  bool met = true;
-  const SourceFigures* mid = find(f, "40-79-byte lines", "red");
-  const SourceFigures* shortLines = find(f, "1-5-byte lines", "red");
-  const SourceFigures* background = find(f, "40-79-byte lines", "red blue");
-  if (mid) {
-    double ours = conversion(f, *mid).least;
-    met &= printTarget("40-79-byte lines: ours / plain prefixer", ours / mid->plain.leastCpu(),
-                       largestMultipleOfPlain);
-    met &= printTarget("40-79-byte lines: ours / sed", ours / mid->sed.leastCpu(),
-                       largestShareOfSedOrAwk);
-    met &= printTarget("40-79-byte lines: ours / awk", ours / mid->awk.leastCpu(),
-                       largestShareOfSedOrAwk);
-  }
-  if (shortLines)
-    met &= printTarget("1-5-byte lines: ours / plain prefixer",
-                       conversion(f, *shortLines).least / shortLines->plain.leastCpu(),
-                       largestMultipleOfPlainShortLines);
-  if (mid && background)
-    met &= printTarget("background colour: with / without",
-                       conversion(f, *background).least / conversion(f, *mid).least,
-                       largestBackgroundCost);
-  return met;
-}
-
 bool printTargets(const BenchFigures& f) {
   std::printf("targets, on the least CPU of each (shown, not enforced by the build):\n");
-  bool met = printRatioTargets(f);
+  Targets t;
+  for (const SourceFigures& s : f.sources) sourceTargets(t, s);
+  const SourceFigures* mid = findSource(f, "40-79-byte lines", "red");
+  const SourceFigures* background = findSource(f, "40-79-byte lines", "red blue");
+  if (mid && background)
+    t.ratio("background colour: with / without",
+            least(*background, Role::program) / least(*mid, Role::program), largestBackgroundCost);
   double small = megabytes(f.memorySmall.peakResidentKilobytes);
   double large = megabytes(f.memoryLarge.peakResidentKilobytes);
-  std::printf("  peak resident memory of tintwell: %.1f MB at 1 MB, %.1f MB at %.0f MB\n", small,
-              large, static_cast<double>(f.memoryLargeBytes) / 1e6);
-  met &= printTarget("peak memory at the large bulletin, MB", large, peakMemoryLimitMegabytes);
-  met &= printTarget("peak memory growth from 1 MB to large, MB", large - small,
-                     flatMemoryToleranceMegabytes);
-  met &=
-      printTarget("whole run on a tiny bulletin, CPU s", f.tiny.medianCpu(), fixedCostLimitSeconds);
+  std::printf("  peak RSS of ours: %.1f MB at 1 MB, %.1f MB at %.0f MB\n", small, large,
+              static_cast<double>(f.memoryLargeBytes) / 1e6);
+  t.ratio("peak RSS at the large bulletin, MB", large, peakMemoryLimitMegabytes);
+  t.ratio("peak RSS growth from 1 MB to the large bulletin, MB", large - small,
+          flatMemoryToleranceMegabytes);
   bool identical = true;
   for (const SourceFigures& s : f.sources)
-    identical &= s.sameAsSed.value_or(false) && s.sameAsPlain.value_or(false);
-  std::printf("  output identical to sed's and the plain prefixer's on every source: %s\n",
-              identical ? "yes" : "NO");
-  return met && identical;
+    for (const Contender& c : s.contenders) identical &= c.sameOutput.value_or(true);
+  t.check("every output that does the same work is the program's", identical);
+  t.summary();
+  return t.allMet();
 }
 
 }  // namespace
+
+const Contender* SourceFigures::find(Role role) const {
+  for (const Contender& c : contenders)
+    if (c.role == role) return &c;
+  return nullptr;
+}
 
 double Series::leastCpu() const {
   std::vector<double> values = each(*this, [](const ChildCost& run) { return run.cpuSeconds(); });
@@ -177,11 +179,14 @@ long Series::peakResidentKilobytes() const {
 
 bool printReport(const BenchFigures& f) {
   std::printf(
-      "\nTINTWELL benchmark: %d round%s, each running every command once; CPU is user +\n"
-      "system from wait4, the conversion is a whole run less the median whole run on a\n"
-      "tiny bulletin (%.3f s); ratios are ours divided by the command's\n\n",
-      f.rounds, f.rounds == 1 ? "" : "s", f.tiny.medianCpu());
-  for (const SourceFigures& s : f.sources) printSource(f, s);
+      "\nTINTWELL benchmark: %d round%s, each running every command once in an order\n"
+      "rotated from round to round; CPU is user + system of each whole run, from the\n"
+      "launcher's wait4, nothing subtracted; RSS is the peak resident size. The\n"
+      "program (tintwell -q) scanned with %s%s.\n"
+      "A whole run on a tiny bulletin costs %.3f s (median, for information).\n\n",
+      f.rounds, f.rounds == 1 ? "" : "s", f.scan.c_str(),
+      f.portableMeasured ? ", its portable build with the portable scan" : "", f.tiny.medianCpu());
+  for (const SourceFigures& s : f.sources) printSource(s);
   return printTargets(f);
 }
 

@@ -20,24 +20,36 @@ struct Series {
   long peakResidentKilobytes() const;
 };
 
+// What a command stands for in the targets.
+enum class Role { program, portable, rulesLimit, plain, sed, awk, loop, information };
+
+// One command on one source.
+struct Contender {
+  std::string name;
+  Role role = Role::information;
+  Series series;
+  // Whether its output is the program's, byte for byte (after the header line for
+  // a command that writes none); nothing when it does other work.
+  std::optional<bool> sameOutput;
+};
+
 // One source and what every command cost on it.
 struct SourceFigures {
   std::string title;    // "40-79-byte lines"
   std::string colours;  // as in the configuration line
-  std::uint64_t bytes = 0;
+  std::uint64_t files = 1;
+  std::uint64_t bytes = 0;  // of all its files
   std::uint64_t lines = 0;
-  Series program;  // whole runs of the program
-  Series plain;
-  Series sed;
-  Series awk;
-  Series cat;
-  std::optional<bool> sameAsSed;  // nothing when the check could not be made
-  std::optional<bool> sameAsPlain;
+  bool hasNuls = false;  // the plain prefixer, sed and awk keep NULs: other work
+  std::vector<Contender> contenders;
+  const Contender* find(Role role) const;
 };
 
 struct BenchFigures {
   int rounds = 0;
-  Series tiny;  // whole runs on a bulletin of a few lines: the fixed cost of a run
+  std::string scan;  // the scan the program's build chose on this machine
+  bool portableMeasured = false;
+  Series tiny;  // whole runs on a bulletin of a few lines, for information
   std::vector<SourceFigures> sources;
   ChildCost memorySmall;  // a whole run on a 1 MB bulletin
   ChildCost memoryLarge;  // a whole run on the large memory bulletin

@@ -11,16 +11,26 @@ struct GeneratedBulletin {
   std::uint64_t lines = 0;
 };
 
-// The lengths of the lines of a bulletin, line end not counted.
-struct LineLengths {
+// The shape of a bulletin's lines: their lengths (line end not counted), drawn
+// evenly from [shortest, longest], and what their bytes are: printable ASCII, with
+// the given shares (in hundredths) of TABs and of bytes above 0x7F, and a NUL as
+// every `nulEvery`-th byte of a line when that is not 0.
+struct LineShape {
   std::uint64_t shortest = 0;
   std::uint64_t longest = 120;
+  unsigned tabPercent = 0;
+  unsigned highPercent = 0;
+  unsigned nulEvery = 0;
 };
 
-// Writes a bulletin of printable ASCII lines with lengths drawn evenly from
-// `lengths`, each ending in CR LF, until it holds at least `targetBytes`. The same
-// seed gives the same file.
+// Writes a bulletin of lines of `shape`, each ending in CR LF, until it holds at
+// least `targetBytes`. The same seed gives the same file.
 GeneratedBulletin writeBulletin(const std::string& path, std::uint64_t targetBytes,
-                                std::uint64_t seed, LineLengths lengths = {});
+                                std::uint64_t seed, LineShape shape = {});
+
+// Writes the first MiB that `writeBulletin` would write, again and again, until the
+// file holds at least `targetBytes`: a large file made quickly.
+GeneratedBulletin writeRepeatedBulletin(const std::string& path, std::uint64_t targetBytes,
+                                        std::uint64_t seed, LineShape shape = {});
 
 }  // namespace tintwell::bench

@@ -24,7 +24,10 @@ struct Command {
   std::vector<std::string> environment;  // NAME=value pairs added to the bench's own
 };
 
-// Runs the command to its end with stdin and stdout on files, stderr discarded.
-ChildCost runCommand(const Command& command);
+// Runs the command to its end with stdin and stdout on files, stderr discarded,
+// under the small launcher at `launcherPath`, which reports the command's cost from
+// wait4 through the file `reportPath`.
+ChildCost runCommand(const Command& command, const std::string& launcherPath,
+                     const std::string& reportPath);
 
 }  // namespace tintwell::bench

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as a text file, read line by line and checked against a plain
 // byte-at-a-time reading of the same rules; then copied whole by the copy loop of a
-// conversion, whose output is checked against the same reading. The first input byte
+// conversion, with every scan of the read block that this build has and this
+// machine runs, whose output is checked against the same reading. The first input byte
 // picks how many bytes each platform read delivers (its low seven bits, 0 for whole
 // reads), whether a lone LF ends a line (its high bit) and the prefix (its lowest
 // bit: a short one or one past the wide moves).
@@ -96,7 +97,8 @@ void checkReading(const std::string& content, std::size_t chunk, LoneLineFeed lo
 // The copy writes every line behind the prefix, and stops with code 5 at the first
 // line that is too long to read or to write, keeping the lines before it.
 void checkCopy(const std::string& content, std::size_t chunk, LoneLineFeed loneLineFeed,
-               const std::string& prefix, const std::vector<std::string>& expected) {
+               const std::string& prefix, const std::vector<std::string>& expected,
+               tintwell::BlockScan scan) {
   std::string output;
   bool tooLong = false;
   for (const std::string& line : expected) {
@@ -113,7 +115,7 @@ void checkCopy(const std::string& content, std::size_t chunk, LoneLineFeed loneL
   reader.open("in.txt");
   writer.open("out.txt");
   try {
-    tintwell::copyLines(reader, writer, prefix);
+    tintwell::copyLines(reader, writer, prefix, nullptr, scan);
     check(!tooLong);
   } catch (const tintwell::RunError& error) {
     check(tooLong && error.code() == ErrorCode::illegalFunctionCall);
@@ -135,6 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   std::string content(reinterpret_cast<const char*>(bytes) + 1, size - 1);
   std::vector<std::string> expected = expectedLines(content, loneLineFeed);
   checkReading(content, chunk, loneLineFeed, expected);
-  checkCopy(content, chunk, loneLineFeed, prefix, expected);
+  for (tintwell::BlockScan scan : tintwell::allBlockScans)
+    if (tintwell::blockScanRuns(scan))
+      checkCopy(content, chunk, loneLineFeed, prefix, expected, scan);
   return 0;
 }

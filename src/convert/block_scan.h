@@ -6,9 +6,15 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__) && !defined(TINTWELL_PORTABLE_SCAN)
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__SSE2__) && \
+    !defined(TINTWELL_PORTABLE_SCAN)
 #include <immintrin.h>
 #define TINTWELL_SCAN_SSE2 1
+// The AVX2 scan is compiled for its own functions only and chosen at run time, so
+// the program still runs on a machine without it.
+#if defined(__GNUC__)
+#define TINTWELL_SCAN_AVX2 1
+#endif
 #endif
 
 namespace tintwell {
@@ -26,76 +32,170 @@ inline const char* findStopByteSlowly(const char* from, const char* end) {
   return from;
 }
 
+// The ways a block can be scanned: plain C++ a word at a time, or vector
+// instructions 16 or 32 bytes at a time.
+enum class BlockScan { portable, sse2, avx2 };
+
+inline const char* blockScanName(BlockScan scan) {
+  switch (scan) {
+    case BlockScan::sse2:
+      return "SSE2";
+    case BlockScan::avx2:
+      return "AVX2";
+    case BlockScan::portable:
+      break;
+  }
+  return "portable";
+}
+
+// Whether this build has the scan and this machine can run it.
+inline bool blockScanRuns(BlockScan scan) {
+  switch (scan) {
+    case BlockScan::portable:
+      return true;
+    case BlockScan::sse2:
+#if defined(TINTWELL_SCAN_SSE2)
+      return true;
+#else
+      return false;
+#endif
+    case BlockScan::avx2:
+#if defined(TINTWELL_SCAN_AVX2)
+      return __builtin_cpu_supports("avx2");
+#else
+      return false;
+#endif
+  }
+  return false;
+}
+
+// Every scan this build has, slowest first; and the fastest this machine runs.
+inline constexpr std::array<BlockScan, 3> allBlockScans = {BlockScan::portable, BlockScan::sse2,
+                                                           BlockScan::avx2};
+inline BlockScan fastestBlockScan() {
+  BlockScan fastest = BlockScan::portable;
+  for (BlockScan scan : allBlockScans)
+    if (blockScanRuns(scan)) fastest = scan;
+  return fastest;
+}
+
+// The stop-byte masks of 64 bytes at a time: bit i set when byte i is a stop byte.
+// Without `lineFeed` an LF is not a stop byte (the copy loop tells a CR that follows
+// one from the byte before it). Each reads exactly 64 bytes. A mask that does not
+// mark only stop bytes says so.
+struct PortableMask {
+  static constexpr std::uint64_t everyByte = 0x0101010101010101;
+  static constexpr std::uint64_t low7 = everyByte * 0x7F;
+
+  // All but the high bit of each byte set, and the high bit too unless the byte is
+  // zero (exact, no false hits).
+  static constexpr std::uint64_t nonZeroBytes(std::uint64_t word) {
+    return ((word & low7) + low7) | word | low7;
+  }
+  // The high bits of the eight bytes gathered into the low eight bits.
+  static constexpr std::uint64_t highBits(std::uint64_t marks) {
+    return (((marks & ~low7) >> 7) * 0x0102040810204080) >> 56;
+  }
+  template <bool lineFeed>
+  static constexpr std::uint64_t stopsOfWord(std::uint64_t word) {
+    std::uint64_t none = nonZeroBytes(word) & nonZeroBytes(word ^ (everyByte * '\r')) &
+                         nonZeroBytes(word ^ (everyByte * 0x1A));
+    if constexpr (lineFeed) none &= nonZeroBytes(word ^ (everyByte * '\n'));
+    return highBits(~none);
+  }
+  // High bit set in each byte below 0x20 (exact, no false hits).
+  static constexpr std::uint64_t controlBytes(std::uint64_t word) {
+    return ~(((word & low7) + everyByte * 0x60) | word | low7);
+  }
+  // Every stop byte is below 0x20, and so are only a few other bytes of a text: the
+  // portable mask marks them all but TAB, the one of them common in text, which is
+  // far cheaper than telling the four apart; the walk passes over the others. 64
+  // bytes without one are passed over after a single test.
+  static constexpr bool marksOnlyStopBytes = false;
+  template <bool lineFeed>
+  static std::uint64_t mask(const char* at) {
+    std::uint64_t words[8];
+    std::memcpy(words, at, sizeof words);
+    std::uint64_t any = 0;
+    for (std::uint64_t& word : words) {
+      if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+      word = controlBytes(word) & nonZeroBytes(word ^ (everyByte * '\t'));
+      any |= word;
+    }
+    if (any == 0) return 0;
+    std::uint64_t marks = 0;
+    for (int i = 0; i < 8; ++i) marks |= highBits(words[i]) << (8 * i);
+    return marks;
+  }
+};
+
 #if defined(TINTWELL_SCAN_SSE2)
 
-// Every stop byte is below 0x20, which one comparison finds; only then are the four
-// told apart.
-inline unsigned stopMask16(const char* at) {
-  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-  const __m128i controls = _mm_cmpeq_epi8(_mm_min_epu8(block, _mm_set1_epi8(0x1F)), block);
-  if (_mm_movemask_epi8(controls) == 0) return 0;
-  const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_setzero_si128()),
-                                                  _mm_cmpeq_epi8(block, _mm_set1_epi8('\n'))),
-                                     _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\r')),
-                                                  _mm_cmpeq_epi8(block, _mm_set1_epi8(0x1A))));
-  return static_cast<unsigned>(_mm_movemask_epi8(stops));
-}
-
-#if defined(__AVX2__)
-inline unsigned stopMask32(const char* at) {
-  const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-  const __m256i controls = _mm256_cmpeq_epi8(_mm256_min_epu8(block, _mm256_set1_epi8(0x1F)), block);
-  if (_mm256_movemask_epi8(controls) == 0) return 0;
-  const __m256i stops =
-      _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(block, _mm256_setzero_si256()),
-                                      _mm256_cmpeq_epi8(block, _mm256_set1_epi8('\n'))),
-                      _mm256_or_si256(_mm256_cmpeq_epi8(block, _mm256_set1_epi8('\r')),
-                                      _mm256_cmpeq_epi8(block, _mm256_set1_epi8(0x1A))));
-  return static_cast<unsigned>(_mm256_movemask_epi8(stops));
-}
-#endif
-
-// The first stop byte in [from, end), or end. Sixteen (or 32) bytes at a time.
-inline const char* findStopByte(const char* from, const char* end) {
-#if defined(__AVX2__)
-  for (; end - from >= 32; from += 32)
-    if (unsigned mask = stopMask32(from)) return from + __builtin_ctz(mask);
-#endif
-  for (; end - from >= 16; from += 16)
-    if (unsigned mask = stopMask16(from)) return from + __builtin_ctz(mask);
-  return findStopByteSlowly(from, end);
-}
-
-#else
-
-inline constexpr std::uint64_t everyByte = 0x0101010101010101;
-
-// High bit set in each byte of the word that is zero (exact, no false hits).
-constexpr std::uint64_t zeroBytes(std::uint64_t word) {
-  constexpr std::uint64_t low7 = everyByte * 0x7F;
-  return ~(((word & low7) + low7) | word | low7);
-}
-
-constexpr std::uint64_t stopBytesOf(std::uint64_t word) {
-  return zeroBytes(word) | zeroBytes(word ^ (everyByte * '\n')) |
-         zeroBytes(word ^ (everyByte * '\r')) | zeroBytes(word ^ (everyByte * 0x1A));
-}
-
-// The first stop byte in [from, end), or end. Eight bytes at a time, in plain C++:
-// for machines without the vector instructions.
-inline const char* findStopByte(const char* from, const char* end) {
-  for (std::uint64_t word; end - from >= 8; from += 8) {
-    std::memcpy(&word, from, sizeof word);
-    if (std::uint64_t stops = stopBytesOf(word)) {
-      if constexpr (std::endian::native == std::endian::little)
-        return from + __builtin_ctzll(stops) / 8;
-      return findStopByteSlowly(from, from + 8);
-    }
+struct Sse2Mask {
+  static constexpr bool marksOnlyStopBytes = true;
+  template <bool lineFeed>
+  static std::uint64_t stopsOf16(const char* at) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    __m128i stops = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_setzero_si128()),
+                                 _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\r')),
+                                              _mm_cmpeq_epi8(block, _mm_set1_epi8(0x1A))));
+    if constexpr (lineFeed) stops = _mm_or_si128(stops, _mm_cmpeq_epi8(block, _mm_set1_epi8('\n')));
+    return static_cast<std::uint16_t>(_mm_movemask_epi8(stops));
   }
-  return findStopByteSlowly(from, end);
-}
+  template <bool lineFeed>
+  static std::uint64_t mask(const char* at) {
+    return stopsOf16<lineFeed>(at) | stopsOf16<lineFeed>(at + 16) << 16 |
+           stopsOf16<lineFeed>(at + 32) << 32 | stopsOf16<lineFeed>(at + 48) << 48;
+  }
+};
 
 #endif
+
+#if defined(TINTWELL_SCAN_AVX2)
+
+// NUL, CR and 0x1A differ in their low four bits: one table lookup by those bits
+// finds all three at once (a byte with its high bit set looks up zero, which it is
+// not). An LF, which shares its low bits with 0x1A, is one compare more.
+struct Avx2Mask {
+  static constexpr bool marksOnlyStopBytes = true;
+  __attribute__((target("avx2"))) static __m256i table() {
+    return _mm256_setr_epi8(0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x1A, 0, 0, '\r', 0, 0,  //
+                            0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x1A, 0, 0, '\r', 0, 0);
+  }
+  template <bool lineFeed>
+  __attribute__((target("avx2"))) static std::uint64_t stopsOf32(const char* at) {
+    const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    __m256i stops = _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table(), block), block);
+    if constexpr (lineFeed)
+      stops = _mm256_or_si256(stops, _mm256_cmpeq_epi8(block, _mm256_set1_epi8('\n')));
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(stops));
+  }
+  template <bool lineFeed>
+  __attribute__((target("avx2"))) static std::uint64_t mask(const char* at) {
+    return stopsOf32<lineFeed>(at) | stopsOf32<lineFeed>(at + 32) << 32;
+  }
+};
+
+#endif
+
+// The first stop byte in [from, end), or end: for the reader's own line rules, on
+// lines of any length, so a word or 16 bytes at a time.
+inline const char* findStopByte(const char* from, const char* end) {
+#if defined(TINTWELL_SCAN_SSE2)
+  for (; end - from >= 16; from += 16)
+    if (std::uint64_t stops = Sse2Mask::stopsOf16<true>(from))
+      return from + std::countr_zero(stops);
+#else
+  for (; end - from >= 8; from += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, from, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    if (std::uint64_t stops = PortableMask::stopsOfWord<true>(word))
+      return from + std::countr_zero(stops);
+  }
+#endif
+  return findStopByteSlowly(from, end);
+}
 
 // Where a line that starts at `from` ends within the block [from, end), when that is
 // decided by plain bytes alone: `stop` is its line end (CR, or LF when LF ends

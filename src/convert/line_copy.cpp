@@ -2,6 +2,8 @@
 #include "convert/line_copy.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -15,58 +17,199 @@
 namespace tintwell {
 namespace {
 
-// Copies a piece of a few bytes with wide moves that may reach up to 32 bytes past
-// it, on both sides: the blocks and the padded prefix leave room for that. A longer
-// piece is copied exactly.
-inline char* put(char* to, const char* from, std::size_t size) {
+// The widest move of put(), which may reach this far past a piece.
+constexpr std::size_t widestMove = 32;
+static_assert(fileBufferSlack >= widestMove,
+              "put() reads and writes up to 32 bytes past a piece in a file block");
+
+// The longest piece copied in moves of widestMove bytes; a longer one goes to the
+// library's copy, which is faster there than a call is dear.
+constexpr std::size_t longestMovedPiece = 256;
+
+// Copies a piece with wide moves that may reach up to 32 bytes past it, on both
+// sides: the blocks and the padded prefix leave room for that. One move for a piece
+// of a few bytes, moves of 32 bytes for a line, an exact copy for a long one.
+[[gnu::always_inline]] inline char* put(char* to, const char* from, std::size_t size) {
   if (size <= 16) {
     std::memcpy(to, from, 16);
-  } else if (size <= 32) {
-    std::memcpy(to, from, 32);
+  } else if (size <= longestMovedPiece) {
+    for (std::size_t at = 0; at < size; at += widestMove)
+      std::memcpy(to + at, from + at, widestMove);
   } else {
     std::memcpy(to, from, size);
   }
   return to + size;
 }
 
-// Copies the lines that lie whole in the read block, plain bytes up to their line
-// end, while the write block has room for them. Stops at the first line that needs
-// more: a refill, a NUL, an ordinary LF, 0x1A, the text limit or a write-out, or
-// one that `form` (when there is one) would change. Gives the number of lines copied.
-std::size_t copyPlainLines(OpenFile& in, OpenFile& out, std::string_view prefix, bool lineFeedEnds,
+// Where the copy of plain lines stopped: the start of the first line it left to
+// the reader's and writer's own rules, and the end of what it wrote.
+struct Copied {
+  const char* from;
+  char* to;
+  std::size_t lines;  // copied
+};
+
+// The stop bytes of the 64 bytes from `base`; those at or past `end` (which the
+// block does not hold) count as stop bytes, so the walk meets them and stops there.
+template <class Mask, bool lineFeedEnds>
+[[gnu::always_inline]] inline std::uint64_t stopsAt(const char* base, const char* end) {
+  if (end - base >= 64) return Mask::template mask<lineFeedEnds>(base);
+  char tail[64] = {};
+  std::memcpy(tail, base, static_cast<std::size_t>(end - base));
+  return Mask::template mask<lineFeedEnds>(tail) | ~std::uint64_t{0} << (end - base);
+}
+
+// Copies the lines that lie whole in the read block [from, end) into the write
+// block at `to`, each behind the prefix and ending in CR LF, while [to, toEnd) has
+// room for them. The stop bytes are found 64 at a time and walked one by one
+// across the lines (a mask that marks other bytes too has them passed over): a NUL
+// is dropped where it stands; without the LF rule an LF is kept, and a CR right
+// after one is data. Stops at the first line that needs
+// more: one that crosses the block's end, holds a 0x1A, or is past the text limit
+// (`longest` kept bytes), one that `form` (when there is one) would change, or a
+// write block too full for it.
+template <class Mask, bool lineFeedEnds>
+[[gnu::always_inline]] inline Copied copyWalking(const char* from, const char* const end, char* to,
+                                                 char* const toEnd, std::string_view prefix,
+                                                 std::size_t longest, const BoardForm* form) {
+  const char* base = from;
+  std::size_t lines = 0;
+  std::uint64_t stops = stopsAt<Mask, lineFeedEnds>(base, end);
+  for (;;) {
+    char* const lineTo = to;
+    if (static_cast<std::size_t>(toEnd - to) < prefix.size() + 2) return {from, lineTo, lines};
+    to = put(to, prefix.data(), prefix.size());
+    char* const textTo = to;
+    const char* piece = from;  // the start of the kept bytes not yet copied
+    const char* stop;
+    const char* next;
+    for (;;) {
+      while (stops == 0) {
+        base += 64;
+        stops = stopsAt<Mask, lineFeedEnds>(base, end);
+      }
+      stop = base + std::countr_zero(stops);
+      stops &= stops - 1;
+      if (stop >= end) return {from, lineTo, lines};
+      const char byte = *stop;
+      if (byte == '\r') {
+        if constexpr (!lineFeedEnds) {
+          if (stop != from && stop[-1] == '\n') continue;
+        }
+        if (end - stop < 2) return {from, lineTo, lines};
+        next = stop + 1;
+        if (*next == '\n') {
+          ++next;
+          // The LF is the next stop byte: it belongs to this line end.
+          if constexpr (lineFeedEnds) {
+            if (next - base <= 64) {
+              stops &= stops - 1;
+            } else {
+              base += 64;
+              stops = stopsAt<Mask, lineFeedEnds>(base, end) & ~std::uint64_t{1};
+            }
+          }
+        }
+        break;
+      }
+      if (lineFeedEnds && byte == '\n') {
+        next = stop + 1;
+        break;
+      }
+      if constexpr (!Mask::marksOnlyStopBytes) {
+        if (byte != '\0' && byte != 0x1A) continue;
+      }
+      if (byte != '\0') return {from, lineTo, lines};  // 0x1A, the end of the data
+      const auto count = static_cast<std::size_t>(stop - piece);
+      if (static_cast<std::size_t>(to - textTo) + count > longest ||
+          static_cast<std::size_t>(toEnd - to) < count + 2)
+        return {from, lineTo, lines};
+      to = put(to, piece, count);
+      piece = stop + 1;
+    }
+    const auto count = static_cast<std::size_t>(stop - piece);
+    if (static_cast<std::size_t>(to - textTo) + count > longest ||
+        static_cast<std::size_t>(toEnd - to) < count + 2)
+      return {from, lineTo, lines};
+    to = put(to, piece, count);
+    if (form && !form->keepsAsItIs(textTo, static_cast<std::size_t>(to - textTo)))
+      return {from, lineTo, lines};
+    *to++ = '\r';
+    *to++ = '\n';
+    from = next;
+    ++lines;
+  }
+}
+
+using CopyWalk = Copied (*)(const char*, const char*, char*, char*, std::string_view, std::size_t,
+                            const BoardForm*);
+
+template <bool lineFeedEnds>
+Copied copyWalkingPortably(const char* from, const char* end, char* to, char* toEnd,
+                           std::string_view prefix, std::size_t longest, const BoardForm* form) {
+  return copyWalking<PortableMask, lineFeedEnds>(from, end, to, toEnd, prefix, longest, form);
+}
+
+#if defined(TINTWELL_SCAN_SSE2)
+template <bool lineFeedEnds>
+Copied copyWalkingSse2(const char* from, const char* end, char* to, char* toEnd,
+                       std::string_view prefix, std::size_t longest, const BoardForm* form) {
+  return copyWalking<Sse2Mask, lineFeedEnds>(from, end, to, toEnd, prefix, longest, form);
+}
+#endif
+
+#if defined(TINTWELL_SCAN_AVX2)
+template <bool lineFeedEnds>
+__attribute__((target("avx2"))) Copied copyWalkingAvx2(const char* from, const char* end, char* to,
+                                                       char* toEnd, std::string_view prefix,
+                                                       std::size_t longest, const BoardForm* form) {
+  return copyWalking<Avx2Mask, lineFeedEnds>(from, end, to, toEnd, prefix, longest, form);
+}
+#endif
+
+// The walk for the scan and the line-end rule; the portable one for a scan this
+// build lacks.
+CopyWalk chooseWalk(BlockScan scan, bool lineFeedEnds) {
+  switch (scan) {
+    case BlockScan::avx2:
+#if defined(TINTWELL_SCAN_AVX2)
+      return lineFeedEnds ? copyWalkingAvx2<true> : copyWalkingAvx2<false>;
+#endif
+      [[fallthrough]];
+    case BlockScan::sse2:
+#if defined(TINTWELL_SCAN_SSE2)
+      return lineFeedEnds ? copyWalkingSse2<true> : copyWalkingSse2<false>;
+#endif
+      [[fallthrough]];
+    case BlockScan::portable:
+      break;
+  }
+  return lineFeedEnds ? copyWalkingPortably<true> : copyWalkingPortably<false>;
+}
+
+// Copies the lines that lie whole in the read block, while the write block has room
+// for them and `form` (when there is one) leaves them as they are; leaves the first
+// line that needs more to the reader and the writer. Gives the lines copied.
+std::size_t copyPlainLines(OpenFile& in, OpenFile& out, std::string_view prefix, CopyWalk walk,
                            const BoardForm* form) {
   if (in.endFlag) return 0;
-  const char* from = in.buffer.get() + in.position;
-  const char* const end = in.buffer.get() + in.fill;
-  char* to = out.buffer.get() + out.fill;
-  std::size_t room = fileBufferSize - out.fill;
   // The longest line that is still read (under the text limit) and written (with
   // the prefix, within it).
   const std::size_t longest = std::min(longestText - 1, longestText - prefix.size());
-  std::size_t copied = 0;
-  for (;; ++copied) {
-    PlainLineEnd found = findPlainLineEnd(from, end, lineFeedEnds);
-    const auto length = static_cast<std::size_t>(found.stop - from);
-    const std::size_t written = prefix.size() + length + 2;
-    if (!found.next || length > longest || written > room) break;
-    if (form && !form->keepsAsItIs(from, length)) break;
-    to = put(to, prefix.data(), prefix.size());
-    to = put(to, from, length);
-    *to++ = '\r';
-    *to++ = '\n';
-    room -= written;
-    from = found.next;
-  }
-  in.position = static_cast<std::size_t>(from - in.buffer.get());
-  out.fill = fileBufferSize - room;
-  return copied;
+  char* const block = out.buffer.get();
+  Copied copied = walk(in.buffer.get() + in.position, in.buffer.get() + in.fill, block + out.fill,
+                       block + fileBufferSize, prefix, longest, form);
+  in.position = static_cast<std::size_t>(copied.from - in.buffer.get());
+  out.fill = static_cast<std::size_t>(copied.to - block);
+  return copied.lines;
 }
 
 }  // namespace
 
-void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, BoardLines* board) {
+void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, BoardLines* board,
+               BlockScan scan) {
   const BoardForm* form = board && board->form().changesLines() ? &board->form() : nullptr;
-  std::string padded(prefix.size() + 32, '\0');
+  std::string padded(prefix.size() + widestMove, '\0');
   padded.replace(0, prefix.size(), prefix);
   const std::string_view paddedPrefix(padded.data(), prefix.size());
   std::string spill;
@@ -78,9 +221,10 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
     // plain lines and the lines it changes take turns until neither goes on.
     const LoneLineFeed rule = reader.loneLineFeed();
     const bool lineFeedEnds = rule == LoneLineFeed::endsLine;
+    const CopyWalk walk = chooseWalk(scan, lineFeedEnds);
     for (bool more = prefix.size() <= longestText && rule != LoneLineFeed::firstLineEnd; more;) {
       const std::size_t heldBefore = out.fill;
-      const std::size_t copied = copyPlainLines(in, out, paddedPrefix, lineFeedEnds, form);
+      const std::size_t copied = copyPlainLines(in, out, paddedPrefix, walk, form);
       if (board) board->tally().countCopied(copied, out.fill - heldBefore);
       more = form && board->copyChangedLines(in, out, paddedPrefix, lineFeedEnds) > 0;
     }

@@ -10,7 +10,16 @@
 
 namespace tintwell {
 
-OpenFileTable::OpenFileTable(FileSystem& files) : files_(files) {}
+namespace {
+
+// The spare blocks kept: as many as the program holds files open at once.
+constexpr std::size_t keptSpareBuffers = 3;
+
+}  // namespace
+
+OpenFileTable::OpenFileTable(FileSystem& files) : files_(files) {
+  spareBuffers_.reserve(keptSpareBuffers);
+}
 
 OpenFileTable::~OpenFileTable() {
   closeAllFiles();
@@ -34,7 +43,24 @@ void OpenFileTable::abandonFilesAbove(int fileNumber) {
 }
 
 void OpenFileTable::discard(int fileNumber) {
-  if (entry(fileNumber)) entries_[fileNumber].reset();
+  OpenFile* open = entry(fileNumber);
+  if (!open) return;
+  if (open->buffer && spareBuffers_.size() < spareBuffers_.capacity())
+    spareBuffers_.push_back(std::move(open->buffer));
+  entries_[fileNumber].reset();
+}
+
+FileBuffer OpenFileTable::takeBuffer() {
+  if (spareBuffers_.empty()) return makeFileBuffer();
+  FileBuffer buffer = std::move(spareBuffers_.back());
+  spareBuffers_.pop_back();
+  return buffer;
+}
+
+bool OpenFileTable::writerOpen() const {
+  for (const auto& open : entries_)
+    if (open && open->mode == FileMode::writing) return true;
+  return false;
 }
 
 // Two names of one existing file are the same file, whatever path reaches it.
@@ -48,7 +74,11 @@ bool OpenFileTable::conflicts(const OpenFile& open, FileMode mode, const std::st
 
 int OpenFileTable::reserve(std::string_view path, FileMode mode) {
   std::string resolvedName = resolveName(path, files_);
-  std::optional<FileIdentity> identity = files_.identify(resolvedName);
+  // Another name of an open file is found by the file's identity. A reader's or the
+  // probe's is looked up only when a writer is open (an open learns it on the way);
+  // an output's always, since a file opened after it may be in its way.
+  std::optional<FileIdentity> identity;
+  if (mode == FileMode::writing || writerOpen()) identity = files_.identify(resolvedName);
   for (const auto& open : entries_)
     if (open && conflicts(*open, mode, resolvedName, identity))
       raiseRunError(ErrorCode::fileAlreadyOpen, path);
@@ -61,7 +91,7 @@ int OpenFileTable::reserve(std::string_view path, FileMode mode) {
     open->name = path;
     open->resolvedName = std::move(resolvedName);
     open->identity = identity;
-    if (mode != FileMode::update) open->buffer = makeFileBuffer();
+    if (mode != FileMode::update) open->buffer = takeBuffer();
     entries_[fileNumber] = std::move(open);
   } catch (const std::bad_alloc&) {
     raiseRunError(ErrorCode::outOfMemory, path);
@@ -89,9 +119,13 @@ int OpenFileTable::openFile(std::string_view path, FileMode mode) {
     open.replacement = std::move(opening.replacement);
     // A freshly made temporary file has nothing to cut.
     open.pendingCut = !open.replacement;
-    // A new file written in place has its identity only now.
-    if (!open.identity) open.identity = files_.identify(open.resolvedName);
   }
+  // A file opened as it is has its identity from the open, where the open learnt
+  // it. A replaced output has the one its name had: it is made under that name only
+  // when it is closed.
+  if (!open.identity && !open.replacement)
+    open.identity =
+        opening.opened.identity ? opening.opened.identity : files_.identify(open.resolvedName);
   return fileNumber;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "convert/output_replacement.h"
 #include "core/error_code.h"
@@ -121,12 +122,17 @@ class OpenFileTable {
  private:
   bool conflicts(const OpenFile& open, FileMode mode, const std::string& resolvedName,
                  const std::optional<FileIdentity>& identity) const;
+  bool writerOpen() const;
+  FileBuffer takeBuffer();
   std::optional<ErrorCode> writeOutHeld(int fileNumber);
   // Releases the file without keeping anything of what a replacing writer wrote.
   void abandon(int fileNumber);
 
   FileSystem& files_;
   std::array<std::unique_ptr<OpenFile>, highestFileNumber + 1> entries_;  // [0] unused
+  // The blocks of closed files, for the files opened after them: a run allocates
+  // only as many as it holds open at once.
+  std::vector<FileBuffer> spareBuffers_;
 };
 
 }  // namespace tintwell

@@ -41,6 +41,8 @@ using FileHandle = int;
 struct OpenResult {
   FileFault fault = FileFault::none;
   FileHandle handle = -1;
+  // The identity of the file opened, when the open learnt it on the way.
+  std::optional<FileIdentity> identity = std::nullopt;
 };
 
 struct TransferResult {

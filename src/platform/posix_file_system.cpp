@@ -123,25 +123,50 @@ PosixFileSystem::~PosixFileSystem() {
 }
 
 std::optional<std::string> PosixFileSystem::currentDirectory() {
+  if (currentDirectory_) return currentDirectory_;
   std::vector<char> buffer(4096);
   for (;;) {
-    if (::getcwd(buffer.data(), buffer.size())) return std::string(buffer.data());
+    if (::getcwd(buffer.data(), buffer.size())) return currentDirectory_ = buffer.data();
     if (errno != ERANGE || buffer.size() > (1u << 20)) return std::nullopt;
     buffer.resize(buffer.size() * 2);
   }
 }
 
+namespace {
+
+FileIdentity identityOf(const struct stat& status) {
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
+}  // namespace
+
 std::optional<FileIdentity> PosixFileSystem::identify(const std::string& path) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-  return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
-                      static_cast<std::uint64_t>(status.st_ino)};
+  return identityOf(status);
 }
 
 OpenResult PosixFileSystem::adopt(int fd, Direction direction) {
-  clearNonBlocking(fd);
   open_.insert_or_assign(fd, direction);
   return {FileFault::none, fd};
+}
+
+// A regular file ignores O_NONBLOCK, so only another kind needs it cleared.
+OpenResult PosixFileSystem::adopt(int fd, Direction direction, const struct stat& status) {
+  if (!S_ISREG(status.st_mode)) clearNonBlocking(fd);
+  OpenResult opened = adopt(fd, direction);
+  opened.identity = identityOf(status);
+  return opened;
+}
+
+OpenResult PosixFileSystem::adoptOpened(int fd, Direction direction) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) {
+    FileFault fault = faultFromErrno(errno, SystemCall::open);
+    ::close(fd);
+    return {fault};
+  }
+  return adopt(fd, direction, status);
 }
 
 OpenResult PosixFileSystem::openForReading(const std::string& path) {
@@ -152,20 +177,22 @@ OpenResult PosixFileSystem::openForReading(const std::string& path) {
     ::close(fd);
     return {FileFault::accessDenied};
   }
-  return adopt(fd, Direction::reading);
+  return adopt(fd, Direction::reading, status);
 }
 
-// A file that is missing and then found, or found and then gone, between the calls
-// is tried again, a few times only.
+// A new file is made first, in one call, since most outputs are new; an existing
+// one is opened as it is. A file that is missing and then found, or found and then
+// gone, between the calls is tried again, a few times only.
 OpenResult PosixFileSystem::openForWriting(const std::string& path) {
   for (int attempt = 0; attempt < openAttempts; ++attempt) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | commonFlags);
-    if (fd >= 0) return adopt(fd, Direction::writing);
-    if (errno != ENOENT) return {faultFromErrno(errno, SystemCall::open)};
-    if (!isDirectory(parentOf(path))) return {FileFault::pathNotFound};
-    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | commonFlags, 0666);
-    if (fd >= 0) return adopt(fd, Direction::writing);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | commonFlags, 0666);
+    if (fd >= 0) return adoptOpened(fd, Direction::writing);
+    // A directory part of the path is missing.
+    if (errno == ENOENT) return {FileFault::pathNotFound};
     if (errno != EEXIST) return {faultFromErrno(errno, SystemCall::create)};
+    fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | commonFlags);
+    if (fd >= 0) return adoptOpened(fd, Direction::writing);
+    if (errno != ENOENT) return {faultFromErrno(errno, SystemCall::open)};
     if (isSymbolicLink(path)) return createThroughLink(path);
   }
   return {FileFault::other};
@@ -175,7 +202,7 @@ OpenResult PosixFileSystem::openForWriting(const std::string& path) {
 // as the shell's redirection does.
 OpenResult PosixFileSystem::createThroughLink(const std::string& path) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | commonFlags, 0666);
-  if (fd >= 0) return adopt(fd, Direction::writing);
+  if (fd >= 0) return adoptOpened(fd, Direction::writing);
   // The link names a file in a directory that does not exist.
   if (errno == ENOENT) return {FileFault::pathNotFound};
   return {faultFromErrno(errno, SystemCall::create)};

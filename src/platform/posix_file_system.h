@@ -3,6 +3,9 @@
 
 #include <map>
 #include <optional>
+#include <string>
+
+#include <sys/stat.h>
 
 #include "core/file_system.h"
 
@@ -42,13 +45,19 @@ class PosixFileSystem final : public FileSystem {
  private:
   enum class Direction { reading, writing };
 
+  // Takes on a descriptor that blocks already: a file just made is regular.
   OpenResult adopt(int fd, Direction direction);
+  OpenResult adopt(int fd, Direction direction, const struct stat& status);
+  OpenResult adoptOpened(int fd, Direction direction);
   OpenResult createThroughLink(const std::string& path);
   std::optional<Direction> directionOf(FileHandle handle) const;
 
   std::map<FileHandle, Direction> open_;  // the handle is the descriptor
   // The bits a newly made file gets: 0666 less the process's umask.
   unsigned newFilePermissions_ = 0644;
+  // Learnt at the first question: the program changes directory only before its
+  // first file (main's --directory).
+  std::optional<std::string> currentDirectory_;
 };
 
 }  // namespace tintwell

@@ -155,10 +155,16 @@ TEST(ReplacedOutputs, ASignalMidWriteLeavesTheOldOutputWhole) {
     run.signal(SIGTERM);
     const int status = run.wait();
     if (status == 0) continue;  // done before the signal came
-    caught = true;
     EXPECT_EQ(status, 128 + SIGTERM);
-    EXPECT_EQ(folder.read("big.ans"), old);
     EXPECT_EQ(temporaryFiles(folder), 0);
+    // A signal that came after the file was replaced finds it new and whole.
+    const std::optional<std::int64_t> size = sizeOf(folder, "big.ans");
+    if (size != static_cast<std::int64_t>(old.size())) {
+      EXPECT_EQ(size, static_cast<std::int64_t>(converted(red, line80, lines).size()));
+      continue;
+    }
+    caught = true;
+    EXPECT_EQ(folder.read("big.ans"), old);
   }
   EXPECT_TRUE(caught) << "every run ended before the signal";
 }
