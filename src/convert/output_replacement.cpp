@@ -78,9 +78,9 @@ Comparison compareFiles(FileSystem& files, const std::string& first, const std::
 // Whether the new bytes are those the output holds already: then the output, with
 // its date and identity, is kept. The program's own standard output is always
 // replaced, so what it writes there does not land in the output.
-std::optional<bool> unchanged(FileSystem& files, const Replacement& replacement, char* scratch,
+std::optional<bool> unchanged(FileSystem& files, const OutputFacts& old,
+                              const Replacement& replacement, char* scratch,
                               std::size_t scratchSize, std::optional<ErrorCode>& failure) {
-  OutputFacts old = files.describeOutput(replacement.outputPath);
   if (!old.exists || !old.regular || old.standardStream) return false;
   PresenceResult fresh = files.examine(replacement.temporaryPath);
   if (fresh.fault != FileFault::none) {
@@ -128,13 +128,18 @@ FileFault outputRefusal(FileSystem& files, const std::string& path) {
 std::optional<ErrorCode> commitReplacement(FileSystem& files, FileHandle handle,
                                            const Replacement& replacement, char* scratch,
                                            std::size_t scratchSize) {
+  const OutputFacts old = files.describeOutput(replacement.outputPath);
   std::optional<ErrorCode> failure;
-  std::optional<bool> same = unchanged(files, replacement, scratch, scratchSize, failure);
+  std::optional<bool> same = unchanged(files, old, replacement, scratch, scratchSize, failure);
   if (!same || *same) {
     abandonReplacement(files, handle, replacement);
     return failure;
   }
-  FileFault fault = files.sync(handle);
+  // The new bytes reach the disk before they take an old output's place, so that a
+  // crash cannot leave an empty file where a good bulletin was. A new output has no
+  // old bytes to lose (the next run writes it again), and is spared the wait: a
+  // sync costs about half a millisecond of the run's own time for each file.
+  FileFault fault = old.exists ? files.sync(handle) : FileFault::none;
   FileFault closed = files.close(handle);
   if (fault == FileFault::none) fault = closed;
   if (fault == FileFault::none)

@@ -238,5 +238,31 @@ TEST(OutputReplacementTest, AFailedCommitLeavesTheOutputAsItWas) {
   }
 }
 
+// Replacing an old output waits for the new bytes to reach the disk first; a new
+// output, with nothing to lose, does not wait.
+TEST(OutputReplacementTest, OnlyAnOldOutputWaitsForTheNewBytesToReachTheDisk) {
+  struct Case {
+    const char* name;
+    bool exists;
+    int syncs;
+  };
+  const Case cases[] = {{"an old output", true, 1}, {"a new output", false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryFileSystem files;
+    if (c.exists) files.addFile("/work/out.ans", "old bytes");
+    OutputOpening opening = openOutput(files, "/work/out.ans");
+    ASSERT_TRUE(opening.replacement);
+    const std::string temporary = opening.replacement->temporaryPath;
+    write(files, opening.opened.handle, "new bytes, longer");
+    char scratch[scratchSize];
+    EXPECT_EQ(
+        commitReplacement(files, opening.opened.handle, *opening.replacement, scratch, scratchSize),
+        std::nullopt);
+    EXPECT_EQ(files.callCount(temporary, FileCall::sync), c.syncs);
+    EXPECT_EQ(files.content("/work/out.ans"), "new bytes, longer");
+  }
+}
+
 }  // namespace
 }  // namespace tintwell
