@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench_report.h"
+#include "bench_support.h"
 #include "bulletin_generator.h"
 #include "child_process.h"
 #include "convert/block_scan.h"
@@ -55,11 +56,6 @@ constexpr SourcePlan sourcePlans[] = {
     {"background", "40-79-byte lines", {40, 79}, "red blue", "mid"},
 };
 constexpr const char* manyFolder = "many";
-
-long environmentNumber(const char* name, long fallback) {
-  const char* value = std::getenv(name);
-  return value && *value ? std::strtol(value, nullptr, 10) : fallback;
-}
 
 std::string binaryPath(const char* variable, const char* built) {
   const char* chosen = std::getenv(variable);

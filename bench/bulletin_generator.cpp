@@ -5,27 +5,14 @@
 #include <stdexcept>
 #include <vector>
 
+#include "bench_support.h"
+
 namespace tintwell::bench {
 namespace {
 
 constexpr char firstPrintable = 0x20;
 constexpr std::uint64_t printableCount = 95;
 constexpr std::size_t blockSize = 1 << 20;
-
-// A small, fast generator whose sequence is fixed by its seed on every platform.
-class SplitMix64 {
- public:
-  explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t next() {
-    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-  }
-
- private:
-  std::uint64_t state_;
-};
 
 char lineByte(SplitMix64& random, const LineShape& shape, std::uint64_t at) {
   if (shape.nulEvery && at % shape.nulEvery == shape.nulEvery - 1) return '\0';

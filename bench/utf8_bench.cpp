@@ -20,7 +20,12 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
+
 namespace {
+
+using tintwell::bench::environmentNumber;
+using tintwell::bench::SplitMix64;
 
 namespace fs = std::filesystem;
 
@@ -29,20 +34,6 @@ namespace fs = std::filesystem;
 const char* const nonAscii[] = {"é", "ü", "ö", "ä", "ß", "à", "ç", "—", "–", "“",
                                 "”", "’", "…", "─", "│", "┌", "┐", "└", "┘", "€"};
 constexpr std::uint64_t nonAsciiCount = std::size(nonAscii);
-
-class SplitMix64 {
- public:
-  explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t next() {
-    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-  }
-
- private:
-  std::uint64_t state_;
-};
 
 // Lines of 40-79 characters, each outside ASCII with a chance of `percent` in 100.
 void writeBulletin(const fs::path& path, std::uint64_t bytes, int percent) {
@@ -89,11 +80,6 @@ double runCpuSeconds(const fs::path& folder, bool utf8) {
 std::string contentOf(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-long environmentNumber(const char* name, long fallback) {
-  const char* value = std::getenv(name);
-  return value && *value ? std::atol(value) : fallback;
 }
 
 struct Source {

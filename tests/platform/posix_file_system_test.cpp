@@ -24,6 +24,7 @@
 #include "platform/signals.h"
 #include "support/child_process.h"
 #include "support/failure.h"
+#include "support/real_folder_test.h"
 
 namespace tintwell {
 namespace {
@@ -61,31 +62,9 @@ TEST(ErrnoFaultsTest, SortsErrnoValuesIntoFaults) {
     EXPECT_EQ(faultFromErrno(c.error, c.call), c.fault) << "errno " << c.error;
 }
 
-// A fresh folder under the system's temporary directory, removed afterwards.
-class PosixFilesTest : public ::testing::Test {
+// The real file system, in a fresh folder.
+class PosixFilesTest : public RealFolderTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tintwell-files-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(folder, ignored);
-  }
-  std::string path(const std::string& name) const { return (fs::path(folder) / name).string(); }
-  void writeFile(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path(name), std::ios::binary) << bytes;
-  }
-  std::string contentOf(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
-
-  std::string folder;
   PosixFileSystem files;
   OpenFileTable table{files};
 };

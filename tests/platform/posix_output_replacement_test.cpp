@@ -15,34 +15,15 @@
 
 #include "convert/output_replacement.h"
 #include "platform/posix_file_system.h"
+#include "support/real_folder_test.h"
 
 namespace tintwell {
 namespace {
 
 namespace fs = std::filesystem;
 
-class PosixReplacementTest : public ::testing::Test {
+class PosixReplacementTest : public RealFolderTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tintwell-replace-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(folder, ignored);
-  }
-  std::string path(const std::string& name) const { return folder + "/" + name; }
-  void writeFile(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path(name), std::ios::binary) << bytes;
-  }
-  std::string contentOf(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
   struct stat statusOf(const std::string& name) const {
     struct stat status {};
     EXPECT_EQ(::stat(path(name).c_str(), &status), 0) << name;
@@ -66,7 +47,6 @@ class PosixReplacementTest : public ::testing::Test {
                              sizeof scratch);
   }
 
-  std::string folder;
   PosixFileSystem files;
 };
 
