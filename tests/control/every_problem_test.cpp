@@ -17,13 +17,9 @@
 namespace tintwell {
 namespace {
 
-const std::string red = "\x1b[0;31m";
+using testing::crlfLines;
 
-std::string crlfLines(std::initializer_list<std::string> lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
+const std::string red = "\x1b[0;31m";
 
 std::string converted(const std::string& line) {
   return red + "\x1b[2J\r\n" + red + line + "\r\n";

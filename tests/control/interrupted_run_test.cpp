@@ -16,13 +16,9 @@
 namespace tintwell {
 namespace {
 
-const std::string red = "\x1b[0;31m";
+using testing::crlfLines;
 
-std::string crlfLines(std::initializer_list<std::string> lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
+const std::string red = "\x1b[0;31m";
 
 // Enough lines for three read blocks, so that signals fall between them too.
 std::string longSource() {

@@ -22,6 +22,7 @@
 namespace tintwell {
 namespace {
 
+using testing::crlfLines;
 using testing::TestPlatform;
 
 const std::string red = "\x1b[0;31m";
@@ -30,12 +31,6 @@ const std::string yellowOnBlue = "\x1b[44;1;33m";
 const std::string clearDisplay = "\x1b[2J";
 
 // Lines as the program wants them: every one ends in CR LF.
-std::string crlfLines(std::initializer_list<std::string> lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
-
 // What the converter writes for these source lines behind this prefix.
 std::string converted(const std::string& prefix, std::initializer_list<std::string> lines) {
   std::string text = prefix + clearDisplay + "\r\n";

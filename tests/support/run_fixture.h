@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "control/run.h"
@@ -8,6 +9,13 @@
 #include "support/test_platform.h"
 
 namespace tintwell::testing {
+
+// The lines, each ended with CR LF, as a configuration or a bulletin holds them.
+inline std::string crlfLines(std::initializer_list<std::string> lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
 
 // A run on in-memory devices, with its console open to inspection.
 struct RunFixture {
