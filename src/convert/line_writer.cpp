@@ -65,19 +65,7 @@ void LineWriter::writePieces(std::string_view first, std::string_view second) {
     held.fill = static_cast<std::size_t>(to - held.buffer.get());
     return;
   }
-  for (std::string_view piece : {first, second, lineEnd}) {
-    while (!piece.empty()) {
-      OpenFile& open = file();
-      const std::size_t count = std::min(fileBufferSize - open.fill, piece.size());
-      std::memcpy(open.buffer.get() + open.fill, piece.data(), count);
-      open.fill += count;
-      piece.remove_prefix(count);
-      if (open.fill < fileBufferSize) continue;
-      // The block counts as handed over from here, so a failed one is never written again.
-      open.fill = 0;
-      handOver(open.buffer.get(), fileBufferSize);
-    }
-  }
+  for (std::string_view piece : {first, second, lineEnd}) writeBytes(piece);
 }
 
 void LineWriter::writeBytes(std::string_view bytes) {
@@ -88,6 +76,7 @@ void LineWriter::writeBytes(std::string_view bytes) {
     open.fill += count;
     bytes.remove_prefix(count);
     if (open.fill < fileBufferSize) return;
+    // The block counts as handed over from here, so a failed one is never written again.
     open.fill = 0;
     handOver(open.buffer.get(), fileBufferSize);
   }
