@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Entry points: make (the program alone), make run, make test, make install, make deb
-# (see README.md).
+# (see README.md and docs/development.md).
 BUILD    ?= build
 JOBS     ?= $(shell nproc)
 PREFIX   ?= /usr/local
@@ -106,7 +106,7 @@ fuzz: fuzz-build
 # Whole runs of the program, and of its portable build, against the limits of such
 # a program, sed and awk on generated bulletins: 100 MB of each shape and 10,000 of
 # 1 KB (BENCH_MB=..., BENCH_FILES=..., BENCH_ROUNDS=..., BENCH_MEMORY_MB=...; see
-# README.md). The targets are shown, pass or fail, not enforced.
+# docs/performance.md). The targets are shown, pass or fail, not enforced.
 BENCH_PORTABLE_BUILD ?= build-bench-portable
 bench: setup-test
 	@cmake -S . -B $(BENCH_PORTABLE_BUILD) $(CMAKE_FLAGS) -DTINTWELL_SIMD=OFF >/dev/null
@@ -125,7 +125,8 @@ run: build
 	@cd $(BUILD)/example && { ../tintwell; status=$$?; echo; echo "exit status $$status"; \
 	  set -- *.ans; if [ -e "$$1" ]; then \
 	    echo "The run wrote, in $(BUILD)/example: $$*"; \
-	    echo "Look at one on the terminal with: cat $(BUILD)/example/$$1"; fi; }
+	    echo "Look at one as a caller's terminal shows it with:"; \
+	    echo "  $(BUILD)/tintwell --view $(BUILD)/example/$$1"; fi; }
 
 # The stripped program and what the package installs with it under PREFIX (and
 # DESTDIR):
