@@ -109,30 +109,26 @@ int OpenFileTable::reserve(std::string_view path, FileMode mode) {
 int OpenFileTable::openFile(std::string_view path, FileMode mode) {
   const int fileNumber = reserve(path, mode);
   OpenFile& open = *entry(fileNumber);
-  const bool writing = mode == FileMode::writing;
-  OutputOpening opening;
-  if (writing) {
-    opening = openOutput(files_, open.resolvedName);
-  } else {
-    opening.opened = files_.openForReading(open.resolvedName);
+  if (mode == FileMode::writing) {
+    OutputOpening opening = openOutput(files_, open.resolvedName);
+    if (opening.fault != FileFault::none) {
+      discard(fileNumber);
+      raiseRunError(writeOpenFailureCode(opening.fault), path);
+    }
+    open.output = std::move(opening.output);
+    // An output opened as it is (a device) has its identity from the open; one that
+    // is compared or replaced has the one its name had.
+    if (!open.identity) open.identity = opening.identity;
+    return fileNumber;
   }
-  const FileFault fault = opening.opened.fault;
-  if (fault != FileFault::none) {
+  OpenResult opened = files_.openForReading(open.resolvedName);
+  if (opened.fault != FileFault::none) {
     discard(fileNumber);
-    raiseRunError(writing ? writeOpenFailureCode(fault) : readOpenFailureCode(fault), path);
+    raiseRunError(readOpenFailureCode(opened.fault), path);
   }
-  open.handle = opening.opened.handle;
-  if (writing) {
-    open.replacement = std::move(opening.replacement);
-    // A freshly made temporary file has nothing to cut.
-    open.pendingCut = !open.replacement;
-  }
-  // A file opened as it is has its identity from the open, where the open learnt
-  // it. A replaced output has the one its name had: it is made under that name only
-  // when it is closed.
-  if (!open.identity && !open.replacement)
-    open.identity =
-        opening.opened.identity ? opening.opened.identity : identityOf(files_, open.resolvedName);
+  open.handle = opened.handle;
+  if (!open.identity)
+    open.identity = opened.identity ? opened.identity : identityOf(files_, open.resolvedName);
   return fileNumber;
 }
 
@@ -145,21 +141,10 @@ OpenFile& OpenFileTable::openEntry(int fileNumber, FileMode mode, std::string_vi
 std::optional<ErrorCode> OpenFileTable::handOver(int fileNumber, const char* data,
                                                  std::size_t size) {
   OpenFile& open = *entry(fileNumber);
-  if (open.pendingCut) {
-    open.pendingCut = false;
-    if (FileFault fault = files_.truncate(open.handle); fault != FileFault::none)
-      return transferFailureCode(fault);
-  }
-  if (size == 0) return std::nullopt;
-  TransferResult result = files_.write(open.handle, data, size);
-  if (result.fault == FileFault::none && result.count == size) return std::nullopt;
-  if (result.fault == FileFault::diskFull || result.fault == FileFault::none) {
-    // A short write: the file keeps what was taken and is closed at once; a
-    // temporary file is dropped, and the output keeps what it held.
-    abandon(fileNumber);
-    return ErrorCode::diskFull;
-  }
-  return transferFailureCode(result.fault);
+  std::optional<ErrorCode> failure = open.output->write(data, size);
+  // A short write: the file is closed at once, and the output keeps what it held.
+  if (failure == ErrorCode::diskFull) abandon(fileNumber);
+  return failure;
 }
 
 // The buffer counts as empty from the moment its bytes are handed over, so a block
@@ -179,28 +164,25 @@ std::optional<ErrorCode> OpenFileTable::closeFile(int fileNumber) {
     failure = writeOutHeld(fileNumber);
     open = entry(fileNumber);
     if (!open) return failure;  // closed by a short write
-  }
-  if (open->replacement) {
     if (failure) {
       abandon(fileNumber);
       return failure;
     }
-    failure = commitReplacement(files_, open->handle, *open->replacement, open->buffer.get(),
-                                fileBufferSize);
+    failure = open->output->commit();
     discard(fileNumber);
     return failure;
   }
   FileFault fault = open->handle >= 0 ? files_.close(open->handle) : FileFault::none;
   discard(fileNumber);
-  if (!failure && fault != FileFault::none) failure = transferFailureCode(fault);
+  if (fault != FileFault::none) failure = transferFailureCode(fault);
   return failure;
 }
 
 void OpenFileTable::abandon(int fileNumber) {
   OpenFile* open = entry(fileNumber);
   if (!open) return;
-  if (open->replacement) {
-    abandonReplacement(files_, open->handle, *open->replacement);
+  if (open->output) {
+    open->output->abandon();
   } else if (open->handle >= 0) {
     files_.close(open->handle);
   }
@@ -212,7 +194,7 @@ std::optional<ErrorCode> OpenFileTable::closeAllFiles() {
   for (int fileNumber = 1; fileNumber <= highestFileNumber; ++fileNumber) {
     OpenFile* open = entry(fileNumber);
     if (!open) continue;
-    if (open->replacement) {
+    if (open->output && !open->output->writtenAsItComes()) {
       abandon(fileNumber);
       continue;
     }

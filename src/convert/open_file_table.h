@@ -51,15 +51,12 @@ struct OpenFile {
   std::string name;  // as the run gave it: what a failure on the file names
   std::string resolvedName;
   std::optional<FileIdentity> identity;
-  FileHandle handle = -1;
-  FileBuffer buffer;         // readers and writers only
-  std::size_t fill = 0;      // reading: bytes in the buffer; writing: bytes held
-  std::size_t position = 0;  // reading: the next byte to take
-  bool endFlag = false;      // reading: the end of the data or 0x1A has been met
-  bool pendingCut = false;   // writing: the old content is still to be cut away
-  // Writing to a temporary file that takes the output's place at the writer's close;
-  // none: the output itself is written, in place.
-  std::optional<Replacement> replacement;
+  FileHandle handle = -1;              // readers
+  std::unique_ptr<OutputFile> output;  // writers: where the bytes handed over go
+  FileBuffer buffer;                   // readers and writers only
+  std::size_t fill = 0;                // reading: bytes in the buffer; writing: bytes held
+  std::size_t position = 0;            // reading: the next byte to take
+  bool endFlag = false;                // reading: the end of the data or 0x1A has been met
 };
 
 // Every open file of the run under a file number 1-255, lowest free first. Refuses
@@ -74,9 +71,9 @@ class OpenFileTable {
   OpenFileTable(const OpenFileTable&) = delete;
   OpenFileTable& operator=(const OpenFileTable&) = delete;
 
-  // Closes every open file that a run leaves open. A writer that replaces its
-  // output drops its temporary file, so the output stays as it was; a writer in
-  // place closes with its final write-out. Never raises: the first failure met is
+  // Closes every open file that a run leaves open. A writer drops its new bytes, so
+  // the output stays as it was; one on a device, FIFO or socket closes with its
+  // final write-out. Never raises: the first failure met is
   // returned, and every file is closed all the same.
   std::optional<ErrorCode> closeAllFiles();
 
@@ -95,10 +92,8 @@ class OpenFileTable {
   // `path`.
   int reserve(std::string_view path, FileMode mode);
   // Reserves an entry for reading or writing and opens its file with the platform:
-  // an existing file to read, or one to write: a temporary file that takes the
-  // output's place at its close, or (where it cannot be replaced whole) the output
-  // itself, whose old content is cut at its first write-out. Raises on failure,
-  // naming `path`, with nothing left open.
+  // an existing file to read, or an output to write (convert/output_replacement).
+  // Raises on failure, naming `path`, with nothing left open.
   int openFile(std::string_view path, FileMode mode);
   // The entry of a file open in `mode`; code 52 naming `name` when there is none.
   OpenFile& openEntry(int fileNumber, FileMode mode, std::string_view name);
@@ -109,14 +104,13 @@ class OpenFileTable {
   }
   // Frees an entry without asking the platform anything.
   void discard(int fileNumber);
-  // Closes a file as its own close does: a writer writes out what it holds (and makes
-  // a pending cut), and a temporary file takes its output's place; the platform
-  // handle and the entry are released whatever happens, and after a failure no
-  // temporary file is left. The first failure met, or nothing.
+  // Closes a file as its own close does: a writer writes out what it holds and its
+  // new bytes take the output's place; the platform handle and the entry are
+  // released whatever happens, and after a failure the output is as it was. The
+  // first failure met, or nothing.
   std::optional<ErrorCode> closeFile(int fileNumber);
-  // Hands bytes of a writer to the platform, making the pending cut first. After a
-  // short write the file is closed (a temporary one removed) and its entry freed;
-  // the failure is returned.
+  // Hands bytes of a writer to its output. After a short write the file is closed
+  // (its new bytes dropped) and its entry freed; the failure is returned.
   std::optional<ErrorCode> handOver(int fileNumber, const char* data, std::size_t size);
 
  private:
@@ -125,7 +119,7 @@ class OpenFileTable {
   bool writerOpen() const;
   FileBuffer takeBuffer();
   std::optional<ErrorCode> writeOutHeld(int fileNumber);
-  // Releases the file without keeping anything of what a replacing writer wrote.
+  // Releases the file without keeping anything of what a writer wrote.
   void abandon(int fileNumber);
 
   FileSystem& files_;

@@ -125,10 +125,14 @@ class FileSystem {
   // dot (no configuration can name such a file), made with `permissions` less the
   // umask.
   virtual TemporaryResult createTemporary(const std::string& folder, unsigned permissions) = 0;
+  // A new file for bytes kept aside, open for writing and reading back, that no name
+  // leads to, in the system's temporary folder ($TMPDIR): gone once it is closed.
+  virtual OpenResult createScratch() = 0;
 
   // Up to `size` bytes; a count of 0 with no fault is the end of the data.
   virtual TransferResult read(FileHandle handle, char* buffer, std::size_t size) = 0;
-  // Up to `size` bytes from `offset`, leaving the position where it was.
+  // Up to `size` bytes from `offset`, leaving the position where it was; also of a
+  // file open for writing.
   virtual TransferResult readAt(FileHandle handle, std::int64_t offset, char* buffer,
                                 std::size_t size) = 0;
   // A count below `size` with diskFull is a short write: the file keeps what was taken.

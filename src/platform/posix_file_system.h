@@ -34,6 +34,7 @@ class PosixFileSystem final : public FileSystem {
   bool hasRoomForFile(const std::string& folder) override;
   std::vector<FileIdentity> standardStreams() override;
   TemporaryResult createTemporary(const std::string& folder, unsigned permissions) override;
+  OpenResult createScratch() override;
   FileFault rename(const std::string& from, const std::string& to) override;
   FileFault remove(const std::string& path) override;
 

@@ -40,12 +40,11 @@ class PosixReplacementTest : public RealFolderTest {
   // Opens the output, writes `bytes` and commits, as a writer's close does.
   std::optional<ErrorCode> replace(const std::string& name, const std::string& bytes) {
     OutputOpening opening = openOutput(files, path(name));
-    EXPECT_TRUE(opening.replacement) << name;
-    if (!opening.replacement) return ErrorCode::deviceIoError;
-    files.write(opening.opened.handle, bytes.data(), bytes.size());
-    char scratch[4096];
-    return commitReplacement(files, opening.opened.handle, *opening.replacement, scratch,
-                             sizeof scratch);
+    EXPECT_TRUE(opening.output && !opening.output->writtenAsItComes()) << name;
+    if (!opening.output) return ErrorCode::deviceIoError;
+    if (std::optional<ErrorCode> failure = opening.output->write(bytes.data(), bytes.size()))
+      return failure;
+    return opening.output->commit();
   }
 
   PosixFileSystem files;
@@ -142,13 +141,19 @@ TEST_F(PosixReplacementTest, MakesHiddenTemporaryFilesWithTheirPermissionBits) {
 
 TEST_F(PosixReplacementTest, AFolderThatTakesNoNewFileHasItsOutputWrittenInPlace) {
   if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not refuse the superuser";
-  writeFile("out.ans", "old");
+  writeFile("out.ans", "old bytes");
+  const struct stat before = statusOf("out.ans");
   ::chmod(folder.c_str(), 0555);
   EXPECT_EQ(folderTakesNewFile(files, path("out.ans")), FileFault::accessDenied);
-  OutputOpening opening = openOutput(files, path("out.ans"));
-  EXPECT_EQ(opening.opened.fault, FileFault::none);
-  EXPECT_FALSE(opening.replacement);
-  files.close(opening.opened.handle);
+  {
+    OutputOpening failing = openOutput(files, path("out.ans"));
+    ASSERT_TRUE(failing.output);
+    EXPECT_EQ(failing.output->write("new", 3), std::nullopt);
+  }
+  EXPECT_EQ(contentOf("out.ans"), "old bytes");
+  ASSERT_EQ(replace("out.ans", "new"), std::nullopt);
+  EXPECT_EQ(contentOf("out.ans"), "new");
+  EXPECT_EQ(statusOf("out.ans").st_ino, before.st_ino);
 }
 
 TEST_F(PosixReplacementTest, ReplacesTheOutputAndKeepsAnUnchangedOne) {
@@ -209,9 +214,9 @@ TEST_F(PosixReplacementTest, DevicesAndFifosAreWrittenInPlace) {
   fs::create_symlink("/dev/null", path("null.ans"));
   for (const char* name : {"null.ans"}) {
     OutputOpening opening = openOutput(files, path(name));
-    ASSERT_EQ(opening.opened.fault, FileFault::none);
-    EXPECT_FALSE(opening.replacement);
-    files.close(opening.opened.handle);
+    ASSERT_EQ(opening.fault, FileFault::none);
+    EXPECT_TRUE(opening.output->writtenAsItComes());
+    EXPECT_EQ(opening.output->commit(), std::nullopt);
   }
   EXPECT_TRUE(fs::is_symlink(path("null.ans")));
   EXPECT_EQ(temporaryFiles(), 0);

@@ -118,6 +118,10 @@ void MemoryFileSystem::makeReadOnly(const std::string& path) {
   if (auto node = find(path)) node->readOnly = true;
 }
 
+void MemoryFileSystem::makeWriteOnly(const std::string& path) {
+  if (auto node = find(path)) node->writeOnly = true;
+}
+
 void MemoryFileSystem::markDirectoryFull(const std::string& path) {
   makeDirectory(path);
   find(path)->full = true;
@@ -208,6 +212,7 @@ std::optional<std::string> MemoryFileSystem::readLink(const std::string& path) {
 FileFault MemoryFileSystem::mayAccess(const std::string& path, unsigned access) {
   auto node = find(path);
   if (!node) return statusOf(nullptr, path).fault;
+  if ((access & readAccess) != 0 && node->writeOnly) return FileFault::accessDenied;
   if ((access & writeAccess) == 0) return FileFault::none;
   if (writeProtected_) return FileFault::writeProtected;
   return node->readOnly ? FileFault::accessDenied : FileFault::none;
@@ -223,7 +228,7 @@ OpenResult MemoryFileSystem::openForReading(const std::string& path) {
   if (!parentOf(path)) return {FileFault::pathNotFound};
   auto node = find(path);
   if (!node) return {FileFault::notFound};
-  if (node->directory) return {FileFault::accessDenied};
+  if (node->directory || node->writeOnly) return {FileFault::accessDenied};
   FileHandle handle = nextHandle_++;
   handles_[handle] = {path, node, 0};
   return {FileFault::none, handle};
@@ -264,6 +269,21 @@ TemporaryResult MemoryFileSystem::createTemporary(const std::string& folder, uns
   FileHandle handle = nextHandle_++;
   handles_[handle] = {path, node, 0};
   return {FileFault::none, handle, path, node->permissions};
+}
+
+OpenResult MemoryFileSystem::createScratch() {
+  if (auto injected = countCall(scratchPath, FileCall::createScratch)) return {injected->fault};
+  auto node = std::make_shared<Node>();
+  node->inode = nextInode_++;
+  FileHandle handle = nextHandle_++;
+  handles_[handle] = {scratchPath, node, 0};
+  return {FileFault::none, handle};
+}
+
+int MemoryFileSystem::scratchFilesOpen() const {
+  return static_cast<int>(std::count_if(handles_.begin(), handles_.end(), [](const auto& open) {
+    return open.second.path == scratchPath;
+  }));
 }
 
 FileFault MemoryFileSystem::sync(FileHandle handle) {

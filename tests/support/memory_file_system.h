@@ -23,6 +23,7 @@ enum class FileCall {
   status,  // links followed
   // Replacing an output; a temporary file's creation counts on its folder.
   createTemporary,
+  createScratch,
   sync,
   changeMode,
   rename,
@@ -50,6 +51,8 @@ class MemoryFileSystem : public FileSystem {
   void setUmask(unsigned mask) { umask_ = mask; }
   // A read-only file refuses writing; a read-only directory refuses new files.
   void makeReadOnly(const std::string& path);
+  // A file that may be written but not read (mode 0200).
+  void makeWriteOnly(const std::string& path);
   // A directory with no room for a new file.
   void markDirectoryFull(const std::string& path);
   // Makes every directory refuse new files as a write-protected medium does.
@@ -105,6 +108,11 @@ class MemoryFileSystem : public FileSystem {
   OpenResult openForReading(const std::string& path) override;
   OpenResult openForWriting(const std::string& path) override;
   TemporaryResult createTemporary(const std::string& folder, unsigned permissions) override;
+  // Counts its calls, and takes its faults, on scratchPath.
+  OpenResult createScratch() override;
+  static constexpr const char* scratchPath = "(scratch)";
+  // How many files made by createScratch are open.
+  int scratchFilesOpen() const;
   TransferResult read(FileHandle handle, char* buffer, std::size_t size) override;
   TransferResult readAt(FileHandle handle, std::int64_t offset, char* buffer,
                         std::size_t size) override;
@@ -122,6 +130,7 @@ class MemoryFileSystem : public FileSystem {
     std::uint64_t inode = 0;
     bool directory = false;
     bool readOnly = false;
+    bool writeOnly = false;
     bool full = false;
     bool device = false;
     unsigned permissions = 0644;
