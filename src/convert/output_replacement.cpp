@@ -75,6 +75,14 @@ TransferResult readFully(FileSystem& files, FileHandle handle, char* buffer, std
   return {FileFault::none, count};
 }
 
+// The old file's extended attributes (its ACL among them) go to the new one, as its
+// owner and mode do.
+bool carryAttributes(FileSystem& files, const std::string& from, FileHandle to) {
+  std::optional<FileAttributes> attributes = files.attributes(from);
+  if (!attributes) return false;
+  return attributes->empty() || files.setAttributes(to, *attributes) == FileFault::none;
+}
+
 }  // namespace
 
 OutputFile::OutputFile(FileSystem& files, OutputFacts facts)
@@ -132,11 +140,16 @@ std::optional<ErrorCode> OutputFile::compare(const char* data, std::size_t size)
   return put(data, size);
 }
 
-// A temporary file beside the output; where its folder takes no new file, the bytes
-// are kept aside.
+// A temporary file beside the output; where its folder takes no new file, or the old
+// file's attributes cannot be carried to it, the bytes are kept aside.
 FileFault OutputFile::leaveComparison() {
   TemporaryResult temporary = makeTemporary(files_, facts_);
-  if (temporary.fault == FileFault::none) {
+  if (temporary.fault == FileFault::none &&
+      !carryAttributes(files_, facts_.finalPath, temporary.handle)) {
+    files_.close(temporary.handle);
+    files_.remove(temporary.path);
+    way_ = Way::holding;
+  } else if (temporary.fault == FileFault::none) {
     way_ = Way::replacing;
     handle_ = temporary.handle;
     temporaryPath_ = std::move(temporary.path);

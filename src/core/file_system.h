@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tintwell {
@@ -68,6 +69,9 @@ struct FileStatus {
   std::int64_t modifiedNanoseconds = 0;  // the content's last change, since 1970
 };
 
+// A file's extended attributes (its ACL among them), name and value.
+using FileAttributes = std::vector<std::pair<std::string, std::string>>;
+
 // What a process may do with a file, as bits to combine.
 inline constexpr unsigned readAccess = 4;
 inline constexpr unsigned writeAccess = 2;
@@ -114,6 +118,9 @@ class FileSystem {
   virtual FileFault mayAccess(const std::string& path, unsigned access) = 0;
   // Whether the file system holding `folder` has room for one more file.
   virtual bool hasRoomForFile(const std::string& folder) = 0;
+  // The extended attributes of the file a path names (links followed): none for a
+  // file system without them; nothing when they cannot be read.
+  virtual std::optional<FileAttributes> attributes(const std::string& path) = 0;
   // The files the process's standard output and error are, where they are files.
   virtual std::vector<FileIdentity> standardStreams() = 0;
 
@@ -143,6 +150,8 @@ class FileSystem {
   virtual FileFault sync(FileHandle handle) = 0;
   virtual FileFault changeOwner(FileHandle handle, std::uint32_t owner, std::uint32_t group) = 0;
   virtual FileFault changeMode(FileHandle handle, unsigned permissions) = 0;
+  // Gives the file exactly these extended attributes, removing any other it has.
+  virtual FileFault setAttributes(FileHandle handle, const FileAttributes& attributes) = 0;
   // Releases the file. Nothing is held back: what a write took is the file's.
   virtual FileFault close(FileHandle handle) = 0;
 

@@ -32,6 +32,7 @@ class PosixFileSystem final : public FileSystem {
   std::optional<std::string> readLink(const std::string& path) override;
   FileFault mayAccess(const std::string& path, unsigned access) override;
   bool hasRoomForFile(const std::string& folder) override;
+  std::optional<FileAttributes> attributes(const std::string& path) override;
   std::vector<FileIdentity> standardStreams() override;
   TemporaryResult createTemporary(const std::string& folder, unsigned permissions) override;
   OpenResult createScratch() override;
@@ -48,6 +49,7 @@ class PosixFileSystem final : public FileSystem {
   FileFault sync(FileHandle handle) override;
   FileFault changeOwner(FileHandle handle, std::uint32_t owner, std::uint32_t group) override;
   FileFault changeMode(FileHandle handle, unsigned permissions) override;
+  FileFault setAttributes(FileHandle handle, const FileAttributes& attributes) override;
   FileFault close(FileHandle handle) override;
 
  private:

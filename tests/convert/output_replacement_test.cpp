@@ -182,6 +182,27 @@ TEST(OutputReplacementTest, TheNewFileKeepsTheOldOnesOwner) {
   EXPECT_EQ(status.group, 34u);
 }
 
+// The web server that could read the bulletin through its ACL still can: every
+// extended attribute goes to the new file; where they cannot be given to it, the
+// output is written in place and keeps its own.
+TEST(OutputReplacementTest, TheNewFileKeepsTheOldOnesExtendedAttributes) {
+  const FileAttributes old = {{"system.posix_acl_access", std::string("acl\0bytes", 9)},
+                              {"user.board", "news"}};
+  for (bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "refused" : "carried");
+    MemoryFileSystem files;
+    files.addFile("/work/out.ans", "old");
+    for (const auto& [name, value] : old) files.setAttribute("/work/out.ans", name, value);
+    files.refuseAttributes(refused);
+    const auto before = files.identityOf("/work/out.ans");
+    ASSERT_EQ(replace(files, "/work/out.ans", "new"), std::nullopt);
+    EXPECT_EQ(files.content("/work/out.ans"), "new");
+    EXPECT_EQ(files.attributes("/work/out.ans"), old);
+    EXPECT_EQ(files.identityOf("/work/out.ans") == before, refused);
+    EXPECT_TRUE(temporaryFiles(files).empty());
+  }
+}
+
 // Equal bytes leave the output itself in place (its identity and date) and make
 // nothing at all; any difference, also in the last byte or the length, replaces
 // it, with the bytes found the same before the difference copied from the old file.

@@ -300,6 +300,23 @@ FileFault MemoryFileSystem::changeOwner(FileHandle handle, std::uint32_t owner,
   return FileFault::none;
 }
 
+void MemoryFileSystem::setAttribute(const std::string& path, const std::string& name,
+                                    std::string value) {
+  if (auto node = find(path)) node->attributes.emplace_back(name, std::move(value));
+}
+
+std::optional<FileAttributes> MemoryFileSystem::attributes(const std::string& path) {
+  auto node = find(path);
+  if (!node) return std::nullopt;
+  return node->attributes;
+}
+
+FileFault MemoryFileSystem::setAttributes(FileHandle handle, const FileAttributes& attributes) {
+  if (refuseAttributes_) return FileFault::other;
+  handles_.at(handle).node->attributes = attributes;
+  return FileFault::none;
+}
+
 FileFault MemoryFileSystem::changeMode(FileHandle handle, unsigned permissions) {
   Handle& open = handles_.at(handle);
   if (auto injected = countCall(open.path, FileCall::changeMode)) return injected->fault;

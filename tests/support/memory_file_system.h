@@ -66,6 +66,9 @@ class MemoryFileSystem : public FileSystem {
     group_ = group;
   }
   void setOwner(const std::string& path, std::uint32_t owner, std::uint32_t group);
+  void setAttribute(const std::string& path, const std::string& name, std::string value);
+  // Refuses to give files extended attributes, as some file systems do.
+  void refuseAttributes(bool refuse = true) { refuseAttributes_ = refuse; }
   // Refuses every change of mode, as some mounted file systems do.
   void refuseModeChanges(bool refuse = true) { refuseModeChanges_ = refuse; }
   // Bytes the medium still takes; writes beyond are short writes (diskFull).
@@ -104,6 +107,7 @@ class MemoryFileSystem : public FileSystem {
   std::optional<std::string> readLink(const std::string& path) override;
   FileFault mayAccess(const std::string& path, unsigned access) override;
   bool hasRoomForFile(const std::string& folder) override;
+  std::optional<FileAttributes> attributes(const std::string& path) override;
   std::vector<FileIdentity> standardStreams() override { return {}; }
   OpenResult openForReading(const std::string& path) override;
   OpenResult openForWriting(const std::string& path) override;
@@ -121,6 +125,7 @@ class MemoryFileSystem : public FileSystem {
   FileFault sync(FileHandle handle) override;
   FileFault changeOwner(FileHandle handle, std::uint32_t owner, std::uint32_t group) override;
   FileFault changeMode(FileHandle handle, unsigned permissions) override;
+  FileFault setAttributes(FileHandle handle, const FileAttributes& attributes) override;
   FileFault close(FileHandle handle) override;
   FileFault rename(const std::string& from, const std::string& to) override;
   FileFault remove(const std::string& path) override;
@@ -137,6 +142,7 @@ class MemoryFileSystem : public FileSystem {
     std::uint32_t owner = 0;
     std::uint32_t group = 0;
     std::int64_t modified = 0;
+    FileAttributes attributes;
     std::string linkTarget;  // a symbolic link: where it leads
     std::string bytes;
     std::vector<std::size_t> writeSizes;
@@ -183,6 +189,7 @@ class MemoryFileSystem : public FileSystem {
   std::uint32_t owner_ = 1000;
   std::uint32_t group_ = 1000;
   bool refuseModeChanges_ = false;
+  bool refuseAttributes_ = false;
   std::int64_t clock_ = 0;  // seconds, one more for every write: the files' dates
 };
 
