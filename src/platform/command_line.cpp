@@ -185,6 +185,9 @@ std::string helpText() {
          "Exit status:\n" +
          helpRows(helpExitStatuses, statusMeaningColumn) +
          "\n"
+         "Examples:\n" +
+         helpRows(helpExamples, optionMeaningColumn) +
+         "\n"
          "Full documentation: man tintwell\n";
 }
 

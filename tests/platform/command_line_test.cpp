@@ -175,7 +175,7 @@ TEST(HelpTextTest, ListsOnlyOptionsTheParserTakes) {
   }
 }
 
-TEST(HelpTextTest, FitsEightyColumnsAndEndsWithTheExitStatusesAndTheManual) {
+TEST(HelpTextTest, FitsEightyColumnsAndEndsWithTheExitStatusesExamplesAndTheManual) {
   const std::string text = helpText();
   EXPECT_TRUE(text.starts_with("Usage: tintwell [OPTION]...\n")) << text;
   std::size_t start = 0;
@@ -191,6 +191,9 @@ TEST(HelpTextTest, FitsEightyColumnsAndEndsWithTheExitStatusesAndTheManual) {
   const std::size_t statuses = text.find("\n\nExit status:\n  0        every bulletin");
   ASSERT_NE(statuses, std::string::npos) << text;
   EXPECT_NE(text.find("\n  128+n    ended by signal n\n", statuses), std::string::npos) << text;
+  EXPECT_NE(text.find("\n\nExamples:\n  tintwell -u -w        convert", statuses),
+            std::string::npos)
+      << text;
   EXPECT_TRUE(text.ends_with("\n\nFull documentation: man tintwell\n")) << text;
 }
 
