@@ -75,8 +75,8 @@ RunEnding convertEntry(Run& run, BulletinEntry entry, std::string_view line, int
     case EntryCheck::ready:
       break;
     case EntryCheck::colourRejected:
-      return badColourEnding(configuration, lineNumber, foreground,
-                             ColourField::foreground, lineMistake(line, false, foreground));
+      return badColourEnding(configuration, lineNumber, foreground, ColourField::foreground,
+                             lineMistake(line, false, foreground));
     case EntryCheck::backgroundRejected:
       return badColourEnding(configuration, lineNumber, background, ColourField::background,
                              lineMistake(line, false, stripSpaces(background)));
@@ -111,8 +111,8 @@ RunEnding processLine(Run& run, std::string_view line, int lineNumber) {
   }
   // The entry's failure is a value here, whatever raised it.
   const std::string source = entry->sourcePath;
-  RunEnding ending = endingOf(
-      run, source, [&] { return convertEntry(run, std::move(*entry), line, lineNumber); });
+  RunEnding ending =
+      endingOf(run, source, [&] { return convertEntry(run, std::move(*entry), line, lineNumber); });
   if (ending.kind == RunEnding::Kind::missingBulletin && ending.note.empty())
     ending.note = lineMistake(line, false, {});
   const bool unplaced = ending.kind == RunEnding::Kind::failed && ending.file.empty();

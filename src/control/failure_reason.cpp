@@ -26,8 +26,8 @@ std::string nameRuleReason(const FailureCause& cause) {
     case NameRule::none:
       return {};
     case NameRule::forbiddenByte:
-      return "a name may not hold " + quoted(std::string_view(&cause.byte, 1)) +
-             "; refused are " + refusedBytes();
+      return "a name may not hold " + quoted(std::string_view(&cause.byte, 1)) + "; refused are " +
+             refusedBytes();
     case NameRule::leadingDot:
       return "a name may not begin with a dot";
     case NameRule::secondDot:

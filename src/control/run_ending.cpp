@@ -53,9 +53,9 @@ std::string noted(std::string text, const RunEnding& ending) {
 }
 
 std::string errorText(const RunEnding& ending) {
-  return noted("error " + std::to_string(toInt(ending.code)) + ": " +
-                   std::string(errorMeaning(ending.code)),
-               ending);
+  return noted(
+      "error " + std::to_string(toInt(ending.code)) + ": " + std::string(errorMeaning(ending.code)),
+      ending);
 }
 
 // The colour as written (a background without the spaces around it), and the name
