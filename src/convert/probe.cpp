@@ -12,7 +12,7 @@ namespace tintwell {
 // update. The probe still holds a table entry for the time of the question.
 bool probeFile(OpenFileTable& table, std::string_view path) {
   int fileNumber = table.reserve(path, FileMode::update);
-  PresenceResult presence = table.fileSystem().examine(table.entry(fileNumber)->resolvedName);
+  PresenceResult presence = table.fileSystem().examine(table.resolvedName(fileNumber));
   table.discard(fileNumber);
   if (presence.fault != FileFault::none) raiseRunError(updateOpenFailureCode(presence.fault), path);
   return presence.exists && presence.size > 0;
