@@ -45,6 +45,10 @@ inline constexpr std::array helpOptions = {
     HelpRow{"    --view FILE...",
             "show board files as an 80-column board terminal\n"
             "shows them, and exit"},
+    HelpRow{"    --color=WHEN",
+            "with --view: colours when auto (the default: on a\n"
+            "terminal that has them), always or never; also\n"
+            "--colour"},
     HelpRow{"-h, --help", "show this text and exit"},
     HelpRow{"-V, --version", "show the version and exit"},
 };
@@ -61,8 +65,14 @@ inline constexpr std::array helpExitStatuses = {
     HelpRow{"128+n", "ended by signal n"},
 };
 
-// What --help prints: the usage, the options, the exit statuses and where the
-// manual is.
+// The examples at the end of --help.
+inline constexpr std::array helpExamples = {
+    HelpRow{"tintwell -u -w", "convert the UTF-8 bulletins of tintwell.cfg here"},
+    HelpRow{"tintwell --view news.ans", "show a board file as a caller's terminal will"},
+};
+
+// What --help prints: the usage, the options, the exit statuses, examples and
+// where the manual is.
 std::string helpText();
 
 // What --version prints: the version, the copyright line and the licence.
@@ -74,6 +84,7 @@ struct ShowVersion {};
 struct ViewFiles {
   std::vector<std::string> files;
   std::optional<std::string> directory;
+  ViewColour colour = ViewColour::automatic;
 };
 // A command line the program cannot follow: what was wrong, in one line.
 struct UsageError {
