@@ -45,6 +45,8 @@ class ReadBlock {
   const char* begin() const { return buffer_.get() + position_; }
   const char* end() const { return buffer_.get() + fill_; }
   bool empty() const { return position_ == fill_; }
+  // Whether the last read filled the whole block, so the file may hold more.
+  bool filledWhole() const { return fill_ == fileBufferSize; }
   // Takes the bytes before `to`, a place in the span.
   void consume(const char* to) { position_ = static_cast<std::size_t>(to - buffer_.get()); }
 

@@ -134,6 +134,15 @@ std::string_view LineReader::readLine(std::string& spill) {
   return spill;
 }
 
+LineReader::Ahead LineReader::ahead() {
+  ReadBlock& read = block();
+  if (!hasByte(read, path_)) return {};
+  const std::string_view held(read.begin(), static_cast<std::size_t>(read.end() - read.begin()));
+  const std::size_t endOfData = held.find(endOfFileByte);
+  if (endOfData != std::string_view::npos) return {held.substr(0, endOfData), false};
+  return {held, read.filledWhole()};
+}
+
 void LineReader::close() {
   const FileTicket ticket = ticket_;
   ticket_ = {};
