@@ -24,6 +24,20 @@ std::optional<FileIdentity> identityOf(FileSystem& files, const std::string& pat
 
 }  // namespace
 
+// One open file of the run.
+struct OpenFileTable::OpenFile {
+  FileMode mode = FileMode::reading;
+  std::string name;  // as the run gave it: what a failure on the file names
+  std::string resolvedName;
+  std::optional<FileIdentity> identity;
+  std::uint64_t serial = 0;  // what its ticket holds
+  FileHandle handle = -1;    // readers
+  FileBuffer buffer;         // a reserved reader's or writer's, until its file is open
+  std::optional<ReadBlock> reading;
+  std::optional<WriteBlock> writing;
+  std::unique_ptr<OutputFile> output;  // writers: where the bytes handed over go
+};
+
 OpenFileTable::OpenFileTable(FileSystem& files) : files_(files) {
   spareBuffers_.reserve(keptSpareBuffers);
 }
@@ -49,11 +63,51 @@ void OpenFileTable::abandonFilesAbove(int fileNumber) {
   for (int above = fileNumber + 1; above <= highestFileNumber; ++above) abandon(above);
 }
 
+OpenFileTable::OpenFile* OpenFileTable::entry(int fileNumber) const {
+  if (fileNumber < 1 || fileNumber > highestFileNumber) return nullptr;
+  return entries_[fileNumber].get();
+}
+
+OpenFileTable::OpenFile* OpenFileTable::entry(FileTicket ticket) const {
+  OpenFile* open = entry(ticket.number);
+  return open && open->serial == ticket.serial ? open : nullptr;
+}
+
+bool OpenFileTable::isOpen(int fileNumber) const {
+  return entry(fileNumber) != nullptr;
+}
+
+bool OpenFileTable::isOpen(FileTicket ticket) const {
+  return entry(ticket) != nullptr;
+}
+
+const std::string& OpenFileTable::resolvedName(int fileNumber) const {
+  return entry(fileNumber)->resolvedName;
+}
+
+ReadBlock& OpenFileTable::readBlock(FileTicket ticket, std::string_view name) {
+  OpenFile* open = entry(ticket);
+  if (!open || !open->reading) raiseRunError(ErrorCode::badFileNameOrNumber, name);
+  return *open->reading;
+}
+
+WriteBlock& OpenFileTable::writeBlock(FileTicket ticket, std::string_view name) {
+  OpenFile* open = entry(ticket);
+  if (!open || !open->writing) raiseRunError(ErrorCode::badFileNameOrNumber, name);
+  return *open->writing;
+}
+
+void OpenFileTable::keepBuffer(FileBuffer buffer) {
+  if (buffer && spareBuffers_.size() < spareBuffers_.capacity())
+    spareBuffers_.push_back(std::move(buffer));
+}
+
 void OpenFileTable::discard(int fileNumber) {
   OpenFile* open = entry(fileNumber);
   if (!open) return;
-  if (open->buffer && spareBuffers_.size() < spareBuffers_.capacity())
-    spareBuffers_.push_back(std::move(open->buffer));
+  keepBuffer(std::move(open->buffer));
+  if (open->reading) keepBuffer(open->reading->release());
+  if (open->writing) keepBuffer(open->writing->release());
   entries_[fileNumber].reset();
 }
 
@@ -98,6 +152,7 @@ int OpenFileTable::reserve(std::string_view path, FileMode mode) {
     open->name = path;
     open->resolvedName = std::move(resolvedName);
     open->identity = identity;
+    open->serial = ++lastSerial_;
     if (mode != FileMode::update) open->buffer = takeBuffer();
     entries_[fileNumber] = std::move(open);
   } catch (const std::bad_alloc&) {
@@ -106,7 +161,7 @@ int OpenFileTable::reserve(std::string_view path, FileMode mode) {
   return fileNumber;
 }
 
-int OpenFileTable::openFile(std::string_view path, FileMode mode) {
+FileTicket OpenFileTable::openFile(std::string_view path, FileMode mode) {
   const int fileNumber = reserve(path, mode);
   OpenFile& open = *entry(fileNumber);
   if (mode == FileMode::writing) {
@@ -116,10 +171,11 @@ int OpenFileTable::openFile(std::string_view path, FileMode mode) {
       raiseRunError(writeOpenFailureCode(opening.fault), path);
     }
     open.output = std::move(opening.output);
+    open.writing.emplace(std::move(open.buffer));
     // An output opened as it is (a device) has its identity from the open; one that
     // is compared or replaced has the one its name had.
     if (!open.identity) open.identity = opening.identity;
-    return fileNumber;
+    return {fileNumber, open.serial};
   }
   OpenResult opened = files_.openForReading(open.resolvedName);
   if (opened.fault != FileFault::none) {
@@ -127,41 +183,41 @@ int OpenFileTable::openFile(std::string_view path, FileMode mode) {
     raiseRunError(readOpenFailureCode(opened.fault), path);
   }
   open.handle = opened.handle;
+  open.reading.emplace(files_, open.handle, std::move(open.buffer));
   if (!open.identity)
     open.identity = opened.identity ? opened.identity : identityOf(files_, open.resolvedName);
-  return fileNumber;
-}
-
-OpenFile& OpenFileTable::openEntry(int fileNumber, FileMode mode, std::string_view name) {
-  OpenFile* open = entry(fileNumber);
-  if (!open || open->mode != mode) raiseRunError(ErrorCode::badFileNameOrNumber, name);
-  return *open;
+  return {fileNumber, open.serial};
 }
 
 std::optional<ErrorCode> OpenFileTable::handOver(int fileNumber, const char* data,
                                                  std::size_t size) {
-  OpenFile& open = *entry(fileNumber);
-  std::optional<ErrorCode> failure = open.output->write(data, size);
+  std::optional<ErrorCode> failure = entry(fileNumber)->output->write(data, size);
   // A short write: the file is closed at once, and the output keeps what it held.
   if (failure == ErrorCode::diskFull) abandon(fileNumber);
   return failure;
 }
 
-// The buffer counts as empty from the moment its bytes are handed over, so a block
-// whose writing out failed is never written again.
 std::optional<ErrorCode> OpenFileTable::writeOutHeld(int fileNumber) {
-  OpenFile& open = *entry(fileNumber);
-  std::size_t held = open.fill;
-  open.fill = 0;
-  return handOver(fileNumber, open.buffer.get(), held);
+  const std::string_view held = entry(fileNumber)->writing->takeHeld();
+  return handOver(fileNumber, held.data(), held.size());
+}
+
+std::optional<ErrorCode> OpenFileTable::writeOut(FileTicket ticket) {
+  OpenFile* open = entry(ticket);
+  if (!open || !open->writing) return ErrorCode::badFileNameOrNumber;
+  return writeOutHeld(ticket.number);
+}
+
+std::optional<ErrorCode> OpenFileTable::closeFile(FileTicket ticket) {
+  if (!entry(ticket)) return std::nullopt;
+  return closeFile(ticket.number);
 }
 
 std::optional<ErrorCode> OpenFileTable::closeFile(int fileNumber) {
   OpenFile* open = entry(fileNumber);
   if (!open) return std::nullopt;
-  std::optional<ErrorCode> failure;
   if (open->mode == FileMode::writing) {
-    failure = writeOutHeld(fileNumber);
+    std::optional<ErrorCode> failure = writeOutHeld(fileNumber);
     open = entry(fileNumber);
     if (!open) return failure;  // closed by a short write
     if (failure) {
@@ -174,8 +230,8 @@ std::optional<ErrorCode> OpenFileTable::closeFile(int fileNumber) {
   }
   FileFault fault = open->handle >= 0 ? files_.close(open->handle) : FileFault::none;
   discard(fileNumber);
-  if (fault != FileFault::none) failure = transferFailureCode(fault);
-  return failure;
+  if (fault != FileFault::none) return transferFailureCode(fault);
+  return std::nullopt;
 }
 
 void OpenFileTable::abandon(int fileNumber) {
