@@ -8,8 +8,10 @@
 
 #include "config/colours.h"
 #include "config/configuration.h"
+#include "config/options.h"
 #include "control/conversion_warnings.h"
 #include "control/run.h"
+#include "convert/board_lines.h"
 #include "convert/converter.h"
 #include "convert/entry_check.h"
 #include "convert/line_reader.h"
@@ -20,7 +22,7 @@
 namespace tintwell {
 namespace {
 
-constexpr const char* entryNeeds = "an entry needs a source, an output and a colour";
+constexpr char entryNeeds[] = "an entry needs a source, an output and a colour";
 
 // An editor may put this invisible mark in front of a UTF-8 file: it is no part of
 // the first entry's source name.
@@ -30,8 +32,8 @@ void skipByteOrderMark(std::string& firstLine) {
   if (firstLine.starts_with(byteOrderMark)) firstLine.erase(0, byteOrderMark.size());
 }
 
-LoneLineFeed bulletinLineFeed(const Run& run) {
-  return run.settings.lfEndsLine ? LoneLineFeed::endsLine : LoneLineFeed::firstLineEnd;
+LoneLineFeed bulletinLineFeed(const EntryOptions& options) {
+  return options.lfEndsLine ? LoneLineFeed::endsLine : LoneLineFeed::firstLineEnd;
 }
 
 // Whether a failing entry is told and passed by, instead of ending the run.
@@ -81,11 +83,12 @@ RunEnding convertEntry(Run& run, BulletinEntry entry, int lineNumber) {
     return {};
   }
   showProgress(run.console, entry.outputPath);
-  const BoardForm form = boardFormOf(run.settings);
+  const BoardForm form = boardFormOf(entry.options, run.settings.sauceDate);
   const bool inBoardForm = form.changesLines() || form.sauce;
-  const BoardTally tally =
-      writeBulletin(entry, run.files, bulletinLineFeed(run), inBoardForm ? &form : nullptr);
-  run.warnings += conversionWarnings(entry.sourcePath, tally);
+  const BoardTally tally = writeBulletin(entry, run.files, bulletinLineFeed(entry.options),
+                                         inBoardForm ? &form : nullptr);
+  for (Diagnostic& warning : conversionWarnings(entry.sourcePath, tally))
+    run.warnings.push_back(std::move(warning));
   eraseProgress(run.console);
   return {};
 }
@@ -96,7 +99,12 @@ RunEnding processLine(Run& run, std::string_view line, int lineNumber) {
   if (isSkippedLine(line)) return {};
   std::optional<BulletinEntry> entry = splitEntryLine(line);
   if (!entry)
-    return atLine(run, failedEnding(ErrorCode::illegalFunctionCall, {}, 0, entryNeeds), lineNumber);
+    return atLine(run, failedEnding(ErrorCode::illegalFunctionCall, {}, 0, Diagnostic(entryNeeds)),
+                  lineNumber);
+  entry->options = run.settings.entry;
+  if (std::optional<Diagnostic> refusal = applyEntryOptions(entry->optionFields, entry->options))
+    return atLine(run, failedEnding(ErrorCode::illegalFunctionCall, {}, 0, std::move(*refusal)),
+                  lineNumber);
   // The entry's failure is a value here, whatever raised it.
   RunEnding ending = endingOf([&] { return convertEntry(run, std::move(*entry), lineNumber); });
   const bool unplaced = ending.kind == RunEnding::Kind::failed && ending.file.empty();

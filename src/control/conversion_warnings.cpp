@@ -1,35 +1,34 @@
 // SPDX-License-Identifier: MIT
 #include "control/conversion_warnings.h"
 
-#include "core/shown_bytes.h"
+#include "core/diagnostic.h"
 
 namespace tintwell {
 namespace {
 
 // "(on line N)" for one, "(first on line N)" for more.
-std::string placeOf(std::uint64_t count, std::uint64_t line) {
-  return std::string(count == 1 ? "(on line " : "(first on line ") + std::to_string(line) + ")";
+Diagnostic placeOf(std::uint64_t count, std::uint64_t line) {
+  return count == 1 ? Diagnostic("(on line ", line, ")") : Diagnostic("(first on line ", line, ")");
 }
 
 }  // namespace
 
-BoardForm boardFormOf(const RunSettings& settings) {
-  return {settings.utf8, settings.wrapColumns, settings.sauce, settings.sauceDate};
-}
-
-std::string conversionWarnings(std::string_view source, const BoardTally& tally) {
-  const std::string lead = "tintwell: " + shownBytes(source) + ": warning: ";
-  std::string out;
-  if (tally.unmapped > 0)
-    out += lead + std::to_string(tally.unmapped) +
-           (tally.unmapped == 1 ? " character has" : " characters have") +
-           " no code page 437 form " + placeOf(tally.unmapped, tally.firstUnmappedLine) +
-           ", written as ?\n";
-  if (tally.malformed > 0)
-    out += lead + std::to_string(tally.malformed) +
-           (tally.malformed == 1 ? " byte is" : " bytes are") + " not UTF-8 " +
-           placeOf(tally.malformed, tally.firstMalformedLine) +
-           (tally.malformed == 1 ? ", copied as it is\n" : ", copied as they are\n");
+std::vector<Diagnostic> conversionWarnings(std::string_view source, const BoardTally& tally) {
+  std::vector<Diagnostic> out;
+  if (tally.unmapped > 0) {
+    const Diagnostic lead(
+        source, ": warning: ", tally.unmapped,
+        tally.unmapped == 1 ? Diagnostic(" character has") : Diagnostic(" characters have"));
+    out.emplace_back(lead, " no code page 437 form ",
+                     placeOf(tally.unmapped, tally.firstUnmappedLine), ", written as ?");
+  }
+  if (tally.malformed > 0) {
+    const bool one = tally.malformed == 1;
+    const Diagnostic lead(source, ": warning: ", tally.malformed,
+                          one ? Diagnostic(" byte is") : Diagnostic(" bytes are"));
+    out.emplace_back(lead, " not UTF-8 ", placeOf(tally.malformed, tally.firstMalformedLine),
+                     one ? Diagnostic(", copied as it is") : Diagnostic(", copied as they are"));
+  }
   return out;
 }
 

@@ -3,18 +3,16 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "convert/board_lines.h"
-#include "core/run_settings.h"
+#include "core/diagnostic.h"
 
 namespace tintwell {
 
-// The board form the run's settings ask for.
-BoardForm boardFormOf(const RunSettings& settings);
-
-// The warning lines about a bulletin converted from UTF-8, each ending in "\n":
-// one for characters written as '?', one for bytes copied as not UTF-8; nothing
-// when there were none. `source` is the bulletin as the configuration names it.
-std::string conversionWarnings(std::string_view source, const BoardTally& tally);
+// The warnings about a bulletin converted from UTF-8: one for characters written as
+// '?', one for bytes copied as not UTF-8; nothing when there were none. `source`
+// is the bulletin as the configuration names it.
+std::vector<Diagnostic> conversionWarnings(std::string_view source, const BoardTally& tally);
 
 }  // namespace tintwell

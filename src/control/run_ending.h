@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "config/colours.h"
+#include "core/diagnostic.h"
 #include "core/error_code.h"
 
 namespace tintwell {
@@ -36,7 +37,7 @@ struct RunEnding {
   std::string file;
   int line = 0;  // in the configuration file; 0: not from a line
   ErrorCode code = ErrorCode::illegalFunctionCall;
-  std::string note;  // what the failure means here, shown after the code's meaning
+  Diagnostic note;  // what the failure means here, shown after the code's meaning
   std::string colour;
   ColourField colourField = ColourField::foreground;
   int signalNumber = 0;
@@ -46,7 +47,7 @@ struct RunEnding {
   int entryLine = 0;
 };
 
-RunEnding failedEnding(ErrorCode code, std::string file = {}, int line = 0, std::string note = {});
+RunEnding failedEnding(ErrorCode code, std::string file = {}, int line = 0, Diagnostic note = {});
 RunEnding badColourEnding(std::string file, int line, std::string colour,
                           ColourField field = ColourField::foreground);
 RunEnding missingBulletinEnding(std::string file);
@@ -60,8 +61,9 @@ int exitStatusOf(const RunEnding& ending);
 // The code's meaning, as the error table names it.
 std::string_view errorMeaning(ErrorCode code);
 
-// The line that tells the user how the run ended, with its line end; empty for a
-// complete run. Control bytes in names show as \xNN, so the line stays one line.
+// The message that tells the user how the run ended; empty for a complete run.
+Diagnostic stderrMessage(const RunEnding& ending);
+// Its line, with the line end.
 std::string stderrLine(const RunEnding& ending);
 
 }  // namespace tintwell

@@ -23,9 +23,9 @@ const std::string header = red + "\x1b[2J\r\n";
 RunSettings boardSettings(bool utf8, int wrapColumns, bool sauce) {
   RunSettings settings;
   settings.quiet = settings.noWait = true;
-  settings.utf8 = utf8;
-  settings.wrapColumns = wrapColumns;
-  settings.sauce = sauce;
+  settings.entry.utf8 = utf8;
+  settings.entry.wrapColumns = wrapColumns;
+  settings.entry.sauce = sauce;
   settings.sauceDate = "20261224";
   return settings;
 }
@@ -61,7 +61,7 @@ TEST(BoardFormRunTest, UtfEightAcrossABlockEndBecomesCodePage437) {
   EXPECT_TRUE(w.output() == expected)
       << w.output().size() << " bytes, expected " << expected.size();
   const std::size_t lines = std::count(source.begin(), source.end(), '\n');
-  EXPECT_EQ(w.run.warnings,
+  EXPECT_EQ(linesOf(w.run.warnings),
             "tintwell: news.txt: warning: 1 character has no code page 437 form (on line " +
                 std::to_string(lines - 1) + "), written as ?\n" +
                 "tintwell: news.txt: warning: 1 byte is not UTF-8 (on line " +
@@ -77,7 +77,7 @@ TEST(BoardFormRunTest, WrapBreaksWideLinesAndTheRecordEndsTheFile) {
                             "five six seven eight\r\n" + red + "nine ten eleven\r\n" + red +
                             "        Tab\r\n" + red + "\r\n";
   EXPECT_EQ(w.output(), lines + sauceTrailer({"news.txt", "20261224", lines.size(), 7}));
-  EXPECT_EQ(w.run.warnings, "");
+  EXPECT_EQ(linesOf(w.run.warnings), "");
 }
 
 // With the record alone every line is as it was, and so it is for --utf8 and --wrap

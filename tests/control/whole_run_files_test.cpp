@@ -111,7 +111,7 @@ TEST(WholeRunFilesTest, ALoneLfEndsABulletinLineOnlyWhenAskedTo) {
   };
   for (const Case& c : cases) {
     RunSettings settings;
-    settings.lfEndsLine = c.lfEndsLine;
+    settings.entry.lfEndsLine = c.lfEndsLine;
     WholeRun w(crlfLines({"news.txt news.ans red"}), settings);
     w.files.addFile("/work/news.txt", c.source);
     EXPECT_EQ(w.go(), exitComplete);

@@ -141,8 +141,8 @@ check "completion loads" equals "$(bash -c "source '$completion' && complete -p 
   "complete -F _tintwell tintwell"
 listed_options=$(help_options "$program" | sort | tr '\n' ' ')
 completed() {  # completed WORD... : what the completion offers for the last word
-  bash -c 'source "$1"; shift; COMP_WORDS=(tintwell "$@"); COMP_CWORD=$#; _tintwell
-    printf "%s\n" "${COMPREPLY[@]}"' completion "$completion" "$@" | sort | tr '\n' ' '
+  bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _tintwell
+    printf "%s\n" "${COMPREPLY[@]}"' completion "$completion" "$program" "$@" | sort | tr '\n' ' '
 }
 check "completion offers the options of --help" equals "$(completed -)" "$listed_options"
 completion_folder=$(mktemp -d)
