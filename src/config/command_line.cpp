@@ -89,6 +89,9 @@ std::string helpText() {
   text += "\nExit status:\n";
   for (const HelpRow& row : helpExitStatuses)
     text += helpRow(row.name, row.meaning, statusMeaningColumn);
+  text += "\nExamples:\n";
+  for (const HelpRow& row : helpExamples)
+    text += helpRow(row.name, row.meaning, optionMeaningColumn);
   return text + "\nFull documentation: man tintwell\n";
 }
 

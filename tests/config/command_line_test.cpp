@@ -28,7 +28,8 @@ RunSettings with(void (*change)(RunSettings&)) {
 std::string describe(const CommandLine& line) {
   if (std::holds_alternative<ShowHelp>(line)) return "help";
   if (std::holds_alternative<ShowVersion>(line)) return "version";
-  if (const auto* error = std::get_if<UsageError>(&line)) return "usage error: " + error->message.text();
+  if (const auto* error = std::get_if<UsageError>(&line))
+    return "usage error: " + error->message.text();
   if (const auto* view = std::get_if<ViewFiles>(&line)) {
     std::string files;
     for (const std::string& file : view->files) files += " '" + file + "'";
@@ -95,17 +96,21 @@ TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
       {{"--view"}, UsageError{Diagnostic("option '--view' needs a FILE")}},
       {{"--view=a.ans"}, UsageError{Diagnostic("option '--view' takes no argument")}},
       {{"-w19"}, UsageError{Diagnostic("option '-w' takes a width from 20 to 255, not '19'")}},
-      {{"--wrap=256"}, UsageError{Diagnostic("option '--wrap' takes a width from 20 to 255, not '256'")}},
+      {{"--wrap=256"},
+       UsageError{Diagnostic("option '--wrap' takes a width from 20 to 255, not '256'")}},
       {{"--wrap="}, UsageError{Diagnostic("option '--wrap' takes a width from 20 to 255, not ''")}},
-      {{"--wrap=+80"}, UsageError{Diagnostic("option '--wrap' takes a width from 20 to 255, not '+80'")}},
+      {{"--wrap=+80"},
+       UsageError{Diagnostic("option '--wrap' takes a width from 20 to 255, not '+80'")}},
       {{"-w", "72"},
-       UsageError{Diagnostic("unexpected argument '72' (a width goes right after the option: -w72 or "
-                  "--wrap=72)")}},
+       UsageError{
+           Diagnostic("unexpected argument '72' (a width goes right after the option: -w72 or "
+                      "--wrap=72)")}},
       {{"--utf8=yes"}, UsageError{Diagnostic("option '--utf8' takes no argument")}},
       // A unique beginning of a long option is that option; one of several is refused.
       {{"--no-wa"}, with([](RunSettings& s) { s.noWait = true; })},
       {{"--ke"}, with([](RunSettings& s) { s.keepGoing = true; })},
-      {{"--no-w"}, UsageError{Diagnostic("option '--no-w' is ambiguous: '--no-wait' or '--no-wrap'")}},
+      {{"--no-w"},
+       UsageError{Diagnostic("option '--no-w' is ambiguous: '--no-wait' or '--no-wrap'")}},
       {{"--v"}, UsageError{Diagnostic("option '--v' is ambiguous: '--view' or '--version'")}},
       // The command line gives every entry's options; a later one wins.
       {{"-u", "--no-utf8"}, RunSettings{}},
@@ -167,7 +172,7 @@ TEST(OptionTableTest, EachOptionIsTakenByItsNamesAndShownInTheHelp) {
   }
 }
 
-TEST(HelpTextTest, FitsEightyColumnsAndEndsWithTheExitStatusesAndTheManual) {
+TEST(HelpTextTest, FitsEightyColumnsAndEndsWithTheExitStatusesExamplesAndTheManual) {
   const std::string text = helpText();
   EXPECT_TRUE(text.starts_with("Usage: tintwell [OPTION]...\n")) << text;
   std::size_t start = 0;
@@ -183,6 +188,9 @@ TEST(HelpTextTest, FitsEightyColumnsAndEndsWithTheExitStatusesAndTheManual) {
   const std::size_t statuses = text.find("\n\nExit status:\n  0        every bulletin");
   ASSERT_NE(statuses, std::string::npos) << text;
   EXPECT_NE(text.find("\n  128+n    ended by signal n\n", statuses), std::string::npos) << text;
+  EXPECT_NE(text.find("\n\nExamples:\n  tintwell -u -w        convert", statuses),
+            std::string::npos)
+      << text;
   EXPECT_TRUE(text.ends_with("\n\nFull documentation: man tintwell\n")) << text;
 }
 
