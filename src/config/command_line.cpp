@@ -67,9 +67,16 @@ CommandLine runOf(const CommandLineRequest& request, const std::vector<OptionWor
     if (!request.view) return UsageError{strayRefusal(words, at, "argument", "'")};
     operands.push_back(words[at].written);
   }
-  if (!request.view) return request.settings;
-  if (operands.empty()) return UsageError{Diagnostic("option '--view' needs a FILE")};
-  return ViewFiles{std::move(operands), request.settings.directory};
+  if (request.view && operands.empty())
+    return UsageError{Diagnostic("option '--view' needs a FILE")};
+  if (request.view)
+    return ViewFiles{std::move(operands), request.settings.directory,
+                     request.viewColour.value_or(ViewColour::automatic)};
+  // An option of the viewer's that came without it.
+  for (const OptionWord& word : words)
+    if (word.row != nullptr && word.row->help.starts_with("with --view"))
+      return UsageError{Diagnostic("option '", word.written, "' goes with '--view'")};
+  return request.settings;
 }
 
 }  // namespace

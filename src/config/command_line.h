@@ -51,6 +51,7 @@ struct ShowVersion {};
 struct ViewFiles {
   std::vector<std::string> files;
   std::optional<std::string> directory;
+  ViewColour colour = ViewColour::automatic;
 };
 // A command line the program cannot follow: what was wrong, in one line.
 struct UsageError {

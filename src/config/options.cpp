@@ -26,6 +26,13 @@ int wrapWidth(Argument given) {
   return width >= narrowestWrap && width <= widestWrap ? width : 0;
 }
 
+// The WHEN of --color=WHEN.
+constexpr std::array<std::pair<std::string_view, ViewColour>, 3> viewColours = {{
+    {"auto", ViewColour::automatic},
+    {"always", ViewColour::always},
+    {"never", ViewColour::never},
+}};
+
 // The whole run's options first, then the entries'. Each row's function sets what
 // the option asks for.
 constexpr auto options = std::to_array<OptionRow>({
@@ -81,6 +88,19 @@ constexpr auto options = std::to_array<OptionRow>({
        r.view = true;
        return std::nullopt;
      }},
+    {"color", 0, OptionArgument::required, "WHEN",
+     "with --view: colours when auto (the default: on a\n"
+     "terminal that has them), always or never; also\n"
+     "--colour",
+     [](CommandLineRequest& r, Argument when) -> Taken {
+       for (const auto& [name, colour] : viewColours) {
+         if (*when != name) continue;
+         r.viewColour = colour;
+         return std::nullopt;
+       }
+       return "auto, always or never";
+     },
+     nullptr, "colour"},
     {"help", 'h', OptionArgument::none, "", "show this text and exit",
      [](CommandLineRequest& r, Argument) -> Taken {
        r.help = true;
@@ -155,9 +175,11 @@ const OptionRow* longOption(std::string_view name, bool& ambiguous) {
   const OptionRow* found = nullptr;
   ambiguous = false;
   for (const OptionRow& row : options) {
-    if (row.longName == name) return &row;
-    if (!row.longName.starts_with(name)) continue;
-    ambiguous = found != nullptr;
+    if (row.longName == name || (!row.alias.empty() && row.alias == name)) return &row;
+    const bool begins =
+        row.longName.starts_with(name) || (!row.alias.empty() && row.alias.starts_with(name));
+    if (!begins || found == &row) continue;
+    ambiguous = ambiguous || found != nullptr;
     found = &row;
   }
   return ambiguous ? nullptr : found;

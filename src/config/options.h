@@ -19,6 +19,8 @@ struct CommandLineRequest {
   bool help = false;
   bool version = false;
   bool view = false;
+  // --view's colours, when --color says.
+  std::optional<ViewColour> viewColour;
 };
 
 // What an option takes after it: nothing, an argument (attached, or the next word),
@@ -46,6 +48,8 @@ struct OptionRow {
   std::string_view help;  // lines after the first continue under it
   RunOptionApply toRun = nullptr;
   EntryOptionApply toEntry = nullptr;
+  // Another long name of the same option, which --help tells in `help`.
+  std::string_view alias = {};
 
   bool forEntries() const { return toEntry != nullptr; }
 };

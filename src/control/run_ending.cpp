@@ -45,10 +45,14 @@ Diagnostic where(const RunEnding& ending) {
   return place;
 }
 
-Diagnostic errorText(const RunEnding& ending) {
-  Diagnostic text("error ", toInt(ending.code), ": ", errorMeaning(ending.code));
+// The text, and the ending's note in parentheses after it.
+Diagnostic noted(const Diagnostic& text, const RunEnding& ending) {
   if (ending.note.empty()) return text;
   return Diagnostic(text, " (", ending.note, ")");
+}
+
+Diagnostic errorText(const RunEnding& ending) {
+  return noted(Diagnostic("error ", toInt(ending.code), ": ", errorMeaning(ending.code)), ending);
 }
 
 // The colour as written (a background without the spaces around it), and the name
@@ -73,17 +77,19 @@ RunEnding ending(RunEnding::Kind kind, std::string file, int line = 0) {
 
 }  // namespace
 
-RunEnding failedEnding(ErrorCode code, std::string file, int line, Diagnostic note) {
+RunEnding failedEnding(ErrorCode code, std::string file, int line, std::string note) {
   RunEnding made = ending(RunEnding::Kind::failed, std::move(file), line);
   made.code = code;
   made.note = std::move(note);
   return made;
 }
 
-RunEnding badColourEnding(std::string file, int line, std::string colour, ColourField field) {
+RunEnding badColourEnding(std::string file, int line, std::string colour, ColourField field,
+                          std::string note) {
   RunEnding made = ending(RunEnding::Kind::badColour, std::move(file), line);
   made.colour = std::move(colour);
   made.colourField = field;
+  made.note = std::move(note);
   return made;
 }
 
@@ -132,11 +138,12 @@ Diagnostic stderrMessage(const RunEnding& ending) {
     case Kind::failed:
       return Diagnostic(where(ending), errorText(ending));
     case Kind::badColour:
-      return Diagnostic(where(ending), badColourText(ending));
+      return Diagnostic(where(ending), noted(badColourText(ending), ending));
     case Kind::missingBulletin:
-      return Diagnostic(where(ending), "bulletin not found or empty");
+      return Diagnostic(where(ending), noted(Diagnostic("bulletin not found or empty"), ending));
     case Kind::missingConfiguration:
-      return Diagnostic(where(ending), "configuration not found or empty");
+      return Diagnostic(where(ending),
+                        noted(Diagnostic("configuration not found or empty"), ending));
     case Kind::interrupted:
       return Diagnostic("ended by signal ", ending.signalNumber);
   }

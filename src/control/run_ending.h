@@ -37,7 +37,9 @@ struct RunEnding {
   std::string file;
   int line = 0;  // in the configuration file; 0: not from a line
   ErrorCode code = ErrorCode::illegalFunctionCall;
-  Diagnostic note;  // what the failure means here, shown after the code's meaning
+  // What the failure means here, or the mistake behind it: shown in parentheses
+  // after the code's meaning, the colour or the missing file.
+  std::string note;
   std::string colour;
   ColourField colourField = ColourField::foreground;
   int signalNumber = 0;
@@ -47,9 +49,9 @@ struct RunEnding {
   int entryLine = 0;
 };
 
-RunEnding failedEnding(ErrorCode code, std::string file = {}, int line = 0, Diagnostic note = {});
+RunEnding failedEnding(ErrorCode code, std::string file = {}, int line = 0, std::string note = {});
 RunEnding badColourEnding(std::string file, int line, std::string colour,
-                          ColourField field = ColourField::foreground);
+                          ColourField field = ColourField::foreground, std::string note = {});
 RunEnding missingBulletinEnding(std::string file);
 RunEnding missingConfigurationEnding(std::string file);
 RunEnding interruptedEnding(int signalNumber);
@@ -61,9 +63,10 @@ int exitStatusOf(const RunEnding& ending);
 // The code's meaning, as the error table names it.
 std::string_view errorMeaning(ErrorCode code);
 
-// The message that tells the user how the run ended; empty for a complete run.
-Diagnostic stderrMessage(const RunEnding& ending);
-// Its line, with the line end.
+// The line that tells the user how the run ended, with its line end; empty for a
+// complete run. Control bytes in names show as \xNN, so the line stays one line.
 std::string stderrLine(const RunEnding& ending);
+// The message itself; empty for a complete run.
+Diagnostic stderrMessage(const RunEnding& ending);
 
 }  // namespace tintwell

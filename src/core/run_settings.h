@@ -13,6 +13,10 @@ inline constexpr int narrowestWrap = 20;
 inline constexpr int widestWrap = 255;
 inline constexpr int defaultWrap = 79;
 
+// When --view writes colours: on a terminal that has them (automatic), always
+// (into a pipe, for a pager), or never.
+enum class ViewColour { automatic, always, never };
+
 // What an entry is made into. The command line gives every entry's; a line of the
 // configuration may change them for its own entry.
 struct EntryOptions {

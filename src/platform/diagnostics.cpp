@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/diagnostics.h"
 
-#include <cstring>
-
 namespace tintwell {
 
 WriteResult tell(ProgramOutput& errors, const Diagnostic& message) {
@@ -11,10 +9,6 @@ WriteResult tell(ProgramOutput& errors, const Diagnostic& message) {
 
 WriteResult tell(ProgramOutput& errors, const std::vector<Diagnostic>& messages) {
   return errors.write(linesOf(messages));
-}
-
-Diagnostic writeError(int error) {
-  return Diagnostic("write error: ", std::strerror(error));
 }
 
 }  // namespace tintwell

@@ -14,8 +14,4 @@ namespace tintwell {
 WriteResult tell(ProgramOutput& errors, const Diagnostic& message);
 WriteResult tell(ProgramOutput& errors, const std::vector<Diagnostic>& messages);
 
-// What a program whose standard output could not be written tells:
-// "write error: No space left on device".
-Diagnostic writeError(int error);
-
 }  // namespace tintwell

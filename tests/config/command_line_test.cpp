@@ -33,7 +33,8 @@ std::string describe(const CommandLine& line) {
   if (const auto* view = std::get_if<ViewFiles>(&line)) {
     std::string files;
     for (const std::string& file : view->files) files += " '" + file + "'";
-    return "view:" + files + " directory '" + view->directory.value_or("(none)") + "'";
+    return "view:" + files + " directory '" + view->directory.value_or("(none)") + "' colour " +
+           std::to_string(static_cast<int>(view->colour));
   }
   const auto& settings = std::get<RunSettings>(line);
   return "run: config '" + settings.configurationFile + "' directory '" +
@@ -124,8 +125,16 @@ TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
       {{"--version"}, ShowVersion{}},
       {{"-x"}, UsageError{Diagnostic("unknown option '-x'")}},
       {{"-nx"}, UsageError{Diagnostic("unknown option '-x'")}},
-      {{"--colour"}, UsageError{Diagnostic("unknown option '--colour'")}},
-      {{"--colour=red"}, UsageError{Diagnostic("unknown option '--colour'")}},
+      {{"--colour"}, UsageError{Diagnostic("option '--colour' needs an argument")}},
+      {{"--view", "a.ans", "--colour=red"},
+       UsageError{Diagnostic("option '--colour' takes auto, always or never, not 'red'")}},
+      {{"--view", "a.ans", "--color", "sometimes"},
+       UsageError{Diagnostic("option '--color' takes auto, always or never, not 'sometimes'")}},
+      {{"--color=always"}, UsageError{Diagnostic("option '--color' goes with '--view'")}},
+      {{"--view", "a.ans", "--color=always"},
+       ViewFiles{{"a.ans"}, std::nullopt, ViewColour::always}},
+      {{"--colour", "never", "--view", "a.ans"},
+       ViewFiles{{"a.ans"}, std::nullopt, ViewColour::never}},
       {{"-c"}, UsageError{Diagnostic("option '-c' needs an argument")}},
       {{"-nc"}, UsageError{Diagnostic("option '-c' needs an argument")}},
       {{"--config"}, UsageError{Diagnostic("option '--config' needs an argument")}},
@@ -160,11 +169,14 @@ TEST(OptionTableTest, EachOptionIsTakenByItsNamesAndShownInTheHelp) {
   for (const OptionRow& row : optionTable()) {
     std::vector<std::string> spellings = {"--" + std::string(row.longName)};
     if (row.shortName != 0) spellings.push_back(std::string{'-', row.shortName});
+    if (!row.alias.empty()) spellings.push_back("--" + std::string(row.alias));
     for (const std::string& name : spellings) {
       EXPECT_TRUE(names.insert(name).second) << name << " names two options";
       std::vector<std::string> arguments = {name};
       if (row.argument == OptionArgument::required || row.argumentName == "FILE...")
-        arguments.push_back("x");
+        arguments.push_back(row.argumentName == "WHEN" ? "auto" : "x");
+      // An option of the viewer's goes with it.
+      if (row.help.starts_with("with --view")) arguments.insert(arguments.end(), {"--view", "x"});
       EXPECT_FALSE(std::holds_alternative<UsageError>(parse(arguments)))
           << name << ": " << describe(parse(arguments));
       EXPECT_NE(help.find(name), std::string::npos) << name;

@@ -29,7 +29,7 @@ TEST(RunEndingTest, EachWayARunEndsGivesItsOneLineAndItsStatus) {
        "tintwell: tintwell.cfg, line 3: error 5: illegal function call\n", 5},
       {failedEnding(ErrorCode::outOfMemory), "tintwell: error 7: out of memory\n", 7},
       {failedEnding(ErrorCode::illegalFunctionCall, "tintwell.cfg", 3,
-                    Diagnostic("an entry needs a source, an output and a colour")),
+                    "an entry needs a source, an output and a colour"),
        "tintwell: tintwell.cfg, line 3: error 5: illegal function call (an entry needs a source, "
        "an output and a colour)\n",
        5},
