@@ -44,6 +44,12 @@ bool goesOnAfterAFailure(const Run& run) {
   return run.settings.keepGoing || run.settings.check;
 }
 
+// The warnings about the text of the bulletin `source`, told once the run ends.
+void tellWarnings(Run& run, std::string_view source, const BoardTally& tally) {
+  for (Diagnostic& warning : conversionWarnings(source, tally))
+    run.warnings.push_back(std::move(warning));
+}
+
 // The one place a failure of the files becomes a value: the ending of `step`, or
 // the failure raised in it with its cause in words. `source`: the source of the
 // entry the step converts, if it converts one.
@@ -85,17 +91,16 @@ RunEnding convertEntry(Run& run, BulletinEntry entry, std::string_view line, int
     case EntryCheck::sourceMissing:
       return missingBulletinEnding(entry.sourcePath);
   }
+  const BoardForm form = boardFormOf(entry.options, run.settings.sauceDate);
   if (run.settings.check) {
-    rehearseBulletin(entry, run.files);
+    const BoardTally tally =
+        rehearseBulletin(entry, run.files, bulletinLineFeed(entry.options), &form);
+    tellWarnings(run, entry.sourcePath, tally);
     return {};
   }
   showProgress(run.console, entry.outputPath);
-  const BoardForm form = boardFormOf(entry.options, run.settings.sauceDate);
-  const bool inBoardForm = form.changesLines() || form.sauce;
-  const BoardTally tally = writeBulletin(entry, run.files, bulletinLineFeed(entry.options),
-                                         inBoardForm ? &form : nullptr);
-  for (Diagnostic& warning : conversionWarnings(entry.sourcePath, tally))
-    run.warnings.push_back(std::move(warning));
+  const BoardTally tally = writeBulletin(entry, run.files, bulletinLineFeed(entry.options), &form);
+  tellWarnings(run, entry.sourcePath, tally);
   eraseProgress(run.console);
   return {};
 }

@@ -10,9 +10,10 @@
 
 namespace tintwell {
 
-// The warnings about a bulletin converted from UTF-8: one for characters written as
-// '?', one for bytes copied as not UTF-8; nothing when there were none. `source`
-// is the bulletin as the configuration names it.
+// The messages about a bulletin's text: a note for one taken as code page 437
+// under --utf8, a warning for UTF-8 text read without it, one for characters
+// written as '?', one for bytes copied as not UTF-8; nothing when there were none.
+// `source` is the bulletin as the configuration names it.
 std::vector<Diagnostic> conversionWarnings(std::string_view source, const BoardTally& tally);
 
 }  // namespace tintwell

@@ -45,6 +45,9 @@ Made madeOf(const std::string& output) {
           output.find("SAUCE00") != std::string::npos, output.find("b\nc") == std::string::npos};
 }
 
+const std::string looksLikeUtf8 =
+    "tintwell: news.txt: warning: the text looks like UTF-8; --utf8 writes it in code page 437\n";
+
 std::string refusedLine(const std::string& reason) {
   return "tintwell: tintwell.cfg, line 1: error 5: illegal function call (" + reason + ")\n";
 }
@@ -119,7 +122,8 @@ TEST(EntryOptionsTest, EachLineGivesItsOwnEntryItsOptionsOrIsRefusedOnItsLine) {
       const std::optional<std::string> output = fixture.files.content("/work/news.ans");
       if (row.made) {
         EXPECT_EQ(status, exitComplete);
-        EXPECT_EQ(fixture.run.stderrText(), "");
+        // The é is UTF-8: the entry is warned about unless its options say so.
+        EXPECT_EQ(fixture.run.stderrText(), row.made->utf8 ? "" : looksLikeUtf8);
         if (mode == Mode::check) {
           EXPECT_EQ(output, std::nullopt);
         } else {
@@ -149,8 +153,9 @@ TEST(EntryOptionsTest, ALinesOptionsHoldForItsEntryAlone) {
   fixture.files.addFile("/work/news.txt", source);
   EXPECT_EQ(runProgram(fixture.run), toInt(ErrorCode::illegalFunctionCall));
   EXPECT_EQ(fixture.run.stderrText(),
-            "tintwell: tintwell.cfg, line 2: error 5: illegal function call (unknown entry "
-            "option \"--bogus\")\n");
+            looksLikeUtf8 +
+                "tintwell: tintwell.cfg, line 2: error 5: illegal function call (unknown entry "
+                "option \"--bogus\")\n");
   EXPECT_EQ(madeOf(fixture.files.content("/work/one.ans").value_or("")),
             (Made{true, false, false, false}));
   EXPECT_FALSE(fixture.files.exists("/work/two.ans"));
