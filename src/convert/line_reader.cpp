@@ -21,8 +21,7 @@ bool hasByte(FileSystem& files, OpenFile& open) {
   if (open.endFlag) return false;
   if (open.position == open.fill) {
     TransferResult result = files.read(open.handle, open.buffer.get(), fileBufferSize);
-    if (result.fault != FileFault::none)
-      raiseRunError(transferFailureCode(result.fault), open.name);
+    if (result.fault != FileFault::none) raiseRunError(transferFailure(result.fault), open.name);
     open.position = 0;
     open.fill = result.count;
     if (result.count == 0) {
@@ -136,7 +135,7 @@ std::string_view LineReader::readLine(std::string& spill) {
 void LineReader::close() {
   int fileNumber = fileNumber_;
   fileNumber_ = 0;
-  if (std::optional<ErrorCode> failure = table_.closeFile(fileNumber))
+  if (std::optional<FileFailure> failure = table_.closeFile(fileNumber))
     raiseRunError(*failure, path_);
 }
 

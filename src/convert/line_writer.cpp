@@ -44,7 +44,7 @@ void LineWriter::writeLine(std::string_view prefix, std::string_view text) {
 }
 
 void LineWriter::handOver(const char* data, std::size_t size) {
-  if (std::optional<ErrorCode> failure = table_.handOver(fileNumber_, data, size)) {
+  if (std::optional<FileFailure> failure = table_.handOver(fileNumber_, data, size)) {
     if (!table_.entry(fileNumber_)) fileNumber_ = 0;
     raiseRunError(*failure, path_);
   }
@@ -85,7 +85,7 @@ void LineWriter::writeBytes(std::string_view bytes) {
 void LineWriter::close() {
   int fileNumber = fileNumber_;
   fileNumber_ = 0;
-  if (std::optional<ErrorCode> failure = table_.closeFile(fileNumber))
+  if (std::optional<FileFailure> failure = table_.closeFile(fileNumber))
     raiseRunError(*failure, path_);
 }
 

@@ -119,7 +119,8 @@ int OpenFileTable::openFile(std::string_view path, FileMode mode) {
   const FileFault fault = opening.opened.fault;
   if (fault != FileFault::none) {
     discard(fileNumber);
-    raiseRunError(writing ? writeOpenFailureCode(fault) : readOpenFailureCode(fault), path);
+    raiseRunError(writing ? writeOpenFailureCode(fault) : readOpenFailureCode(fault), path,
+                  systemCause(opening.opened.fault));
   }
   open.handle = opening.opened.handle;
   if (writing) {
@@ -142,13 +143,13 @@ OpenFile& OpenFileTable::openEntry(int fileNumber, FileMode mode, std::string_vi
   return *open;
 }
 
-std::optional<ErrorCode> OpenFileTable::handOver(int fileNumber, const char* data,
-                                                 std::size_t size) {
+std::optional<FileFailure> OpenFileTable::handOver(int fileNumber, const char* data,
+                                                   std::size_t size) {
   OpenFile& open = *entry(fileNumber);
   if (open.pendingCut) {
     open.pendingCut = false;
-    if (FileFault fault = files_.truncate(open.handle); fault != FileFault::none)
-      return transferFailureCode(fault);
+    if (FaultReport fault = files_.truncate(open.handle); fault != FileFault::none)
+      return transferFailure(fault);
   }
   if (size == 0) return std::nullopt;
   TransferResult result = files_.write(open.handle, data, size);
@@ -157,24 +158,24 @@ std::optional<ErrorCode> OpenFileTable::handOver(int fileNumber, const char* dat
     // A short write: the file keeps what was taken and is closed at once; a
     // temporary file is dropped, and the output keeps what it held.
     abandon(fileNumber);
-    return ErrorCode::diskFull;
+    return FileFailure{ErrorCode::diskFull, systemCause(result.fault)};
   }
-  return transferFailureCode(result.fault);
+  return transferFailure(result.fault);
 }
 
 // The buffer counts as empty from the moment its bytes are handed over, so a block
 // whose writing out failed is never written again.
-std::optional<ErrorCode> OpenFileTable::writeOutHeld(int fileNumber) {
+std::optional<FileFailure> OpenFileTable::writeOutHeld(int fileNumber) {
   OpenFile& open = *entry(fileNumber);
   std::size_t held = open.fill;
   open.fill = 0;
   return handOver(fileNumber, open.buffer.get(), held);
 }
 
-std::optional<ErrorCode> OpenFileTable::closeFile(int fileNumber) {
+std::optional<FileFailure> OpenFileTable::closeFile(int fileNumber) {
   OpenFile* open = entry(fileNumber);
   if (!open) return std::nullopt;
-  std::optional<ErrorCode> failure;
+  std::optional<FileFailure> failure;
   if (open->mode == FileMode::writing) {
     failure = writeOutHeld(fileNumber);
     open = entry(fileNumber);
@@ -190,9 +191,9 @@ std::optional<ErrorCode> OpenFileTable::closeFile(int fileNumber) {
     discard(fileNumber);
     return failure;
   }
-  FileFault fault = open->handle >= 0 ? files_.close(open->handle) : FileFault::none;
+  FaultReport fault = open->handle >= 0 ? files_.close(open->handle) : FaultReport{};
   discard(fileNumber);
-  if (!failure && fault != FileFault::none) failure = transferFailureCode(fault);
+  if (!failure && fault != FileFault::none) failure = transferFailure(fault);
   return failure;
 }
 
@@ -207,8 +208,8 @@ void OpenFileTable::abandon(int fileNumber) {
   discard(fileNumber);
 }
 
-std::optional<ErrorCode> OpenFileTable::closeAllFiles() {
-  std::optional<ErrorCode> first;
+std::optional<FileFailure> OpenFileTable::closeAllFiles() {
+  std::optional<FileFailure> first;
   for (int fileNumber = 1; fileNumber <= highestFileNumber; ++fileNumber) {
     OpenFile* open = entry(fileNumber);
     if (!open) continue;
@@ -216,7 +217,7 @@ std::optional<ErrorCode> OpenFileTable::closeAllFiles() {
       abandon(fileNumber);
       continue;
     }
-    std::optional<ErrorCode> failure = closeFile(fileNumber);
+    std::optional<FileFailure> failure = closeFile(fileNumber);
     if (failure && !first) first = failure;
   }
   return first;

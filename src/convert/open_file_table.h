@@ -78,7 +78,7 @@ class OpenFileTable {
   // output drops its temporary file, so the output stays as it was; a writer in
   // place closes with its final write-out. Never raises: the first failure met is
   // returned, and every file is closed all the same.
-  std::optional<ErrorCode> closeAllFiles();
+  std::optional<FileFailure> closeAllFiles();
 
   int openCount() const;
   // The highest number of an open file; 0 when none is open.
@@ -113,18 +113,18 @@ class OpenFileTable {
   // a pending cut), and a temporary file takes its output's place; the platform
   // handle and the entry are released whatever happens, and after a failure no
   // temporary file is left. The first failure met, or nothing.
-  std::optional<ErrorCode> closeFile(int fileNumber);
+  std::optional<FileFailure> closeFile(int fileNumber);
   // Hands bytes of a writer to the platform, making the pending cut first. After a
   // short write the file is closed (a temporary one removed) and its entry freed;
   // the failure is returned.
-  std::optional<ErrorCode> handOver(int fileNumber, const char* data, std::size_t size);
+  std::optional<FileFailure> handOver(int fileNumber, const char* data, std::size_t size);
 
  private:
   bool conflicts(const OpenFile& open, FileMode mode, const std::string& resolvedName,
                  const std::optional<FileIdentity>& identity) const;
   bool writerOpen() const;
   FileBuffer takeBuffer();
-  std::optional<ErrorCode> writeOutHeld(int fileNumber);
+  std::optional<FileFailure> writeOutHeld(int fileNumber);
   // Releases the file without keeping anything of what a replacing writer wrote.
   void abandon(int fileNumber);
 
