@@ -6,6 +6,7 @@
 
 #include "console/board_terminal.h"
 #include "console/display_mode.h"
+#include "control/failure_reason.h"
 #include "control/run_ending.h"
 #include "control/write_error.h"
 #include "convert/file_fault_codes.h"
@@ -22,14 +23,18 @@ constexpr std::size_t readSize = 1 << 16;
 // A relative name is taken from the current directory, as the shell does.
 std::optional<std::string> absolutePath(const std::string& path, FileSystem& fileSystem) {
   if (path.starts_with('/')) return path;
-  const std::optional<std::string> directory = fileSystem.currentDirectory();
-  if (!directory) return std::nullopt;
-  return *directory + (directory->ends_with('/') ? "" : "/") + path;
+  const DirectoryResult directory = fileSystem.currentDirectory();
+  if (directory.fault != FileFault::none) return std::nullopt;
+  return directory.path + (directory.path.ends_with('/') ? "" : "/") + path;
 }
 
-std::string unreadableLine(const std::string& path, ErrorCode code) {
-  return "tintwell: cannot read '" + shownBytes(path) + "': " + std::string(errorMeaning(code)) +
-         "\n";
+// The code's meaning, and the system's reason when it gave one.
+std::string unreadableLine(const std::string& path, ErrorCode code, FaultReport fault = {}) {
+  std::string line =
+      "tintwell: cannot read '" + shownBytes(path) + "': " + std::string(errorMeaning(code));
+  if (const std::string reason = failureReason(systemCause(fault), {}); !reason.empty())
+    line += " (" + reason + ")";
+  return line + "\n";
 }
 
 // One file onto the output. Empty when it was read to its end (or to 0x1A), else
@@ -40,7 +45,7 @@ std::string viewFile(const std::string& path, FileSystem& fileSystem, BoardRows&
   if (!absolute) return unreadableLine(path, readOpenFailureCode(FileFault::pathNotFound));
   const OpenResult opened = fileSystem.openForReading(*absolute);
   if (opened.fault != FileFault::none)
-    return unreadableLine(path, readOpenFailureCode(opened.fault));
+    return unreadableLine(path, readOpenFailureCode(opened.fault), opened.fault);
   // Closed whatever ends the view, a signal among them.
   const auto close = [&fileSystem](const FileHandle* handle) { fileSystem.close(*handle); };
   const std::unique_ptr<const FileHandle, decltype(close)> closing(&opened.handle, close);
@@ -50,7 +55,8 @@ std::string viewFile(const std::string& path, FileSystem& fileSystem, BoardRows&
   });
   for (;;) {
     const TransferResult read = fileSystem.read(opened.handle, buffer, readSize);
-    if (read.fault != FileFault::none) return unreadableLine(path, transferFailureCode(read.fault));
+    if (read.fault != FileFault::none)
+      return unreadableLine(path, transferFailureCode(read.fault), read.fault);
     if (read.count == 0 || !terminal.feed(std::string_view(buffer, read.count))) break;
     if (written.kind != WriteResult::Kind::written) return {};
   }
