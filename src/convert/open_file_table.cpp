@@ -168,7 +168,7 @@ FileTicket OpenFileTable::openFile(std::string_view path, FileMode mode) {
     OutputOpening opening = openOutput(files_, open.resolvedName);
     if (opening.fault != FileFault::none) {
       discard(fileNumber);
-      raiseRunError(writeOpenFailureCode(opening.fault), path);
+      raiseRunError(writeOpenFailureCode(opening.fault), path, systemCause(opening.fault));
     }
     open.output = std::move(opening.output);
     open.writing.emplace(std::move(open.buffer));
@@ -180,7 +180,7 @@ FileTicket OpenFileTable::openFile(std::string_view path, FileMode mode) {
   OpenResult opened = files_.openForReading(open.resolvedName);
   if (opened.fault != FileFault::none) {
     discard(fileNumber);
-    raiseRunError(readOpenFailureCode(opened.fault), path);
+    raiseRunError(readOpenFailureCode(opened.fault), path, systemCause(opened.fault));
   }
   open.handle = opened.handle;
   open.reading.emplace(files_, open.handle, std::move(open.buffer));
@@ -189,35 +189,35 @@ FileTicket OpenFileTable::openFile(std::string_view path, FileMode mode) {
   return {fileNumber, open.serial};
 }
 
-std::optional<ErrorCode> OpenFileTable::handOver(int fileNumber, const char* data,
-                                                 std::size_t size) {
-  std::optional<ErrorCode> failure = entry(fileNumber)->output->write(data, size);
+std::optional<FileFailure> OpenFileTable::handOver(int fileNumber, const char* data,
+                                                   std::size_t size) {
+  std::optional<FileFailure> failure = entry(fileNumber)->output->write(data, size);
   // A short write: the file is closed at once, and the output keeps what it held.
   if (failure == ErrorCode::diskFull) abandon(fileNumber);
   return failure;
 }
 
-std::optional<ErrorCode> OpenFileTable::writeOutHeld(int fileNumber) {
+std::optional<FileFailure> OpenFileTable::writeOutHeld(int fileNumber) {
   const std::string_view held = entry(fileNumber)->writing->takeHeld();
   return handOver(fileNumber, held.data(), held.size());
 }
 
-std::optional<ErrorCode> OpenFileTable::writeOut(FileTicket ticket) {
+std::optional<FileFailure> OpenFileTable::writeOut(FileTicket ticket) {
   OpenFile* open = entry(ticket);
-  if (!open || !open->writing) return ErrorCode::badFileNameOrNumber;
+  if (!open || !open->writing) return FileFailure{ErrorCode::badFileNameOrNumber};
   return writeOutHeld(ticket.number);
 }
 
-std::optional<ErrorCode> OpenFileTable::closeFile(FileTicket ticket) {
+std::optional<FileFailure> OpenFileTable::closeFile(FileTicket ticket) {
   if (!entry(ticket)) return std::nullopt;
   return closeFile(ticket.number);
 }
 
-std::optional<ErrorCode> OpenFileTable::closeFile(int fileNumber) {
+std::optional<FileFailure> OpenFileTable::closeFile(int fileNumber) {
   OpenFile* open = entry(fileNumber);
   if (!open) return std::nullopt;
   if (open->mode == FileMode::writing) {
-    std::optional<ErrorCode> failure = writeOutHeld(fileNumber);
+    std::optional<FileFailure> failure = writeOutHeld(fileNumber);
     open = entry(fileNumber);
     if (!open) return failure;  // closed by a short write
     if (failure) {
@@ -228,9 +228,9 @@ std::optional<ErrorCode> OpenFileTable::closeFile(int fileNumber) {
     discard(fileNumber);
     return failure;
   }
-  FileFault fault = open->handle >= 0 ? files_.close(open->handle) : FileFault::none;
+  FaultReport fault = open->handle >= 0 ? files_.close(open->handle) : FaultReport{};
   discard(fileNumber);
-  if (fault != FileFault::none) return transferFailureCode(fault);
+  if (fault != FileFault::none) return transferFailure(fault);
   return std::nullopt;
 }
 
@@ -245,8 +245,8 @@ void OpenFileTable::abandon(int fileNumber) {
   discard(fileNumber);
 }
 
-std::optional<ErrorCode> OpenFileTable::closeAllFiles() {
-  std::optional<ErrorCode> first;
+std::optional<FileFailure> OpenFileTable::closeAllFiles() {
+  std::optional<FileFailure> first;
   for (int fileNumber = 1; fileNumber <= highestFileNumber; ++fileNumber) {
     OpenFile* open = entry(fileNumber);
     if (!open) continue;
@@ -254,7 +254,7 @@ std::optional<ErrorCode> OpenFileTable::closeAllFiles() {
       abandon(fileNumber);
       continue;
     }
-    std::optional<ErrorCode> failure = closeFile(fileNumber);
+    std::optional<FileFailure> failure = closeFile(fileNumber);
     if (failure && !first) first = failure;
   }
   return first;

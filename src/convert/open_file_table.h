@@ -48,7 +48,7 @@ class OpenFileTable {
   // the output stays as it was; one on a device, FIFO or socket closes with its
   // final write-out. Never raises: the first failure met is
   // returned, and every file is closed all the same.
-  std::optional<ErrorCode> closeAllFiles();
+  std::optional<FileFailure> closeAllFiles();
 
   int openCount() const;
   // The highest number of an open file; 0 when none is open.
@@ -78,7 +78,7 @@ class OpenFileTable {
   WriteBlock& writeBlock(FileTicket ticket, std::string_view name);
   // Hands what a writer's block holds to its output. After a short write the file is
   // closed (its new bytes dropped) and the ticket stale; the failure is returned.
-  std::optional<ErrorCode> writeOut(FileTicket ticket);
+  std::optional<FileFailure> writeOut(FileTicket ticket);
   // Frees an entry without asking the platform anything.
   void discard(int fileNumber);
   // Closes a file as its own close does: a writer writes out what it holds and its
@@ -86,7 +86,7 @@ class OpenFileTable {
   // released whatever happens, and after a failure the output is as it was. The
   // first failure met, or nothing (also for a stale ticket: its file is closed
   // already).
-  std::optional<ErrorCode> closeFile(FileTicket ticket);
+  std::optional<FileFailure> closeFile(FileTicket ticket);
 
  private:
   struct OpenFile;
@@ -98,10 +98,10 @@ class OpenFileTable {
   bool writerOpen() const;
   FileBuffer takeBuffer();
   void keepBuffer(FileBuffer buffer);
-  std::optional<ErrorCode> closeFile(int fileNumber);
-  std::optional<ErrorCode> writeOutHeld(int fileNumber);
+  std::optional<FileFailure> closeFile(int fileNumber);
+  std::optional<FileFailure> writeOutHeld(int fileNumber);
   // Hands bytes of a writer to its output; a short write abandons the file.
-  std::optional<ErrorCode> handOver(int fileNumber, const char* data, std::size_t size);
+  std::optional<FileFailure> handOver(int fileNumber, const char* data, std::size_t size);
   // Releases the file without keeping anything of what a writer wrote.
   void abandon(int fileNumber);
 

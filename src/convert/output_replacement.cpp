@@ -2,6 +2,7 @@
 #include "convert/output_replacement.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <new>
 
@@ -56,7 +57,7 @@ TemporaryResult makeTemporary(FileSystem& files, const OutputFacts& facts) {
 }
 
 // Writes all of `size` bytes; a short write is diskFull.
-FileFault writeAll(FileSystem& files, FileHandle handle, const char* data, std::size_t size) {
+FaultReport writeAll(FileSystem& files, FileHandle handle, const char* data, std::size_t size) {
   if (size == 0) return FileFault::none;
   TransferResult written = files.write(handle, data, size);
   if (written.fault == FileFault::none && written.count < size) return FileFault::diskFull;
@@ -97,17 +98,17 @@ char* OutputFile::scratch() {
   return scratch_.get();
 }
 
-std::optional<ErrorCode> OutputFile::write(const char* data, std::size_t size) {
+std::optional<FileFailure> OutputFile::write(const char* data, std::size_t size) {
   switch (way_) {
     case Way::direct:
       if (pendingCut_) {
         pendingCut_ = false;
-        if (FileFault fault = files_.truncate(handle_); fault != FileFault::none)
-          return transferFailureCode(fault);
+        if (FaultReport fault = files_.truncate(handle_); fault != FileFault::none)
+          return transferFailure(fault);
       }
-      if (FileFault fault = writeAll(files_, handle_, data, size); fault != FileFault::none) {
+      if (FaultReport fault = writeAll(files_, handle_, data, size); fault != FileFault::none) {
         if (fault == FileFault::diskFull) abandon();
-        return transferFailureCode(fault);
+        return transferFailure(fault);
       }
       return std::nullopt;
     case Way::comparing:
@@ -118,17 +119,17 @@ std::optional<ErrorCode> OutputFile::write(const char* data, std::size_t size) {
     case Way::done:
       break;
   }
-  return ErrorCode::badFileNameOrNumber;
+  return FileFailure{ErrorCode::badFileNameOrNumber};
 }
 
 // The new bytes against the old ones in the same place. A block that differs, or
 // that the old file has not got, ends the comparison; the block is put whole.
-std::optional<ErrorCode> OutputFile::compare(const char* data, std::size_t size) {
+std::optional<FileFailure> OutputFile::compare(const char* data, std::size_t size) {
   bool same = compared_ + static_cast<std::int64_t>(size) <= facts_.status.size;
   for (std::size_t done = 0; same && done < size;) {
     const std::size_t wanted = std::min(scratchSize, size - done);
     TransferResult old = readFully(files_, old_, scratch(), wanted);
-    if (old.fault != FileFault::none) return transferFailureCode(old.fault);
+    if (old.fault != FileFault::none) return transferFailure(old.fault);
     same = old.count == wanted && std::memcmp(scratch(), data + done, wanted) == 0;
     done += wanted;
   }
@@ -136,13 +137,13 @@ std::optional<ErrorCode> OutputFile::compare(const char* data, std::size_t size)
     compared_ += static_cast<std::int64_t>(size);
     return std::nullopt;
   }
-  if (std::optional<ErrorCode> failure = diverge()) return failure;
+  if (std::optional<FileFailure> failure = diverge()) return failure;
   return put(data, size);
 }
 
 // A temporary file beside the output; where its folder takes no new file, or the old
 // file's attributes cannot be carried to it, the bytes are kept aside.
-FileFault OutputFile::leaveComparison() {
+FaultReport OutputFile::leaveComparison() {
   TemporaryResult temporary = makeTemporary(files_, facts_);
   if (temporary.fault == FileFault::none &&
       !carryAttributes(files_, facts_.finalPath, temporary.handle)) {
@@ -161,17 +162,17 @@ FileFault OutputFile::leaveComparison() {
   return FileFault::none;
 }
 
-std::optional<ErrorCode> OutputFile::diverge() {
-  if (FileFault fault = leaveComparison(); fault != FileFault::none)
-    return writeOpenFailureCode(fault);
+std::optional<FileFailure> OutputFile::diverge() {
+  if (FaultReport fault = leaveComparison(); fault != FileFault::none)
+    return FileFailure{writeOpenFailureCode(fault), systemCause(fault)};
   // What was found the same goes ahead, read from the very file it was compared with.
   for (std::int64_t offset = 0; offset < compared_;) {
     const std::size_t wanted =
         static_cast<std::size_t>(std::min<std::int64_t>(scratchSize, compared_ - offset));
     TransferResult old = files_.readAt(old_, offset, scratch(), wanted);
-    if (old.fault != FileFault::none) return transferFailureCode(old.fault);
-    if (old.count == 0) return transferFailureCode(FileFault::other);  // cut meanwhile
-    if (std::optional<ErrorCode> failure = put(scratch(), old.count)) return failure;
+    if (old.fault != FileFault::none) return transferFailure(old.fault);
+    if (old.count == 0) return transferFailure(FileFault::other);  // cut meanwhile
+    if (std::optional<FileFailure> failure = put(scratch(), old.count)) return failure;
     offset += static_cast<std::int64_t>(old.count);
   }
   if (old_ >= 0) files_.close(old_);
@@ -179,43 +180,43 @@ std::optional<ErrorCode> OutputFile::diverge() {
   return std::nullopt;
 }
 
-std::optional<ErrorCode> OutputFile::put(const char* data, std::size_t size) {
+std::optional<FileFailure> OutputFile::put(const char* data, std::size_t size) {
   if (way_ == Way::holding) return hold(data, size);
-  if (FileFault fault = writeAll(files_, handle_, data, size); fault != FileFault::none) {
+  if (FaultReport fault = writeAll(files_, handle_, data, size); fault != FileFault::none) {
     if (fault == FileFault::diskFull) abandon();
-    return transferFailureCode(fault);
+    return transferFailure(fault);
   }
   written_ += static_cast<std::int64_t>(size);
   return std::nullopt;
 }
 
 // Memory first; past its bound, a file that no name leads to.
-std::optional<ErrorCode> OutputFile::hold(const char* data, std::size_t size) {
+std::optional<FileFailure> OutputFile::hold(const char* data, std::size_t size) {
   if (handle_ < 0 && held_.size() + size <= mostHeldInMemory) {
     try {
       held_.append(data, size);
     } catch (const std::bad_alloc&) {
-      return ErrorCode::outOfMemory;
+      return FileFailure{ErrorCode::outOfMemory};
     }
     written_ += static_cast<std::int64_t>(size);
     return std::nullopt;
   }
   if (handle_ < 0) {
     OpenResult spill = files_.createScratch();
-    if (spill.fault != FileFault::none) return transferFailureCode(spill.fault);
+    if (spill.fault != FileFault::none) return transferFailure(spill.fault);
     handle_ = spill.handle;
-    FileFault fault = writeAll(files_, handle_, held_.data(), held_.size());
+    FaultReport fault = writeAll(files_, handle_, held_.data(), held_.size());
     std::string().swap(held_);
-    if (fault != FileFault::none) return transferFailureCode(fault);
+    if (fault != FileFault::none) return transferFailure(fault);
   }
-  if (FileFault fault = writeAll(files_, handle_, data, size); fault != FileFault::none)
-    return transferFailureCode(fault);
+  if (FaultReport fault = writeAll(files_, handle_, data, size); fault != FileFault::none)
+    return transferFailure(fault);
   written_ += static_cast<std::int64_t>(size);
   return std::nullopt;
 }
 
-std::optional<ErrorCode> OutputFile::commit() {
-  std::optional<ErrorCode> failure;
+std::optional<FileFailure> OutputFile::commit() {
+  std::optional<FileFailure> failure;
   if (way_ == Way::direct) {
     if (pendingCut_) failure = write(nullptr, 0);
   } else if (way_ == Way::comparing && compared_ != facts_.status.size) {
@@ -224,9 +225,9 @@ std::optional<ErrorCode> OutputFile::commit() {
   if (!failure && way_ == Way::replacing) failure = commitTemporary();
   if (!failure && way_ == Way::holding) failure = writeOver(handle_, written_);
   if (way_ == Way::direct && handle_ >= 0) {
-    FileFault closed = files_.close(handle_);
+    FaultReport closed = files_.close(handle_);
     handle_ = -1;
-    if (!failure && closed != FileFault::none) failure = transferFailureCode(closed);
+    if (!failure && closed != FileFault::none) failure = transferFailure(closed);
   }
   abandon();
   return failure;
@@ -236,33 +237,34 @@ std::optional<ErrorCode> OutputFile::commit() {
 // crash cannot leave an empty file where a good bulletin was. A new output has no
 // old bytes to lose (the next run writes it again), and is spared the wait: a sync
 // costs about half a millisecond of the run's own time for each file.
-std::optional<ErrorCode> OutputFile::commitTemporary() {
-  FileFault fault = facts_.exists ? files_.sync(handle_) : FileFault::none;
-  FileFault closed = files_.close(handle_);
+std::optional<FileFailure> OutputFile::commitTemporary() {
+  FaultReport fault = facts_.exists ? files_.sync(handle_) : FaultReport{};
+  FaultReport closed = files_.close(handle_);
   handle_ = -1;
   if (fault == FileFault::none) fault = closed;
-  if (fault != FileFault::none) return transferFailureCode(fault);
+  if (fault != FileFault::none) return transferFailure(fault);
   fault = files_.rename(temporaryPath_, facts_.finalPath);
   if (fault == FileFault::none) {
     temporaryPath_.clear();
     return std::nullopt;
   }
-  if (!facts_.exists || !refusesReplacement(fault)) return transferFailureCode(fault);
+  if (!facts_.exists || !refusesReplacement(fault)) return transferFailure(fault);
   // The name cannot be replaced, but the file may be written: its new bytes, whole
   // in the temporary file, are written over it.
   OpenResult made = files_.openForReading(temporaryPath_);
-  if (made.fault != FileFault::none) return transferFailureCode(fault);
-  std::optional<ErrorCode> failure = writeOver(made.handle, written_);
+  if (made.fault != FileFault::none) return transferFailure(fault);
+  std::optional<FileFailure> failure = writeOver(made.handle, written_);
   files_.close(made.handle);
   return failure;
 }
 
 // The output's old bytes give way only now, when all the new ones are known: the
 // one moment at which the output is neither its old bytes nor its new ones.
-std::optional<ErrorCode> OutputFile::writeOver(FileHandle from, std::int64_t size) {
+std::optional<FileFailure> OutputFile::writeOver(FileHandle from, std::int64_t size) {
   OpenResult output = files_.openForWriting(facts_.finalPath);
-  if (output.fault != FileFault::none) return writeOpenFailureCode(output.fault);
-  FileFault fault = FileFault::none;
+  if (output.fault != FileFault::none)
+    return FileFailure{writeOpenFailureCode(output.fault), systemCause(output.fault)};
+  FaultReport fault;
   if (from < 0) {
     fault = writeAll(files_, output.handle, held_.data(), held_.size());
   } else {
@@ -271,15 +273,15 @@ std::optional<ErrorCode> OutputFile::writeOver(FileHandle from, std::int64_t siz
           static_cast<std::size_t>(std::min<std::int64_t>(scratchSize, size - offset));
       TransferResult part = files_.readAt(from, offset, scratch(), wanted);
       fault = part.fault != FileFault::none ? part.fault
-              : part.count == 0             ? FileFault::other
+              : part.count == 0             ? FaultReport{FileFault::other}
                                 : writeAll(files_, output.handle, scratch(), part.count);
       offset += static_cast<std::int64_t>(part.count);
     }
   }
   if (fault == FileFault::none) fault = files_.truncate(output.handle);
-  FileFault closed = files_.close(output.handle);
+  FaultReport closed = files_.close(output.handle);
   if (fault == FileFault::none) fault = closed;
-  if (fault != FileFault::none) return transferFailureCode(fault);
+  if (fault != FileFault::none) return transferFailure(fault);
   return std::nullopt;
 }
 
@@ -317,7 +319,7 @@ OutputOpening openOutput(FileSystem& files, const std::string& path) {
     output->way_ = OutputFile::Way::comparing;
     if (old.fault == FileFault::none) {
       output->old_ = old.handle;
-    } else if (FileFault fault = output->leaveComparison(); fault != FileFault::none) {
+    } else if (FaultReport fault = output->leaveComparison(); fault != FileFault::none) {
       return {fault};
     }
     return {FileFault::none, std::move(output)};
@@ -330,11 +332,16 @@ OutputOpening openOutput(FileSystem& files, const std::string& path) {
   return {FileFault::none, std::move(output), opened.identity};
 }
 
-FileFault outputRefusal(FileSystem& files, const std::string& path) {
+FaultReport outputRefusal(FileSystem& files, const std::string& path) {
   OutputFacts facts = describeOutput(files, path);
   if (facts.fault != FileFault::none) return facts.fault;
-  if (facts.exists)
-    return facts.directory || !facts.writable ? FileFault::accessDenied : FileFault::none;
+  if (facts.directory) return {FileFault::accessDenied, EISDIR};
+  // The refusal as the system words it.
+  if (facts.exists && !facts.writable) {
+    const FaultReport refused = files.mayAccess(facts.finalPath, writeAccess);
+    return {FileFault::accessDenied, refused.systemError};
+  }
+  if (facts.exists) return {};
   return folderTakesNewFile(files, facts.finalPath);
 }
 

@@ -10,6 +10,7 @@
 #include "convert/file_questions.h"
 #include "core/error_code.h"
 #include "core/file_system.h"
+#include "core/run_error.h"
 
 namespace tintwell {
 
@@ -32,11 +33,11 @@ class OutputFile {
 
   // Hands over the next bytes. The first failure, or nothing; after a short write
   // (diskFull) the output is abandoned already.
-  std::optional<ErrorCode> write(const char* data, std::size_t size);
+  std::optional<FileFailure> write(const char* data, std::size_t size);
   // The entry closed without fault: the new bytes take the output's place, where
   // they differ from its old ones. Everything is released, whatever happens; the
   // first failure met, or nothing.
-  std::optional<ErrorCode> commit();
+  std::optional<FileFailure> commit();
   // Drops the new bytes and releases everything: the output stays as it was (a
   // device keeps what it was given).
   void abandon();
@@ -49,17 +50,17 @@ class OutputFile {
   enum class Way { direct, comparing, replacing, holding, done };
 
   OutputFile(FileSystem& files, OutputFacts facts);
-  std::optional<ErrorCode> compare(const char* data, std::size_t size);
+  std::optional<FileFailure> compare(const char* data, std::size_t size);
   // Where the new bytes go once they differ: a temporary file, or aside.
-  FileFault leaveComparison();
+  FaultReport leaveComparison();
   // Leaves the comparison at the first difference: what was found the same goes
   // ahead of the new bytes.
-  std::optional<ErrorCode> diverge();
-  std::optional<ErrorCode> put(const char* data, std::size_t size);
-  std::optional<ErrorCode> hold(const char* data, std::size_t size);
-  std::optional<ErrorCode> commitTemporary();
+  std::optional<FileFailure> diverge();
+  std::optional<FileFailure> put(const char* data, std::size_t size);
+  std::optional<FileFailure> hold(const char* data, std::size_t size);
+  std::optional<FileFailure> commitTemporary();
   // Writes the bytes kept aside (or those of `from`, `size` of them) over the output.
-  std::optional<ErrorCode> writeOver(FileHandle from, std::int64_t size);
+  std::optional<FileFailure> writeOver(FileHandle from, std::int64_t size);
   char* scratch();
   void release();
 
@@ -78,7 +79,7 @@ class OutputFile {
 
 // How an output is opened for writing: a fault, or the output ready for its bytes.
 struct OutputOpening {
-  FileFault fault = FileFault::none;
+  FaultReport fault;
   std::unique_ptr<OutputFile> output;
   // The file opened, when it is the output itself (a device, FIFO or socket).
   std::optional<FileIdentity> identity;
@@ -92,6 +93,6 @@ OutputOpening openOutput(FileSystem& files, const std::string& path);
 
 // What opening the output at `path` for writing would meet, without making or
 // opening anything: none, or the fault an open for writing would give.
-FileFault outputRefusal(FileSystem& files, const std::string& path);
+FaultReport outputRefusal(FileSystem& files, const std::string& path);
 
 }  // namespace tintwell

@@ -71,21 +71,21 @@ std::optional<FileAttributes> PosixFileSystem::attributes(const std::string& pat
 
 // What the file has already (an ACL its folder gives new files) and is not asked for
 // goes. A value the system will not set is no fault where the file has it already.
-FileFault PosixFileSystem::setAttributes(FileHandle handle, const FileAttributes& attributes) {
+FaultReport PosixFileSystem::setAttributes(FileHandle handle, const FileAttributes& attributes) {
   if (directionOf(handle) != Direction::writing) return FileFault::other;
   std::optional<std::string> list =
       sized([&](char* into, std::size_t size) { return ::flistxattr(handle, into, size); });
-  if (!list && errno != ENOTSUP) return faultFromErrno(errno, SystemCall::create);
+  if (!list && errno != ENOTSUP) return reportOf(errno, SystemCall::create);
   for (const std::string& name : namesIn(list.value_or(std::string())))
     if (!wanted(attributes, name) && ::fremovexattr(handle, name.c_str()) != 0 && errno != ENODATA)
-      return faultFromErrno(errno, SystemCall::create);
+      return reportOf(errno, SystemCall::create);
   for (const auto& [name, value] : attributes) {
     if (::fsetxattr(handle, name.c_str(), value.data(), value.size(), 0) == 0) continue;
     const int error = errno;
     std::optional<std::string> has = sized([&](char* into, std::size_t size) {
       return ::fgetxattr(handle, name.c_str(), into, size);
     });
-    if (!has || *has != value) return faultFromErrno(error, SystemCall::create);
+    if (!has || *has != value) return reportOf(error, SystemCall::create);
   }
   return FileFault::none;
 }

@@ -28,9 +28,15 @@ std::optional<ErrorCode> writeInPieces(OutputFile& output, const std::string& by
                                        std::size_t piece) {
   for (std::size_t at = 0; at < bytes.size(); at += piece) {
     const std::size_t count = std::min(piece, bytes.size() - at);
-    if (std::optional<ErrorCode> failure = output.write(bytes.data() + at, count)) return failure;
+    if (std::optional<FileFailure> failure = output.write(bytes.data() + at, count))
+      return failure->code;
   }
   return std::nullopt;
+}
+
+std::optional<ErrorCode> codeOf(const std::optional<FileFailure>& failure) {
+  if (!failure) return std::nullopt;
+  return failure->code;
 }
 
 // Opens the output, hands the bytes over and commits, as a writer does.
@@ -41,7 +47,7 @@ std::optional<ErrorCode> replace(MemoryFileSystem& files, const std::string& pat
   if (!opening.output) return ErrorCode::deviceIoError;
   if (std::optional<ErrorCode> failure = writeInPieces(*opening.output, bytes, piece))
     return failure;
-  return opening.output->commit();
+  return codeOf(opening.output->commit());
 }
 
 // Where the new bytes are before the close: in a temporary file (its folder), in
@@ -120,7 +126,7 @@ TEST(OutputReplacementTest, ChoosesWhereTheNewBytesGoUntilTheClose) {
     if (c.fault != FileFault::none) continue;
     ASSERT_TRUE(opening.output);
     EXPECT_EQ(opening.output->writtenAsItComes(), c.asItComes);
-    EXPECT_EQ(opening.output->write("new", 3), std::nullopt);
+    EXPECT_EQ(codeOf(opening.output->write("new", 3)), std::nullopt);
     const std::vector<std::string> made = temporaryFiles(files);
     if (c.before == output) {
       EXPECT_EQ(files.content(path), "new");
@@ -129,7 +135,7 @@ TEST(OutputReplacementTest, ChoosesWhereTheNewBytesGoUntilTheClose) {
       ASSERT_EQ(made.size(), c.before == aside ? 0u : 1u);
       if (!made.empty()) EXPECT_EQ(made[0].rfind(c.before + "/.tintwell-", 0), 0u) << made[0];
     }
-    EXPECT_EQ(opening.output->commit(), std::nullopt);
+    EXPECT_EQ(codeOf(opening.output->commit()), std::nullopt);
     EXPECT_EQ(files.content(path), "new");
     EXPECT_TRUE(temporaryFiles(files).empty());
     EXPECT_EQ(files.openHandleCount(), 0);
@@ -160,11 +166,11 @@ TEST(OutputReplacementTest, TheNewFileTakesTheOutputsPlaceWithItsPermissionBits)
     }
     OutputOpening opening = openOutput(files, "/work/out.ans");
     ASSERT_TRUE(opening.output);
-    EXPECT_EQ(opening.output->write("new bytes!", 10), std::nullopt);
+    EXPECT_EQ(codeOf(opening.output->write("new bytes!", 10)), std::nullopt);
     // Until the commit, the output is as it was.
     EXPECT_EQ(files.content("/work/out.ans"),
               c.oldBits ? std::optional<std::string>("old bytes") : std::nullopt);
-    EXPECT_EQ(opening.output->commit(), std::nullopt);
+    EXPECT_EQ(codeOf(opening.output->commit()), std::nullopt);
     EXPECT_EQ(files.content("/work/out.ans"), "new bytes!");
     EXPECT_EQ(files.permissions("/work/out.ans"), c.newBits);
     EXPECT_TRUE(temporaryFiles(files).empty());
@@ -337,7 +343,7 @@ TEST(OutputReplacementTest, AnOutputWrittenInPlaceWaitsForTheClose) {
     if (c.failing) {
       opening.output->abandon();
     } else {
-      EXPECT_EQ(opening.output->commit(), std::nullopt);
+      EXPECT_EQ(codeOf(opening.output->commit()), std::nullopt);
     }
     EXPECT_EQ(files.content("/work/out.ans"), c.after);
     EXPECT_EQ(files.writeSizes("/work/out.ans").empty(), c.after == "old bytes");

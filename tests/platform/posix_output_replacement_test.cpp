@@ -47,9 +47,10 @@ class PosixReplacementTest : public RealFolderTest {
     OutputOpening opening = openOutput(files, path(name));
     EXPECT_TRUE(opening.output && !opening.output->writtenAsItComes()) << name;
     if (!opening.output) return ErrorCode::deviceIoError;
-    if (std::optional<ErrorCode> failure = opening.output->write(bytes.data(), bytes.size()))
-      return failure;
-    return opening.output->commit();
+    std::optional<FileFailure> failure = opening.output->write(bytes.data(), bytes.size());
+    if (!failure) failure = opening.output->commit();
+    if (!failure) return std::nullopt;
+    return failure->code;
   }
 
   PosixFileSystem files;
