@@ -167,7 +167,7 @@ int follow(const CommandLine& commandLine, ProgramOutput& errors) {
   }
   if (view) return viewFiles(*view, errors);
   if (settings.sauce) {
-    const RecordDate date = recordDate(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr));
+    const RecordDate date = recordDate(std::getenv("SOURCE_DATE_EPOCH"));
     if (!date.problem.empty()) {
       std::fprintf(stderr, "tintwell: %s\n", date.problem.c_str());
       return exitUsage;

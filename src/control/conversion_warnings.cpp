@@ -23,7 +23,8 @@ std::string codePointName(char32_t codePoint) {
 }  // namespace
 
 BoardForm boardFormOf(const RunSettings& settings) {
-  return {settings.utf8, settings.wrapColumns, settings.sauce, settings.sauceDate};
+  return {settings.utf8,      settings.wrapColumns, settings.sauce,
+          settings.sauceDate, settings.sauceAuthor, settings.sauceGroup};
 }
 
 std::string conversionWarnings(std::string_view source, const BoardTally& tally) {

@@ -43,7 +43,9 @@ struct RunSettings {
   int wrapColumns = 0;
   // each output ends with a SAUCE record dated `sauceDate` (CCYYMMDD).
   bool sauce = false;
-  std::string sauceDate;
+  std::string sauceDate;  // empty: each source's modification date
+  std::string sauceAuthor;
+  std::string sauceGroup;
 
   bool operator==(const RunSettings&) const = default;
 };

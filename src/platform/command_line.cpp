@@ -22,10 +22,12 @@ constexpr int checkOption = 257;
 constexpr int sauceOption = 258;
 constexpr int viewOption = 259;
 constexpr int colourOption = 260;
+constexpr int sauceAuthorOption = 261;
+constexpr int sauceGroupOption = 262;
 
 constexpr const char* shortOptions = ":c:C:nqmkhVuw::";
 
-constexpr std::array<option, 17> longOptions = {{
+constexpr std::array<option, 19> longOptions = {{
     {"config", required_argument, nullptr, 'c'},
     {"directory", required_argument, nullptr, 'C'},
     {"no-wait", no_argument, nullptr, 'n'},
@@ -37,6 +39,8 @@ constexpr std::array<option, 17> longOptions = {{
     {"utf8", no_argument, nullptr, 'u'},
     {"wrap", optional_argument, nullptr, 'w'},
     {"sauce", no_argument, nullptr, sauceOption},
+    {"sauce-author", required_argument, nullptr, sauceAuthorOption},
+    {"sauce-group", required_argument, nullptr, sauceGroupOption},
     {"view", no_argument, nullptr, viewOption},
     {"color", required_argument, nullptr, colourOption},
     {"colour", required_argument, nullptr, colourOption},
@@ -141,6 +145,14 @@ std::optional<UsageError> apply(int value, const char* lastArgument, RunSettings
       break;
     case sauceOption:
       settings.sauce = true;
+      break;
+    case sauceAuthorOption:
+      settings.sauce = true;
+      settings.sauceAuthor = optarg;
+      break;
+    case sauceGroupOption:
+      settings.sauce = true;
+      settings.sauceGroup = optarg;
       break;
   }
   return std::nullopt;

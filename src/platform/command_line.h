@@ -41,7 +41,11 @@ inline constexpr std::array helpOptions = {
     HelpRow{"-w, --wrap[=COLS]",
             "break lines wider than COLS columns (20 to 255,\n"
             "default 79)"},
-    HelpRow{"    --sauce", "end each output with a SAUCE record"},
+    HelpRow{"    --sauce",
+            "end each output with a SAUCE record, dated by its\n"
+            "source's last change"},
+    HelpRow{"    --sauce-author=NAME", "the record's author (20 bytes; implies --sauce)"},
+    HelpRow{"    --sauce-group=NAME", "the record's group (20 bytes; implies --sauce)"},
     HelpRow{"    --view FILE...",
             "show board files as an 80-column board terminal\n"
             "shows them, and exit"},

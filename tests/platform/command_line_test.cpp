@@ -40,7 +40,8 @@ std::string describe(const CommandLine& line) {
          " lf " + std::to_string(settings.lfEndsLine) + " keepGoing " +
          std::to_string(settings.keepGoing) + " check " + std::to_string(settings.check) +
          " utf8 " + std::to_string(settings.utf8) + " wrap " +
-         std::to_string(settings.wrapColumns) + " sauce " + std::to_string(settings.sauce);
+         std::to_string(settings.wrapColumns) + " sauce " + std::to_string(settings.sauce) +
+         " author '" + settings.sauceAuthor + "' group '" + settings.sauceGroup + "'";
 }
 
 TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
@@ -86,6 +87,12 @@ TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
          s.wrapColumns = 40;
        })},
       {{"--sauce"}, with([](RunSettings& s) { s.sauce = true; })},
+      {{"--sauce-author=Sysop Zoë", "--sauce-group", "The Board"}, with([](RunSettings& s) {
+         s.sauce = true;
+         s.sauceAuthor = "Sysop Zoë";
+         s.sauceGroup = "The Board";
+       })},
+      {{"--sauce-author"}, UsageError{"option '--sauce-author' needs an argument"}},
       {{"--view", "a.ans"}, ViewFiles{{"a.ans"}, std::nullopt}},
       {{"--view", "a.ans", "-n", "b.ans"}, ViewFiles{{"a.ans", "b.ans"}, std::nullopt}},
       {{"a.ans", "--view", "-C", "board"}, ViewFiles{{"a.ans"}, "board"}},
