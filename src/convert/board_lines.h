@@ -8,11 +8,13 @@
 
 #include "convert/line_wrap.h"
 #include "convert/utf8_to_cp437.h"
+#include "core/run_settings.h"
 
 namespace tintwell {
 
 class LineWriter;
-struct OpenFile;
+class ReadBlock;
+class WriteBlock;
 
 // What an output is made into for a board; all off: the source's bytes as they are.
 struct BoardForm {
@@ -34,6 +36,12 @@ struct BoardForm {
            std::memchr(line, '\t', length) == nullptr;
   }
 };
+
+// The board form an entry's options ask for, its record dated `sauceDate`.
+inline BoardForm boardFormOf(const EntryOptions& options, std::string_view sauceDate) {
+  return {options.utf8,          options.wrapColumns, options.sauce,
+          std::string(sauceDate), options.sauceAuthor, options.sauceGroup};
+}
 
 // What a board program reads back about an output, and what of the source could not
 // be written faithfully.
@@ -79,7 +87,7 @@ class BoardLines {
   // refill, a NUL, an ordinary LF, 0x1A, the text limit, a full write block) and at
   // a line the form leaves as it is, which that copy takes. Gives the lines taken.
   // `prefix` has 32 readable bytes after it.
-  std::size_t copyChangedLines(OpenFile& in, OpenFile& out, std::string_view prefix,
+  std::size_t copyChangedLines(ReadBlock& in, WriteBlock& out, std::string_view prefix,
                                bool lineFeedEnds);
 
   const BoardForm& form() const { return form_; }

@@ -32,12 +32,12 @@ std::string linePrefix(const BulletinEntry& entry) {
 
 // The date of a source's record: the run's, or else the day the source last changed,
 // so that the same source gives the same bytes.
-std::string recordDateOf(LineReader& reader, OpenFileTable& files, const BoardForm& form) {
+std::string recordDateOf(LineReader& reader, const BoardForm& form) {
   if (!form.sauceDate.empty()) return form.sauceDate;
-  const FileStatus status = files.fileSystem().status(reader.file().resolvedName);
+  const std::int64_t modified = reader.modifiedNanoseconds();
   constexpr std::int64_t nanosecondsPerSecond = 1'000'000'000;
-  std::int64_t seconds = status.modifiedNanoseconds / nanosecondsPerSecond;
-  if (status.modifiedNanoseconds % nanosecondsPerSecond < 0) --seconds;
+  std::int64_t seconds = modified / nanosecondsPerSecond;
+  if (modified % nanosecondsPerSecond < 0) --seconds;
   return sauceDateOf(seconds);
 }
 
@@ -46,7 +46,7 @@ std::string recordDateOf(LineReader& reader, OpenFileTable& files, const BoardFo
 // whatever this source's lines are.
 BoardTally copyInBoardForm(LineReader& reader, LineWriter& writer, std::string_view prefix,
                            const BulletinEntry& entry, const BoardForm& form,
-                           const BoardForm& names, OpenFileTable& files) {
+                           const BoardForm& names) {
   BoardLines board(form);
   board.writeAsItIs(writer, prefix, clearDisplay);
   copyLines(reader, writer, prefix, &board);
@@ -55,7 +55,7 @@ BoardTally copyInBoardForm(LineReader& reader, LineWriter& writer, std::string_v
     const std::string title = sauceText(fileNameOf(entry.sourcePath), names);
     const std::string author = sauceText(form.sauceAuthor, names);
     const std::string group = sauceText(form.sauceGroup, names);
-    const std::string date = recordDateOf(reader, files, form);
+    const std::string date = recordDateOf(reader, form);
     writer.writeBytes(sauceTrailer({title, date, tally.bytes, tally.lines, author, group}));
   }
   return tally;
@@ -136,7 +136,7 @@ BoardTally writeBulletin(const BulletinEntry& entry, OpenFileTable& files,
   BoardTally tally = first;
   if (formed.changesLines() || formed.sauce) {
     tally =
-        withFirstBlock(copyInBoardForm(reader, writer, prefix, entry, formed, asked, files), first);
+        withFirstBlock(copyInBoardForm(reader, writer, prefix, entry, formed, asked), first);
   } else {
     writer.writeLine(prefix, clearDisplay);
     copyLines(reader, writer, prefix);

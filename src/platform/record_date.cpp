@@ -20,8 +20,7 @@ RecordDate recordDate(const char* sourceDateEpoch) {
   std::tm date{};
   if (sourceDateEpoch == nullptr) return {};
   const std::string given = sourceDateEpoch;
-  const std::string refusal =
-      "SOURCE_DATE_EPOCH is not a date in seconds since 1970: '" + given + "'";
+  const Diagnostic refusal("SOURCE_DATE_EPOCH is not a date in seconds since 1970: '", given, "'");
   char* end = nullptr;
   errno = 0;
   const long long seconds = std::strtoll(given.c_str(), &end, 10);
