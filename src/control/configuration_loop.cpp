@@ -46,7 +46,7 @@ RunEnding endingOf(Step&& step) {
   try {
     return step();
   } catch (const RunError& failure) {
-    return failedEnding(failure.code(), failure.file());
+    return failedEnding(failure.code(), failure.file(), 0, failure.note());
   } catch (const std::bad_alloc&) {
     return failedEnding(ErrorCode::outOfMemory);
   }

@@ -30,6 +30,8 @@ ErrorCode openFailureCode(FileFault fault, ErrorCode otherwise) {
     case FileFault::tooManyFiles:
       return ErrorCode::tooManyFiles;
     case FileFault::accessDenied:
+    case FileFault::linkInSharedFolder:
+    case FileFault::deviceInSharedFolder:
       return ErrorCode::pathFileAccessError;
     case FileFault::noMemory:
       return ErrorCode::outOfMemory;
@@ -59,8 +61,21 @@ ErrorCode updateOpenFailureCode(FileFault fault) {
 ErrorCode transferFailureCode(FileFault fault) {
   if (auto device = deviceFailureCode(fault)) return *device;
   if (fault == FileFault::diskFull) return ErrorCode::diskFull;
-  if (fault == FileFault::accessDenied) return ErrorCode::pathFileAccessError;
+  if (fault == FileFault::accessDenied || fault == FileFault::linkInSharedFolder ||
+      fault == FileFault::deviceInSharedFolder)
+    return ErrorCode::pathFileAccessError;
   return ErrorCode::deviceIoError;
+}
+
+std::string_view faultNote(FileFault fault) {
+  switch (fault) {
+    case FileFault::linkInSharedFolder:
+      return "a link in a shared folder, not followed";
+    case FileFault::deviceInSharedFolder:
+      return "a FIFO or device in a shared folder, not opened";
+    default:
+      return {};
+  }
 }
 
 }  // namespace tintwell

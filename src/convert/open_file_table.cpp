@@ -112,7 +112,8 @@ int OpenFileTable::openFile(std::string_view path, FileMode mode) {
   const FileFault fault = opening.opened.fault;
   if (fault != FileFault::none) {
     discard(fileNumber);
-    raiseRunError(writing ? writeOpenFailureCode(fault) : readOpenFailureCode(fault), path);
+    raiseRunError(writing ? writeOpenFailureCode(fault) : readOpenFailureCode(fault), path,
+                  faultNote(fault));
   }
   open.handle = opening.opened.handle;
   if (writing) {

@@ -11,7 +11,6 @@ namespace {
 // Whether a temporary file may take the output's place: one that does not exist yet
 // is made there, one that is not a plain file that may be written is left as it is.
 bool replaceable(const OutputFacts& facts) {
-  if (facts.fault != FileFault::none) return false;
   return !facts.exists || (facts.regular && facts.writable);
 }
 
@@ -101,6 +100,9 @@ std::optional<bool> unchanged(FileSystem& files, const OutputFacts& old,
 
 OutputOpening openOutput(FileSystem& files, const std::string& path) {
   OutputFacts facts = files.describeOutput(path);
+  // What the walk to the output met (a link refused, a loop, a missing folder) an
+  // open for writing would meet too.
+  if (facts.fault != FileFault::none) return {{facts.fault}, std::nullopt};
   if (replaceable(facts)) {
     std::optional<unsigned> permissions;
     if (facts.exists) permissions = facts.permissions;

@@ -14,7 +14,8 @@ bool probeFile(OpenFileTable& table, std::string_view path) {
   int fileNumber = table.reserve(path, FileMode::update);
   PresenceResult presence = table.fileSystem().examine(table.entry(fileNumber)->resolvedName);
   table.discard(fileNumber);
-  if (presence.fault != FileFault::none) raiseRunError(updateOpenFailureCode(presence.fault), path);
+  if (presence.fault != FileFault::none)
+    raiseRunError(updateOpenFailureCode(presence.fault), path, faultNote(presence.fault));
   return presence.exists && presence.size > 0;
 }
 

@@ -25,6 +25,11 @@ enum class FileFault {
   deviceError,       // any other device failure
   diskFull,          // no room for the bytes being written
   noMemory,
+  // Refused by the program itself, in a folder anyone may put a name in (sticky and
+  // writable by everyone): a link, or a FIFO, device or socket, that neither the
+  // runner nor the folder's owner made.
+  linkInSharedFolder,
+  deviceInSharedFolder,
   other,
 };
 

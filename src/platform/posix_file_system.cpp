@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/errno_faults.h"
+#include "platform/path_walk.h"
 #include "platform/signals.h"
 
 namespace tintwell {
@@ -28,11 +29,6 @@ std::string parentOf(const std::string& path) {
 bool isDirectory(const std::string& path) {
   struct stat status {};
   return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-bool isSymbolicLink(const std::string& path) {
-  struct stat status {};
-  return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
 // Whether the file system holding the directory could take one more file. One that
@@ -169,60 +165,79 @@ OpenResult PosixFileSystem::adoptOpened(int fd, Direction direction) {
   return adopt(fd, direction, status);
 }
 
-OpenResult PosixFileSystem::openForReading(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | commonFlags);
-  if (fd < 0) return {openFault(errno, path, SystemCall::open)};
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
-    ::close(fd);
-    return {FileFault::accessDenied};
-  }
-  return adopt(fd, Direction::reading, status);
+WalkedPath PosixFileSystem::walk(const std::string& path) {
+  return walkPath(path, currentDirectory().value_or(""));
 }
 
-// A new file is made first, in one call, since most outputs are new; an existing
-// one is opened as it is. A file that is missing and then found, or found and then
-// gone, between the calls is tried again, a few times only.
+// A descriptor of the file at the end of a walk, taken on once it is known to be what
+// the walk found there: nothing planted in a shared folder since.
+OpenResult PosixFileSystem::adoptWalked(int fd, Direction direction, const WalkedPath& walked) {
+  struct stat status {};
+  FileFault fault = FileFault::none;
+  if (::fstat(fd, &status) != 0) {
+    fault = faultFromErrno(errno, SystemCall::open);
+  } else if (direction == Direction::reading && S_ISDIR(status.st_mode)) {
+    fault = FileFault::accessDenied;
+  } else {
+    fault = sharedFolderRefusal(status, parentOf(walked.finalPath));
+  }
+  if (fault != FileFault::none) {
+    ::close(fd);
+    return {fault};
+  }
+  return adopt(fd, direction, status);
+}
+
+// The links on the way are followed by the walk, under its rule; the file at its
+// end is opened as it is, never through a link put there since.
+OpenResult PosixFileSystem::openForReading(const std::string& path) {
+  const WalkedPath walked = walk(path);
+  if (walked.fault != FileFault::none) return {walked.fault};
+  if (!walked.exists) return {FileFault::notFound};
+  int fd = ::open(walked.finalPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | commonFlags);
+  if (fd < 0) return {openFault(errno, walked.finalPath, SystemCall::open)};
+  return adoptWalked(fd, Direction::reading, walked);
+}
+
+// A missing file is made at the end of the walk (a link to a missing name makes
+// the file it names, as the shell's redirection does); an existing one is opened as
+// it is. A file that is made or taken away between the walk and the open is walked
+// again, a few times only.
 OpenResult PosixFileSystem::openForWriting(const std::string& path) {
   for (int attempt = 0; attempt < openAttempts; ++attempt) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | commonFlags, 0666);
-    if (fd >= 0) return adoptOpened(fd, Direction::writing);
-    // A directory part of the path is missing.
-    if (errno == ENOENT) return {FileFault::pathNotFound};
-    if (errno != EEXIST) return {faultFromErrno(errno, SystemCall::create)};
-    fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | commonFlags);
-    if (fd >= 0) return adoptOpened(fd, Direction::writing);
-    if (errno != ENOENT) return {faultFromErrno(errno, SystemCall::open)};
-    if (isSymbolicLink(path)) return createThroughLink(path);
+    const WalkedPath walked = walk(path);
+    if (walked.fault != FileFault::none) return {walked.fault};
+    const char* name = walked.finalPath.c_str();
+    if (!walked.exists) {
+      int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | commonFlags, 0666);
+      if (fd >= 0) return adoptOpened(fd, Direction::writing);
+      // A directory part of the path has gone.
+      if (errno == ENOENT) return {FileFault::pathNotFound};
+      if (errno != EEXIST) return {faultFromErrno(errno, SystemCall::create)};
+      continue;
+    }
+    int fd = ::open(name, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | commonFlags);
+    if (fd >= 0) return adoptWalked(fd, Direction::writing, walked);
+    if (errno != ENOENT && errno != ELOOP) return {faultFromErrno(errno, SystemCall::open)};
   }
   return {FileFault::other};
-}
-
-// A link to a missing file is written through, and the file it names is created,
-// as the shell's redirection does.
-OpenResult PosixFileSystem::createThroughLink(const std::string& path) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | commonFlags, 0666);
-  if (fd >= 0) return adoptOpened(fd, Direction::writing);
-  // The link names a file in a directory that does not exist.
-  if (errno == ENOENT) return {FileFault::pathNotFound};
-  return {faultFromErrno(errno, SystemCall::create)};
 }
 
 // Answers as an open for update would, without making or opening anything: a file
 // is refused when it can be neither read nor written; a missing one when its
 // directory would not take a new file.
 PresenceResult PosixFileSystem::examine(const std::string& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) == 0) {
-    if (S_ISDIR(status.st_mode)) return {FileFault::accessDenied};
-    if (::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0 &&
-        ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+  const WalkedPath walked = walk(path);
+  if (walked.fault != FileFault::none) return {walked.fault};
+  const char* name = walked.finalPath.c_str();
+  if (walked.exists) {
+    if (S_ISDIR(walked.status.st_mode)) return {FileFault::accessDenied};
+    if (::faccessat(AT_FDCWD, name, R_OK, AT_EACCESS) != 0 &&
+        ::faccessat(AT_FDCWD, name, W_OK, AT_EACCESS) != 0)
       return {faultFromErrno(errno, SystemCall::open)};
-    return {FileFault::none, true, static_cast<std::int64_t>(status.st_size)};
+    return {FileFault::none, true, static_cast<std::int64_t>(walked.status.st_size)};
   }
-  if (errno != ENOENT) return {faultFromErrno(errno, SystemCall::open)};
-  std::string directory = parentOf(path);
-  if (!isDirectory(directory)) return {FileFault::pathNotFound};
+  std::string directory = parentOf(walked.finalPath);
   if (::faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
     return {faultFromErrno(errno, SystemCall::create)};
   if (!hasFreeInode(directory)) return {FileFault::noRoomForEntry};

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "core/file_system.h"
+#include "platform/path_walk.h"
 
 namespace tintwell {
 
@@ -49,7 +50,9 @@ class PosixFileSystem final : public FileSystem {
   OpenResult adopt(int fd, Direction direction);
   OpenResult adopt(int fd, Direction direction, const struct stat& status);
   OpenResult adoptOpened(int fd, Direction direction);
-  OpenResult createThroughLink(const std::string& path);
+  // Where `path` leads, its links followed under the shared folders' rule.
+  WalkedPath walk(const std::string& path);
+  OpenResult adoptWalked(int fd, Direction direction, const WalkedPath& walked);
   std::optional<Direction> directionOf(FileHandle handle) const;
 
   std::map<FileHandle, Direction> open_;  // the handle is the descriptor

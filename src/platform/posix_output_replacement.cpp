@@ -6,18 +6,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
-#include <vector>
 
 #include "platform/errno_faults.h"
+#include "platform/path_walk.h"
 #include "platform/posix_file_system.h"
 
 namespace tintwell {
 namespace {
 
-// As the system follows links: more hops than this are a loop.
-constexpr int mostLinkHops = 40;
 constexpr const char* temporaryPattern = "/.tintwell-XXXXXX";
 constexpr unsigned permissionBits = 0777;
 
@@ -28,15 +25,6 @@ std::string folderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-std::optional<std::string> linkTarget(const std::string& link) {
-  std::vector<char> buffer(PATH_MAX);
-  ssize_t length = ::readlink(link.c_str(), buffer.data(), buffer.size());
-  if (length < 0 || static_cast<std::size_t>(length) == buffer.size()) return std::nullopt;
-  std::string target(buffer.data(), static_cast<std::size_t>(length));
-  if (target.starts_with('/')) return target;
-  return folderOf(link) + "/" + target;
-}
-
 bool sameFile(const struct stat& file, int descriptor) {
   struct stat other {};
   return ::fstat(descriptor, &other) == 0 && other.st_dev == file.st_dev &&
@@ -44,35 +32,19 @@ bool sameFile(const struct stat& file, int descriptor) {
 }
 
 // The file the links from `path` end at, or the missing name the last one gives.
-OutputFacts followLinks(std::string path) {
+OutputFacts factsOf(const WalkedPath& walked) {
   OutputFacts facts;
-  for (int hop = 0; hop <= mostLinkHops; ++hop) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) {
-      facts.finalPath = path;
-      if (errno != ENOENT) facts.fault = faultFromErrno(errno, SystemCall::open);
-      return facts;
-    }
-    if (S_ISLNK(status.st_mode)) {
-      std::optional<std::string> target = linkTarget(path);
-      if (!target) {
-        facts.fault = FileFault::other;
-        return facts;
-      }
-      path = std::move(*target);
-      continue;
-    }
-    facts.exists = true;
-    facts.finalPath = path;
-    facts.regular = S_ISREG(status.st_mode);
-    facts.directory = S_ISDIR(status.st_mode);
-    facts.writable = ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
-    facts.standardStream = sameFile(status, STDOUT_FILENO) || sameFile(status, STDERR_FILENO);
-    facts.permissions = static_cast<unsigned>(status.st_mode) & permissionBits;
-    facts.size = static_cast<std::int64_t>(status.st_size);
-    return facts;
-  }
-  facts.fault = faultFromErrno(ELOOP, SystemCall::open);
+  facts.fault = walked.fault;
+  facts.finalPath = walked.finalPath;
+  if (!walked.exists) return facts;
+  const struct stat& status = walked.status;
+  facts.exists = true;
+  facts.regular = S_ISREG(status.st_mode);
+  facts.directory = S_ISDIR(status.st_mode);
+  facts.writable = ::faccessat(AT_FDCWD, facts.finalPath.c_str(), W_OK, AT_EACCESS) == 0;
+  facts.standardStream = sameFile(status, STDOUT_FILENO) || sameFile(status, STDERR_FILENO);
+  facts.permissions = static_cast<unsigned>(status.st_mode) & permissionBits;
+  facts.size = static_cast<std::int64_t>(status.st_size);
   return facts;
 }
 
@@ -90,7 +62,7 @@ void takeOwnerOf(const std::string& path, int descriptor) {
 }  // namespace
 
 OutputFacts PosixFileSystem::describeOutput(const std::string& path) {
-  return followLinks(path);
+  return factsOf(walkPath(path, currentDirectory().value_or("")));
 }
 
 FileFault PosixFileSystem::folderTakesNewFile(const std::string& path) {
