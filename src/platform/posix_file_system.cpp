@@ -4,14 +4,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <vector>
 
 #include "platform/errno_faults.h"
-#include "platform/path_walk.h"
 #include "platform/signals.h"
 
 namespace tintwell {
@@ -20,28 +18,19 @@ namespace {
 constexpr int commonFlags = O_CLOEXEC | O_NOCTTY;
 constexpr int openAttempts = 3;
 
-std::string parentOf(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos || slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
 bool isDirectory(const std::string& path) {
   struct stat status {};
   return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-// Whether the file system holding the directory could take one more file. One that
-// counts no inodes at all keeps no such limit.
-bool hasFreeInode(const std::string& directory) {
-  struct statvfs status {};
-  if (::statvfs(directory.c_str(), &status) != 0) return true;
-  return status.f_files == 0 || status.f_ffree > 0;
+bool isSymbolicLink(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
 // A missing file is a missing path when its directory is not there.
 FileFault missingFault(const std::string& path) {
-  return isDirectory(parentOf(path)) ? FileFault::notFound : FileFault::pathNotFound;
+  return isDirectory(folderOf(path)) ? FileFault::notFound : FileFault::pathNotFound;
 }
 
 FileFault openFault(int error, const std::string& path, SystemCall call) {
@@ -109,7 +98,7 @@ FileFault writeAll(int fd, const char* data, std::size_t size, std::size_t& writ
 PosixFileSystem::PosixFileSystem() {
   const mode_t mask = ::umask(022);
   ::umask(mask);
-  newFilePermissions_ = 0666u & ~static_cast<unsigned>(mask);
+  umask_ = static_cast<unsigned>(mask);
 }
 
 PosixFileSystem::~PosixFileSystem() {
@@ -136,12 +125,6 @@ FileIdentity identityOf(const struct stat& status) {
 
 }  // namespace
 
-std::optional<FileIdentity> PosixFileSystem::identify(const std::string& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-  return identityOf(status);
-}
-
 OpenResult PosixFileSystem::adopt(int fd, Direction direction) {
   open_.insert_or_assign(fd, direction);
   return {FileFault::none, fd};
@@ -165,83 +148,43 @@ OpenResult PosixFileSystem::adoptOpened(int fd, Direction direction) {
   return adopt(fd, direction, status);
 }
 
-WalkedPath PosixFileSystem::walk(const std::string& path) {
-  return walkPath(path, currentDirectory().value_or(""));
-}
-
-// A descriptor of the file at the end of a walk, taken on once it is known to be what
-// the walk found there: nothing planted in a shared folder since.
-OpenResult PosixFileSystem::adoptWalked(int fd, Direction direction, const WalkedPath& walked) {
-  struct stat status {};
-  FileFault fault = FileFault::none;
-  if (::fstat(fd, &status) != 0) {
-    fault = faultFromErrno(errno, SystemCall::open);
-  } else if (direction == Direction::reading && S_ISDIR(status.st_mode)) {
-    fault = FileFault::accessDenied;
-  } else {
-    fault = sharedFolderRefusal(status, parentOf(walked.finalPath));
-  }
-  if (fault != FileFault::none) {
-    ::close(fd);
-    return {fault};
-  }
-  return adopt(fd, direction, status);
-}
-
-// The links on the way are followed by the walk, under its rule; the file at its
-// end is opened as it is, never through a link put there since.
 OpenResult PosixFileSystem::openForReading(const std::string& path) {
-  const WalkedPath walked = walk(path);
-  if (walked.fault != FileFault::none) return {walked.fault};
-  if (!walked.exists) return {FileFault::notFound};
-  int fd = ::open(walked.finalPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | commonFlags);
-  if (fd < 0) return {openFault(errno, walked.finalPath, SystemCall::open)};
-  return adoptWalked(fd, Direction::reading, walked);
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | commonFlags);
+  if (fd < 0) return {openFault(errno, path, SystemCall::open)};
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+    ::close(fd);
+    return {FileFault::accessDenied};
+  }
+  return adopt(fd, Direction::reading, status);
 }
 
-// A missing file is made at the end of the walk (a link to a missing name makes
-// the file it names, as the shell's redirection does); an existing one is opened as
-// it is. A file that is made or taken away between the walk and the open is walked
-// again, a few times only.
+// A new file is made first, in one call, since most outputs are new; an existing
+// one is opened as it is. A file that is missing and then found, or found and then
+// gone, between the calls is tried again, a few times only.
 OpenResult PosixFileSystem::openForWriting(const std::string& path) {
   for (int attempt = 0; attempt < openAttempts; ++attempt) {
-    const WalkedPath walked = walk(path);
-    if (walked.fault != FileFault::none) return {walked.fault};
-    const char* name = walked.finalPath.c_str();
-    if (!walked.exists) {
-      int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | commonFlags, 0666);
-      if (fd >= 0) return adoptOpened(fd, Direction::writing);
-      // A directory part of the path has gone.
-      if (errno == ENOENT) return {FileFault::pathNotFound};
-      if (errno != EEXIST) return {faultFromErrno(errno, SystemCall::create)};
-      continue;
-    }
-    int fd = ::open(name, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | commonFlags);
-    if (fd >= 0) return adoptWalked(fd, Direction::writing, walked);
-    if (errno != ENOENT && errno != ELOOP) return {faultFromErrno(errno, SystemCall::open)};
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | commonFlags, 0666);
+    if (fd >= 0) return adoptOpened(fd, Direction::writing);
+    // A directory part of the path is missing.
+    if (errno == ENOENT) return {FileFault::pathNotFound};
+    if (errno != EEXIST) return {faultFromErrno(errno, SystemCall::create)};
+    fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | commonFlags);
+    if (fd >= 0) return adoptOpened(fd, Direction::writing);
+    if (errno != ENOENT) return {faultFromErrno(errno, SystemCall::open)};
+    if (isSymbolicLink(path)) return createThroughLink(path);
   }
   return {FileFault::other};
 }
 
-// Answers as an open for update would, without making or opening anything: a file
-// is refused when it can be neither read nor written; a missing one when its
-// directory would not take a new file.
-PresenceResult PosixFileSystem::examine(const std::string& path) {
-  const WalkedPath walked = walk(path);
-  if (walked.fault != FileFault::none) return {walked.fault};
-  const char* name = walked.finalPath.c_str();
-  if (walked.exists) {
-    if (S_ISDIR(walked.status.st_mode)) return {FileFault::accessDenied};
-    if (::faccessat(AT_FDCWD, name, R_OK, AT_EACCESS) != 0 &&
-        ::faccessat(AT_FDCWD, name, W_OK, AT_EACCESS) != 0)
-      return {faultFromErrno(errno, SystemCall::open)};
-    return {FileFault::none, true, static_cast<std::int64_t>(walked.status.st_size)};
-  }
-  std::string directory = parentOf(walked.finalPath);
-  if (::faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
-    return {faultFromErrno(errno, SystemCall::create)};
-  if (!hasFreeInode(directory)) return {FileFault::noRoomForEntry};
-  return {FileFault::none, false, 0};
+// A link to a missing file is written through, and the file it names is created,
+// as the shell's redirection does.
+OpenResult PosixFileSystem::createThroughLink(const std::string& path) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | commonFlags, 0666);
+  if (fd >= 0) return adoptOpened(fd, Direction::writing);
+  // The link names a file in a directory that does not exist.
+  if (errno == ENOENT) return {FileFault::pathNotFound};
+  return {faultFromErrno(errno, SystemCall::create)};
 }
 
 TransferResult PosixFileSystem::read(FileHandle handle, char* buffer, std::size_t size) {
@@ -249,6 +192,17 @@ TransferResult PosixFileSystem::read(FileHandle handle, char* buffer, std::size_
   ssize_t count = readOnce(handle, buffer, size);
   if (count < 0) return {faultFromErrno(errno, SystemCall::read)};
   return {FileFault::none, static_cast<std::size_t>(count)};
+}
+
+TransferResult PosixFileSystem::readAt(FileHandle handle, std::int64_t offset, char* buffer,
+                                       std::size_t size) {
+  if (directionOf(handle) != Direction::reading) return {FileFault::other};
+  for (;;) {
+    SignalWatch::throwIfTerminated();
+    ssize_t count = ::pread(handle, buffer, size, static_cast<off_t>(offset));
+    if (count >= 0) return {FileFault::none, static_cast<std::size_t>(count)};
+    if (errno != EINTR) return {faultFromErrno(errno, SystemCall::read)};
+  }
 }
 
 TransferResult PosixFileSystem::write(FileHandle handle, const char* data, std::size_t size) {
@@ -266,6 +220,28 @@ FileFault PosixFileSystem::truncate(FileHandle handle) {
   off_t position = ::lseek(handle, 0, SEEK_CUR);
   if (position < 0 || ::ftruncate(handle, position) != 0)
     return faultFromErrno(errno, SystemCall::write);
+  return FileFault::none;
+}
+
+FileFault PosixFileSystem::sync(FileHandle handle) {
+  if (directionOf(handle) != Direction::writing) return FileFault::other;
+  // A file system that cannot sync (EINVAL) has nothing more to do.
+  if (::fdatasync(handle) != 0 && errno != EINVAL && errno != EROFS)
+    return faultFromErrno(errno, SystemCall::write);
+  return FileFault::none;
+}
+
+FileFault PosixFileSystem::changeOwner(FileHandle handle, std::uint32_t owner,
+                                       std::uint32_t group) {
+  if (directionOf(handle) != Direction::writing) return FileFault::other;
+  if (::fchown(handle, owner, group) != 0) return faultFromErrno(errno, SystemCall::create);
+  return FileFault::none;
+}
+
+FileFault PosixFileSystem::changeMode(FileHandle handle, unsigned permissions) {
+  if (directionOf(handle) != Direction::writing) return FileFault::other;
+  if (::fchmod(handle, static_cast<mode_t>(permissions & 07777)) != 0)
+    return faultFromErrno(errno, SystemCall::create);
   return FileFault::none;
 }
 

@@ -365,8 +365,8 @@ TEST(WholeRunFilesTest, AFailureNamesItsFileOrItsLine) {
       // The output's new bytes go to the first temporary file made beside it.
       {"writing the output", two, "/work/.tintwell-1", FileCall::write, FileFault::diskFull,
        ErrorCode::diskFull, "news.ans", 0},
-      {"opening the output", two, "/work/news.ans", FileCall::createTemporary,
-       FileFault::tooManyFiles, ErrorCode::tooManyFiles, "news.ans", 0},
+      {"opening the output", two, "/work", FileCall::createTemporary, FileFault::tooManyFiles,
+       ErrorCode::tooManyFiles, "news.ans", 0},
       {"too few fields", crlfLines({"~", "news.txt news.ans"}), "", FileCall::open, FileFault::none,
        ErrorCode::illegalFunctionCall, "tintwell.cfg", 2},
       {"a foreground too short for its background", crlfLines({"news.txt news.ans xm blue"}), "",
