@@ -108,6 +108,9 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
   virtual std::optional<std::string> currentDirectory() = 0;
+  // The user the process acts as (its effective user id): the one whose names it
+  // may trust in a folder anyone may write to.
+  virtual std::uint32_t userId() = 0;
   // The file a path names, its links followed.
   virtual FileStatus status(const std::string& path) = 0;
   // The name itself: a symbolic link is told as one.
