@@ -20,7 +20,7 @@ void checkOutput(OpenFileTable& files, const std::string& output) {
   const std::string resolved = files.entry(fileNumber)->resolvedName;
   files.discard(fileNumber);
   if (FileFault fault = outputRefusal(files.fileSystem(), resolved); fault != FileFault::none)
-    raiseRunError(writeOpenFailureCode(fault), output, faultNote(fault));
+    raiseRunError(writeOpenFailureCode(fault), output, FailureCause{.fault = fault});
 }
 
 }  // namespace

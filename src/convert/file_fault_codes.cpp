@@ -67,15 +67,4 @@ ErrorCode transferFailureCode(FileFault fault) {
   return ErrorCode::deviceIoError;
 }
 
-std::string_view faultNote(FileFault fault) {
-  switch (fault) {
-    case FileFault::linkInSharedFolder:
-      return "a link in a shared folder, not followed";
-    case FileFault::deviceInSharedFolder:
-      return "a FIFO or device in a shared folder, not opened";
-    default:
-      return {};
-  }
-}
-
 }  // namespace tintwell

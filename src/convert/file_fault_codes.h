@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <string_view>
-
 #include "core/error_code.h"
 #include "core/file_system.h"
 
@@ -16,8 +14,5 @@ ErrorCode writeOpenFailureCode(FileFault fault);
 ErrorCode updateOpenFailureCode(FileFault fault);
 // A failed read, write, cut or close.
 ErrorCode transferFailureCode(FileFault fault);
-// What the code alone would not tell of the fault, shown after the code's meaning;
-// empty for most.
-std::string_view faultNote(FileFault fault);
 
 }  // namespace tintwell

@@ -89,7 +89,7 @@ int OpenFileTable::reserve(std::string_view path, FileMode mode) {
   if (mode == FileMode::writing || writerOpen()) identity = identityOf(files_, resolvedName);
   for (const auto& open : entries_)
     if (open && conflicts(*open, mode, resolvedName, identity))
-      raiseRunError(ErrorCode::fileAlreadyOpen, path);
+      raiseRunError(ErrorCode::fileAlreadyOpen, path, FailureCause{.clashesWith = open->name});
   int fileNumber = 1;
   while (fileNumber <= highestFileNumber && entries_[fileNumber]) ++fileNumber;
   if (fileNumber > highestFileNumber) raiseRunError(ErrorCode::badFileNameOrNumber, path);
@@ -121,7 +121,7 @@ int OpenFileTable::openFile(std::string_view path, FileMode mode) {
   if (fault != FileFault::none) {
     discard(fileNumber);
     raiseRunError(writing ? writeOpenFailureCode(fault) : readOpenFailureCode(fault), path,
-                  faultNote(fault));
+                  FailureCause{.fault = fault});
   }
   open.handle = opening.opened.handle;
   if (writing) {

@@ -16,7 +16,8 @@ bool probeFile(OpenFileTable& table, std::string_view path) {
   Presence presence = examine(table.fileSystem(), table.entry(fileNumber)->resolvedName);
   table.discard(fileNumber);
   if (presence.fault != FileFault::none)
-    raiseRunError(updateOpenFailureCode(presence.fault), path, faultNote(presence.fault));
+    raiseRunError(updateOpenFailureCode(presence.fault), path,
+                  FailureCause{.fault = presence.fault});
   return presence.exists && presence.size > 0;
 }
 

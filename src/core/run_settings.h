@@ -13,6 +13,10 @@ inline constexpr int narrowestWrap = 20;
 inline constexpr int widestWrap = 255;
 inline constexpr int defaultWrap = 79;
 
+// When --view writes colours: on a terminal that has them (automatic), always
+// (into a pipe, for a pager), or never.
+enum class ViewColour { automatic, always, never };
+
 // What the command line asks of a run. The defaults are a run with no options.
 struct RunSettings {
   std::string configurationFile = "tintwell.cfg";

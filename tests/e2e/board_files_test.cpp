@@ -3,7 +3,9 @@
 // --wrap, --sauce), read back by a board renderer, and looked at with --view.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -115,9 +117,11 @@ TEST(BoardFiles, ViewShowsTheFileAsABoardTerminalDoes) {
   EXPECT_TRUE(showsAt(screen, 5, 1, words.substr(0, 79)));
   EXPECT_TRUE(showsAt(screen, 7, 1, "cafΘ"));
   EXPECT_TRUE(colouredAs(screen, 2, 1, 4, terminalColour(4), terminalColour(0)));
-  // The record after 0x1A is not shown, and the colours are the terminal's again.
+  // The record after 0x1A is not shown, and the colours are the terminal's again,
+  // by its own reset (xterm's sgr0).
   EXPECT_EQ(screen.text(8).find("SAUCE"), std::string::npos) << screen.text(8);
-  EXPECT_NE(session.output().rfind("\x1b[0m\r\n"), std::string::npos);
+  EXPECT_NE(session.output().rfind("\x1b(B\x1b[m\r\n"), std::string::npos);
+  EXPECT_EQ(session.output().find("\x1b[0m"), std::string::npos);
 }
 
 TEST(BoardFiles, ViewIntoAFileIsPlainTextAndNamesAFileItCannotRead) {
@@ -129,8 +133,40 @@ TEST(BoardFiles, ViewIntoAFileIsPlainTextAndNamesAFileItCannotRead) {
   EXPECT_EQ(WEXITSTATUS(status), 1);
   EXPECT_EQ(text, "\nCafé José Müller - \"quoted\"\n┌──┐\n│ok│ ?\n" + words.substr(0, 79) +
                       "\nword word word word\ncafΘ\n");
-  EXPECT_EQ(folder.read("stderr.txt"),
-            "tintwell: cannot read 'missing.ans': No such file or directory\n");
+  EXPECT_EQ(folder.read("stderr.txt"), "tintwell: cannot read 'missing.ans': file not found\n");
+}
+
+// A view whose read blocks for ever (a FIFO whose writer never writes) or never
+// ends (/dev/zero) ends within a second of a terminating signal, by that signal,
+// with its line on stderr and the terminal's colours given back.
+TEST(BoardFiles, ViewEndsBySignalWhileAReadBlocksOrNeverEnds) {
+  WorkFolder folder;
+  const std::string fifo = (folder.path() / "silent.ans").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    const char* file;
+    int signalNumber;
+  };
+  for (const Case& c : {Case{"silent.ans", SIGTERM}, Case{"silent.ans", SIGINT},
+                        Case{"/dev/zero", SIGHUP}, Case{"/dev/zero", SIGTERM}}) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.signalNumber));
+    SessionOptions options = optionsFor(folder, {});
+    // The FIFO's writer holds it open and writes nothing while the view runs.
+    options.shellCommand = "exec 3<>silent.ans; exec \"$TINTWELL\" --view " + std::string(c.file);
+    TerminalSession session(folder.path(), options);
+    double signalledAt = -1;
+    session.runToEnd([&](TerminalSession& running) {
+      if (signalledAt < 0 && running.secondsSinceStart() > 0.5) {
+        running.signal(c.signalNumber);
+        signalledAt = running.secondsSinceStart();
+      }
+    });
+    ASSERT_FALSE(session.timedOut());
+    EXPECT_EQ(session.terminatingSignal(), c.signalNumber);
+    EXPECT_LT(session.runSeconds() - signalledAt, 1.0);
+    EXPECT_EQ(folder.read("stderr.txt"),
+              "tintwell: ended by signal " + std::to_string(c.signalNumber) + "\n");
+  }
 }
 
 }  // namespace

@@ -132,10 +132,9 @@ TEST(SharedFolderTest, RootFollowsNoLinkAndOpensNoFifoThatAnotherUserPlanted) {
       c.plant(shared);
       const Ended ended = runIn(shared.work, {mode, "-C", "board"});
       EXPECT_EQ(ended.status, c.status);
-      const bool check = std::string(mode) == "--check";
-      const std::string place = check ? "tintwell.cfg, line 1: " : "";
-      EXPECT_EQ(ended.stderrText, c.refusal.empty() ? "" : "tintwell: " + place + c.refusal);
-      if (c.after && !check) c.after(shared);
+      EXPECT_EQ(ended.stderrText,
+                c.refusal.empty() ? "" : "tintwell: tintwell.cfg, line 1: " + c.refusal);
+      if (c.after && std::string(mode) == "-q") c.after(shared);
     }
   }
 }
@@ -153,7 +152,8 @@ TEST(SharedFolderTest, AUserFollowsItsOwnLinksAndTheFolderOwnersOnly) {
   const Row rows[] = {
       {"the runner's own link", nobody, 0, ""},
       {"the folder owner's link", 0, 0, ""},
-      {"a third user's link", stranger, 75, "tintwell: news.ans: " + linkRefused},
+      {"a third user's link", stranger, 75,
+       "tintwell: tintwell.cfg, line 1: news.ans: " + linkRefused},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -217,7 +217,7 @@ TEST(FailingOutput, TheRunTellsWhatBecameOfIt) {
        {"-n"},
        true,
        76,
-       "tintwell: nowhere/news.ans: error 76: path not found\n"},
+       "tintwell: tintwell.cfg, line 1: nowhere/news.ans: error 76: path not found\n"},
       {"failed run, stderr's reader gone",
        "news.txt nowhere/news.ans red\r\n",
        {"-q"},
