@@ -74,14 +74,14 @@ class WalkedFolder {
   std::optional<FileStatus> status_;
 };
 
-WalkedPath refused(FileFault fault) {
+WalkedPath refused(FaultReport fault) {
   WalkedPath walked;
   walked.fault = fault;
   return walked;
 }
 
 // A FIFO, device or socket at the end of the walk is refused where a link would be.
-FileFault refusalOfFound(FileSystem& files, const FileStatus& found, WalkedFolder& folder) {
+FaultReport refusalOfFound(FileSystem& files, const FileStatus& found, WalkedFolder& folder) {
   if (found.kind != FileKind::other) return FileFault::none;
   const FileStatus& holder = folder.status();
   if (holder.fault != FileFault::none) return holder.fault;
@@ -104,7 +104,8 @@ WalkedPath found(std::string path, const FileStatus& status) {
 WalkedPath walkPath(FileSystem& files, const std::string& path) {
   WalkedFolder folder(files);
   std::vector<std::string> pending;
-  const std::string start = files.currentDirectory().value_or("");
+  const DirectoryResult current = files.currentDirectory();
+  const std::string& start = current.path;
   if (start.size() > 1 && path.size() > start.size() + 1 && path.starts_with(start) &&
       path[start.size()] == '/') {
     folder.restart(start);
@@ -145,7 +146,7 @@ WalkedPath walkPath(FileSystem& files, const std::string& path) {
       folder.enter(std::move(here), status);
       continue;
     }
-    if (FileFault refusal = refusalOfFound(files, status, folder); refusal != FileFault::none)
+    if (FaultReport refusal = refusalOfFound(files, status, folder); refusal != FileFault::none)
       return refused(refusal);
     return found(std::move(here), status);
   }
@@ -161,12 +162,12 @@ Presence examine(FileSystem& files, const std::string& path) {
     const std::string& name = walked.finalPath;
     if (walked.status.kind == FileKind::directory) return {FileFault::accessDenied};
     if (files.mayAccess(name, readAccess) != FileFault::none) {
-      if (FileFault refused = files.mayAccess(name, writeAccess); refused != FileFault::none)
+      if (FaultReport refused = files.mayAccess(name, writeAccess); refused != FileFault::none)
         return {refused};
     }
     return {FileFault::none, true, walked.status.size};
   }
-  if (FileFault refused = folderTakesNewFile(files, walked.finalPath); refused != FileFault::none)
+  if (FaultReport refused = folderTakesNewFile(files, walked.finalPath); refused != FileFault::none)
     return {refused};
   return {};
 }
@@ -202,10 +203,10 @@ OpenResult openWalkedForReading(FileSystem& files, const std::string& path) {
   return {FileFault::other};
 }
 
-FileFault folderTakesNewFile(FileSystem& files, const std::string& path) {
+FaultReport folderTakesNewFile(FileSystem& files, const std::string& path) {
   const std::string folder = folderOf(path);
   if (!isFolder(files, folder)) return FileFault::pathNotFound;
-  if (FileFault refused = files.mayAccess(folder, writeAccess | searchAccess);
+  if (FaultReport refused = files.mayAccess(folder, writeAccess | searchAccess);
       refused != FileFault::none)
     return refused;
   if (!files.hasRoomForFile(folder)) return FileFault::noRoomForEntry;

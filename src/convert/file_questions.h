@@ -18,8 +18,8 @@ namespace tintwell {
 // only when it belongs to the runner or to the folder's owner. Anyone may put a
 // name in such a folder; nobody but its owner may take it away.
 struct WalkedPath {
-  FileFault fault = FileFault::none;  // linkInSharedFolder, deviceInSharedFolder, ...
-  bool exists = false;                // the file at the end is there: `status` is its own
+  FaultReport fault;    // linkInSharedFolder, deviceInSharedFolder, ...
+  bool exists = false;  // the file at the end is there: `status` is its own
   // With no link on it; for a missing file, the name the last link gives.
   std::string finalPath;
   FileStatus status;
@@ -33,7 +33,7 @@ OpenResult openWalkedForReading(FileSystem& files, const std::string& path);
 
 // What the presence probe learns of a path without leaving anything behind.
 struct Presence {
-  FileFault fault = FileFault::none;
+  FaultReport fault;
   bool exists = false;
   std::int64_t size = 0;
 };
@@ -47,7 +47,7 @@ Presence examine(FileSystem& files, const std::string& path);
 // followed to their final target, also to one that does not exist yet, by the
 // walk's rule.
 struct OutputFacts {
-  FileFault fault = FileFault::none;
+  FaultReport fault;
   bool exists = false;
   bool regular = false;  // an ordinary file, not a device, FIFO, socket or directory
   bool directory = false;
@@ -63,6 +63,6 @@ OutputFacts describeOutput(FileSystem& files, const std::string& path);
 
 // Whether the folder of `path` would take a new file: none, or the fault that making
 // one would meet (pathNotFound, accessDenied, writeProtected, noRoomForEntry, ...).
-FileFault folderTakesNewFile(FileSystem& files, const std::string& path);
+FaultReport folderTakesNewFile(FileSystem& files, const std::string& path);
 
 }  // namespace tintwell

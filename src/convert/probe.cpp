@@ -16,8 +16,7 @@ bool probeFile(OpenFileTable& table, std::string_view path) {
   Presence presence = examine(table.fileSystem(), table.resolvedName(fileNumber));
   table.discard(fileNumber);
   if (presence.fault != FileFault::none)
-    raiseRunError(updateOpenFailureCode(presence.fault), path,
-                  FailureCause{.fault = presence.fault});
+    raiseRunError(updateOpenFailureCode(presence.fault), path, systemCause(presence.fault));
   return presence.exists && presence.size > 0;
 }
 
