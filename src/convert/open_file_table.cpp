@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "convert/file_fault_codes.h"
+#include "convert/file_questions.h"
 #include "convert/name_resolution.h"
 #include "core/run_error.h"
 
@@ -177,7 +178,7 @@ FileTicket OpenFileTable::openFile(std::string_view path, FileMode mode) {
     if (!open.identity) open.identity = opening.identity;
     return {fileNumber, open.serial};
   }
-  OpenResult opened = files_.openForReading(open.resolvedName);
+  OpenResult opened = openWalkedForReading(files_, open.resolvedName);
   if (opened.fault != FileFault::none) {
     discard(fileNumber);
     raiseRunError(readOpenFailureCode(opened.fault), path, systemCause(opened.fault));

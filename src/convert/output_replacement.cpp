@@ -84,6 +84,19 @@ bool carryAttributes(FileSystem& files, const std::string& from, FileHandle to) 
   return attributes->empty() || files.setAttributes(to, *attributes) == FileFault::none;
 }
 
+// The output itself, at the end of the walk, kept only while the walk still leads
+// there and to that file: nothing planted in its place since.
+OpenResult openInPlace(FileSystem& files, const OutputFacts& facts) {
+  OpenResult opened = files.openForWriting(facts.finalPath);
+  if (opened.fault != FileFault::none || !opened.identity) return opened;
+  const WalkedPath again = walkPath(files, facts.finalPath);
+  if (again.fault == FileFault::none && again.exists && again.finalPath == facts.finalPath &&
+      again.status.identity == *opened.identity)
+    return opened;
+  files.close(opened.handle);
+  return {again.fault != FileFault::none ? again.fault : FaultReport(FileFault::other)};
+}
+
 }  // namespace
 
 OutputFile::OutputFile(FileSystem& files, OutputFacts facts)
@@ -261,7 +274,7 @@ std::optional<FileFailure> OutputFile::commitTemporary() {
 // The output's old bytes give way only now, when all the new ones are known: the
 // one moment at which the output is neither its old bytes nor its new ones.
 std::optional<FileFailure> OutputFile::writeOver(FileHandle from, std::int64_t size) {
-  OpenResult output = files_.openForWriting(facts_.finalPath);
+  OpenResult output = openInPlace(files_, facts_);
   if (output.fault != FileFault::none)
     return FileFailure{writeOpenFailureCode(output.fault), systemCause(output.fault)};
   FaultReport fault;
@@ -298,8 +311,11 @@ void OutputFile::abandon() {
 
 OutputOpening openOutput(FileSystem& files, const std::string& path) {
   OutputFacts facts = describeOutput(files, path);
+  // What the walk to the output met (a link refused, a loop, a missing folder), an
+  // open for writing would meet too.
+  if (facts.fault != FileFault::none) return {facts.fault};
   std::unique_ptr<OutputFile> output(new OutputFile(files, facts));
-  if (facts.fault == FileFault::none && !facts.exists) {
+  if (!facts.exists) {
     TemporaryResult temporary = makeTemporary(files, facts);
     if (temporary.fault == FileFault::none) {
       output->way_ = OutputFile::Way::replacing;
@@ -310,7 +326,7 @@ OutputOpening openOutput(FileSystem& files, const std::string& path) {
     // Any other fault (no file handle left, a failing device) would meet the open in
     // place too; a refusal is met there as an open for writing meets it.
     if (!refusesNewFile(temporary.fault)) return {temporary.fault};
-  } else if (facts.fault == FileFault::none && facts.regular && facts.writable) {
+  } else if (facts.regular && facts.writable) {
     // The program's own standard output or error is replaced even when its bytes
     // are the same, so that what the program writes there does not land in it; a
     // file that cannot be read (write-only) is taken as changed.
@@ -324,7 +340,7 @@ OutputOpening openOutput(FileSystem& files, const std::string& path) {
     }
     return {FileFault::none, std::move(output)};
   }
-  OpenResult opened = files.openForWriting(path);
+  OpenResult opened = openInPlace(files, facts);
   if (opened.fault != FileFault::none) return {opened.fault};
   output->way_ = OutputFile::Way::direct;
   output->handle_ = opened.handle;

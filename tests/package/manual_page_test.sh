@@ -72,7 +72,7 @@ an output written over at its close|only that final write over the old bytes is 
 the attributes carried|its extended attributes (its access control list among them)
 a refused change of mode|the output is still replaced whole
 runs at once|Two runs at once on the same outputs never mix a file
-the record's date|else today's local date
+the record's date|else the day, in UTC, the source last changed
 the record's title|35 bytes at most
 what --view shows|wraps at column 80 on any terminal
 the terminals it runs on|xterm and the terminals that follow it
