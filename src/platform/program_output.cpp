@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -52,7 +53,10 @@ bool waitForRoom(int fd, double deadline) {
 
 ProgramOutput::ProgramOutput(int fd) : fd_(fd), isTerminal_(isatty(fd) == 1) {
   struct stat status {};
-  isRegular_ = fstat(fd, &status) == 0 && (S_ISREG(status.st_mode) || S_ISBLK(status.st_mode));
+  // The null device, too, takes every write at once.
+  const bool known = fstat(fd, &status) == 0;
+  isRegular_ = known && (S_ISREG(status.st_mode) || S_ISBLK(status.st_mode) ||
+                         (S_ISCHR(status.st_mode) && status.st_rdev == makedev(1, 3)));
   if (isTerminal_) ownFd_ = ownTerminalDescription(fd);
   writeFd_ = ownFd_ >= 0 ? ownFd_ : fd;
   piece_ = isTerminal_ ? terminalPiece : PIPE_BUF;
