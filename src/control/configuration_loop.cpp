@@ -83,15 +83,14 @@ RunEnding convertEntry(Run& run, BulletinEntry entry, std::string_view line, int
     case EntryCheck::sourceMissing:
       return missingBulletinEnding(entry.sourcePath);
   }
+  const BoardForm form = boardFormOf(run.settings);
   if (run.settings.check) {
-    rehearseBulletin(entry, run.files);
+    const BoardTally tally = rehearseBulletin(entry, run.files, bulletinLineFeed(run), &form);
+    run.warnings += conversionWarnings(entry.sourcePath, tally);
     return {};
   }
   showProgress(run.console, entry.outputPath);
-  const BoardForm form = boardFormOf(run.settings);
-  const bool inBoardForm = form.changesLines() || form.sauce;
-  const BoardTally tally =
-      writeBulletin(entry, run.files, bulletinLineFeed(run), inBoardForm ? &form : nullptr);
+  const BoardTally tally = writeBulletin(entry, run.files, bulletinLineFeed(run), &form);
   run.warnings += conversionWarnings(entry.sourcePath, tally);
   eraseProgress(run.console);
   return {};

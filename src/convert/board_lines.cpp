@@ -52,6 +52,7 @@ std::string_view BoardLines::piece(std::size_t index) const {
 
 void BoardLines::commitLine() {
   const std::uint64_t lineNumber = ++tally_.sourceLines;
+  if (tally_.unmapped == 0) tally_.firstUnmapped = lost_.firstUnmapped;
   noteFirst(lost_.unmapped, tally_.unmapped, tally_.firstUnmappedLine, lineNumber);
   noteFirst(lost_.malformed, tally_.malformed, tally_.firstMalformedLine, lineNumber);
 }
@@ -72,13 +73,19 @@ void BoardLines::write(LineWriter& writer, std::string_view prefix, std::string_
   for (std::size_t i = 0; i < pieceCount(); ++i) put(writer, prefix, piece(i));
 }
 
-std::size_t BoardLines::copyChangedLines(OpenFile& in, OpenFile& out, std::string_view prefix,
+void BoardLines::count(std::string_view line) {
+  formLine(line, false);
+  commitLine();
+  tally_.lines += pieceCount();
+}
+
+std::size_t BoardLines::copyChangedLines(ReadBlock& in, WriteBlock& out, std::string_view prefix,
                                          bool lineFeedEnds) {
-  if (in.endFlag) return 0;
-  const char* from = in.buffer.get() + in.position;
-  const char* const end = in.buffer.get() + in.fill;
-  char* to = out.buffer.get() + out.fill;
-  char* const toEnd = out.buffer.get() + fileBufferSize;
+  if (in.ended()) return 0;
+  const char* from = in.begin();
+  const char* const end = in.end();
+  char* to = out.room();
+  char* const toEnd = out.roomEnd();
   std::size_t copied = 0;
   for (;; ++copied) {
     const PlainLineEnd found = findPlainLineEnd(from, end, lineFeedEnds);
@@ -138,8 +145,8 @@ std::size_t BoardLines::copyChangedLines(OpenFile& in, OpenFile& out, std::strin
     tally_.bytes += needed;
     from = found.next;
   }
-  in.position = static_cast<std::size_t>(from - in.buffer.get());
-  out.fill = static_cast<std::size_t>(to - out.buffer.get());
+  in.consume(from);
+  out.commit(to);
   return copied;
 }
 

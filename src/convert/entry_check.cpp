@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/colours.h"
+#include "convert/converter.h"
 #include "convert/file_fault_codes.h"
 #include "convert/line_reader.h"
 #include "convert/open_file_table.h"
@@ -17,7 +18,7 @@ namespace {
 // then the file system's answer.
 void checkOutput(OpenFileTable& files, const std::string& output) {
   const int fileNumber = files.reserve(output, FileMode::writing);
-  const std::string resolved = files.entry(fileNumber)->resolvedName;
+  const std::string resolved = files.resolvedName(fileNumber);
   files.discard(fileNumber);
   if (FileFault fault = outputRefusal(files.fileSystem(), resolved); fault != FileFault::none)
     raiseRunError(writeOpenFailureCode(fault), output);
@@ -25,8 +26,9 @@ void checkOutput(OpenFileTable& files, const std::string& output) {
 
 }  // namespace
 
-void rehearseBulletin(const BulletinEntry& entry, OpenFileTable& files) {
-  LineReader reader(files);
+BoardTally rehearseBulletin(const BulletinEntry& entry, OpenFileTable& files,
+                            LoneLineFeed loneLineFeed, const BoardForm* form) {
+  LineReader reader(files, loneLineFeed);
   reader.open(entry.sourcePath);
   checkOutput(files, entry.outputPath);
   if (!entry.background.empty()) {
@@ -34,7 +36,9 @@ void rehearseBulletin(const BulletinEntry& entry, OpenFileTable& files) {
     std::string combined;
     buildCombinedSequence(mapped, combined);
   }
+  const BoardTally tally = tallyBulletin(reader, form ? *form : BoardForm{});
   reader.close();
+  return tally;
 }
 
 }  // namespace tintwell

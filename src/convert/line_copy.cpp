@@ -190,17 +190,15 @@ CopyWalk chooseWalk(BlockScan scan, bool lineFeedEnds) {
 // Copies the lines that lie whole in the read block, while the write block has room
 // for them and `form` (when there is one) leaves them as they are; leaves the first
 // line that needs more to the reader and the writer. Gives the lines copied.
-std::size_t copyPlainLines(OpenFile& in, OpenFile& out, std::string_view prefix, CopyWalk walk,
+std::size_t copyPlainLines(ReadBlock& in, WriteBlock& out, std::string_view prefix, CopyWalk walk,
                            const BoardForm* form) {
-  if (in.endFlag) return 0;
+  if (in.ended()) return 0;
   // The longest line that is still read (under the text limit) and written (with
   // the prefix, within it).
   const std::size_t longest = std::min(longestText - 1, longestText - prefix.size());
-  char* const block = out.buffer.get();
-  Copied copied = walk(in.buffer.get() + in.position, in.buffer.get() + in.fill, block + out.fill,
-                       block + fileBufferSize, prefix, longest, form);
-  in.position = static_cast<std::size_t>(copied.from - in.buffer.get());
-  out.fill = static_cast<std::size_t>(copied.to - block);
+  Copied copied = walk(in.begin(), in.end(), out.room(), out.roomEnd(), prefix, longest, form);
+  in.consume(copied.from);
+  out.commit(copied.to);
   return copied.lines;
 }
 
@@ -214,8 +212,8 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
   const std::string_view paddedPrefix(padded.data(), prefix.size());
   std::string spill;
   for (;;) {
-    OpenFile& in = reader.file();
-    OpenFile& out = writer.file();
+    ReadBlock& in = reader.block();
+    WriteBlock& out = writer.block();
     // A prefix too long for any line is left to the writer to refuse; lines whose
     // rule for a lone LF is still to be decided go through the reader. In a form,
     // plain lines and the lines it changes take turns until neither goes on.
@@ -223,9 +221,9 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
     const bool lineFeedEnds = rule == LoneLineFeed::endsLine;
     const CopyWalk walk = chooseWalk(scan, lineFeedEnds);
     for (bool more = prefix.size() <= longestText && rule != LoneLineFeed::firstLineEnd; more;) {
-      const std::size_t heldBefore = out.fill;
+      const std::size_t roomBefore = out.roomLeft();
       const std::size_t copied = copyPlainLines(in, out, paddedPrefix, walk, form);
-      if (board) board->tally().countCopied(copied, out.fill - heldBefore);
+      if (board) board->tally().countCopied(copied, roomBefore - out.roomLeft());
       more = form && board->copyChangedLines(in, out, paddedPrefix, lineFeedEnds) > 0;
     }
     if (reader.atEnd()) return;
