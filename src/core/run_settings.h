@@ -17,6 +17,23 @@ inline constexpr int defaultWrap = 79;
 // (into a pipe, for a pager), or never.
 enum class ViewColour { automatic, always, never };
 
+// What an entry is made into. The command line gives every entry's; a line of the
+// configuration may change them for its own entry.
+struct EntryOptions {
+  // In the bulletin a lone LF also ends a line.
+  bool lfEndsLine = false;
+
+  // For a board that shows code page 437 at 80 columns:
+  // the bulletin is UTF-8, written in code page 437;
+  bool utf8 = false;
+  // lines wider than this many columns are broken into several (0: none is);
+  int wrapColumns = 0;
+  // the output ends with a SAUCE record.
+  bool sauce = false;
+
+  bool operator==(const EntryOptions&) const = default;
+};
+
 // What the command line asks of a run. The defaults are a run with no options.
 struct RunSettings {
   std::string configurationFile = "tintwell.cfg";
@@ -29,20 +46,13 @@ struct RunSettings {
   bool quiet = false;
   // No sound; the timing stays.
   bool mute = false;
-  // In bulletins a lone LF also ends a line.
-  bool lfEndsLine = false;
   // A failing entry is reported and left as it was, and the run goes on.
   bool keepGoing = false;
   // Every entry is checked, nothing is written or drawn; implies quiet.
   bool check = false;
-
-  // For a board that shows code page 437 at 80 columns:
-  // bulletins are UTF-8, written in code page 437;
-  bool utf8 = false;
-  // lines wider than this many columns are broken into several (0: none is);
-  int wrapColumns = 0;
-  // each output ends with a SAUCE record dated `sauceDate` (CCYYMMDD).
-  bool sauce = false;
+  // Every entry's options, unless its line changes them.
+  EntryOptions entry;
+  // The date of the SAUCE records (CCYYMMDD), when an entry asks for one.
   std::string sauceDate;
 
   bool operator==(const RunSettings&) const = default;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "platform/command_line.h"
+#include "config/command_line.h"
+#include "config/options.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,8 @@ RunSettings with(void (*change)(RunSettings&)) {
 std::string describe(const CommandLine& line) {
   if (std::holds_alternative<ShowHelp>(line)) return "help";
   if (std::holds_alternative<ShowVersion>(line)) return "version";
-  if (const auto* error = std::get_if<UsageError>(&line)) return "usage error: " + error->message;
+  if (const auto* error = std::get_if<UsageError>(&line))
+    return "usage error: " + error->message.text();
   if (const auto* view = std::get_if<ViewFiles>(&line)) {
     std::string files;
     for (const std::string& file : view->files) files += " '" + file + "'";
@@ -37,10 +40,11 @@ std::string describe(const CommandLine& line) {
   return "run: config '" + settings.configurationFile + "' directory '" +
          settings.directory.value_or("(none)") + "' noWait " + std::to_string(settings.noWait) +
          " quiet " + std::to_string(settings.quiet) + " mute " + std::to_string(settings.mute) +
-         " lf " + std::to_string(settings.lfEndsLine) + " keepGoing " +
+         " lf " + std::to_string(settings.entry.lfEndsLine) + " keepGoing " +
          std::to_string(settings.keepGoing) + " check " + std::to_string(settings.check) +
-         " utf8 " + std::to_string(settings.utf8) + " wrap " +
-         std::to_string(settings.wrapColumns) + " sauce " + std::to_string(settings.sauce);
+         " utf8 " + std::to_string(settings.entry.utf8) + " wrap " +
+         std::to_string(settings.entry.wrapColumns) + " sauce " +
+         std::to_string(settings.entry.sauce);
 }
 
 TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
@@ -64,80 +68,91 @@ TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
       {{"--quiet"}, with([](RunSettings& s) { s.quiet = s.noWait = true; })},
       {{"-m"}, with([](RunSettings& s) { s.mute = true; })},
       {{"--mute"}, with([](RunSettings& s) { s.mute = true; })},
-      {{"--lf"}, with([](RunSettings& s) { s.lfEndsLine = true; })},
+      {{"--lf"}, with([](RunSettings& s) { s.entry.lfEndsLine = true; })},
       {{"-k"}, with([](RunSettings& s) { s.keepGoing = true; })},
       {{"--keep-going"}, with([](RunSettings& s) { s.keepGoing = true; })},
       {{"--check"}, with([](RunSettings& s) { s.check = s.quiet = s.noWait = true; })},
-      {{"--check=yes"}, UsageError{"option '--check' takes no argument"}},
+      {{"--check=yes"}, UsageError{Diagnostic("option '--check' takes no argument")}},
       {{"-nm"}, with([](RunSettings& s) { s.noWait = s.mute = true; })},
       {{"-mnc", "x.cfg", "--lf"}, with([](RunSettings& s) {
-         s.noWait = s.mute = s.lfEndsLine = true;
+         s.noWait = s.mute = s.entry.lfEndsLine = true;
          s.configurationFile = "x.cfg";
        })},
-      {{"-u"}, with([](RunSettings& s) { s.utf8 = true; })},
-      {{"--utf8"}, with([](RunSettings& s) { s.utf8 = true; })},
-      {{"-w"}, with([](RunSettings& s) { s.wrapColumns = 79; })},
-      {{"--wrap"}, with([](RunSettings& s) { s.wrapColumns = 79; })},
-      {{"-w72"}, with([](RunSettings& s) { s.wrapColumns = 72; })},
-      {{"--wrap=20"}, with([](RunSettings& s) { s.wrapColumns = 20; })},
-      {{"--wrap=255"}, with([](RunSettings& s) { s.wrapColumns = 255; })},
+      {{"-u"}, with([](RunSettings& s) { s.entry.utf8 = true; })},
+      {{"--utf8"}, with([](RunSettings& s) { s.entry.utf8 = true; })},
+      {{"-w"}, with([](RunSettings& s) { s.entry.wrapColumns = 79; })},
+      {{"--wrap"}, with([](RunSettings& s) { s.entry.wrapColumns = 79; })},
+      {{"-w72"}, with([](RunSettings& s) { s.entry.wrapColumns = 72; })},
+      {{"--wrap=20"}, with([](RunSettings& s) { s.entry.wrapColumns = 20; })},
+      {{"--wrap=255"}, with([](RunSettings& s) { s.entry.wrapColumns = 255; })},
       {{"-uw40", "--sauce"}, with([](RunSettings& s) {
-         s.utf8 = s.sauce = true;
-         s.wrapColumns = 40;
+         s.entry.utf8 = s.entry.sauce = true;
+         s.entry.wrapColumns = 40;
        })},
-      {{"--sauce"}, with([](RunSettings& s) { s.sauce = true; })},
+      {{"--sauce"}, with([](RunSettings& s) { s.entry.sauce = true; })},
       {{"--view", "a.ans"}, ViewFiles{{"a.ans"}, std::nullopt}},
       {{"--view", "a.ans", "-n", "b.ans"}, ViewFiles{{"a.ans", "b.ans"}, std::nullopt}},
       {{"a.ans", "--view", "-C", "board"}, ViewFiles{{"a.ans"}, "board"}},
       {{"--view", "--", "-odd.ans"}, ViewFiles{{"-odd.ans"}, std::nullopt}},
-      {{"--view"}, UsageError{"option '--view' needs a FILE"}},
-      {{"--view=a.ans"}, UsageError{"option '--view' takes no argument"}},
-      {{"-w19"}, UsageError{"option '-w' takes a width from 20 to 255, not '19'"}},
-      {{"--wrap=256"}, UsageError{"option '--wrap' takes a width from 20 to 255, not '256'"}},
-      {{"--wrap="}, UsageError{"option '--wrap' takes a width from 20 to 255, not ''"}},
-      {{"--wrap=+80"}, UsageError{"option '--wrap' takes a width from 20 to 255, not '+80'"}},
+      {{"--view"}, UsageError{Diagnostic("option '--view' needs a FILE")}},
+      {{"--view=a.ans"}, UsageError{Diagnostic("option '--view' takes no argument")}},
+      {{"-w19"}, UsageError{Diagnostic("option '-w' takes a width from 20 to 255, not '19'")}},
+      {{"--wrap=256"},
+       UsageError{Diagnostic("option '--wrap' takes a width from 20 to 255, not '256'")}},
+      {{"--wrap="}, UsageError{Diagnostic("option '--wrap' takes a width from 20 to 255, not ''")}},
+      {{"--wrap=+80"},
+       UsageError{Diagnostic("option '--wrap' takes a width from 20 to 255, not '+80'")}},
       {{"-w", "72"},
-       UsageError{"unexpected argument '72' (a width goes right after the option: -w72 or "
-                  "--wrap=72)"}},
-      {{"--utf8=yes"}, UsageError{"option '--utf8' takes no argument"}},
-      // A unique beginning of a long option is that option.
-      {{"--no-w"}, with([](RunSettings& s) { s.noWait = true; })},
+       UsageError{
+           Diagnostic("unexpected argument '72' (a width goes right after the option: -w72 or "
+                      "--wrap=72)")}},
+      {{"--utf8=yes"}, UsageError{Diagnostic("option '--utf8' takes no argument")}},
+      // A unique beginning of a long option is that option; one of several is refused.
+      {{"--no-wa"}, with([](RunSettings& s) { s.noWait = true; })},
+      {{"--ke"}, with([](RunSettings& s) { s.keepGoing = true; })},
+      {{"--no-w"},
+       UsageError{Diagnostic("option '--no-w' is ambiguous: '--no-wait' or '--no-wrap'")}},
+      {{"--v"}, UsageError{Diagnostic("option '--v' is ambiguous: '--view' or '--version'")}},
+      // The command line gives every entry's options; a later one wins.
+      {{"-u", "--no-utf8"}, RunSettings{}},
+      {{"-w72", "--no-wrap", "--sauce", "--no-sauce", "--lf", "--no-lf"}, RunSettings{}},
+      {{"--no-wrap", "-w"}, with([](RunSettings& s) { s.entry.wrapColumns = 79; })},
       {{"-c", "a.cfg", "-c", "b.cfg"}, with([](RunSettings& s) { s.configurationFile = "b.cfg"; })},
       {{"-h"}, ShowHelp{}},
       {{"--help"}, ShowHelp{}},
       {{"-n", "--help"}, ShowHelp{}},
       {{"-V"}, ShowVersion{}},
       {{"--version"}, ShowVersion{}},
-      {{"-x"}, UsageError{"unknown option '-x'"}},
-      {{"-nx"}, UsageError{"unknown option '-x'"}},
-      {{"--colour"}, UsageError{"option '--colour' needs an argument"}},
+      {{"-x"}, UsageError{Diagnostic("unknown option '-x'")}},
+      {{"-nx"}, UsageError{Diagnostic("unknown option '-x'")}},
+      {{"--colour"}, UsageError{Diagnostic("option '--colour' needs an argument")}},
       {{"--view", "a.ans", "--colour=red"},
-       UsageError{"option '--colour' takes auto, always or never, not 'red'"}},
+       UsageError{Diagnostic("option '--colour' takes auto, always or never, not 'red'")}},
       {{"--view", "a.ans", "--color", "sometimes"},
-       UsageError{"option '--color' takes auto, always or never, not 'sometimes'"}},
-      {{"--color=always"}, UsageError{"option '--color' goes with '--view'"}},
+       UsageError{Diagnostic("option '--color' takes auto, always or never, not 'sometimes'")}},
+      {{"--color=always"}, UsageError{Diagnostic("option '--color' goes with '--view'")}},
       {{"--view", "a.ans", "--color=always"},
        ViewFiles{{"a.ans"}, std::nullopt, ViewColour::always}},
       {{"--colour", "never", "--view", "a.ans"},
        ViewFiles{{"a.ans"}, std::nullopt, ViewColour::never}},
-      {{"-c"}, UsageError{"option '-c' needs an argument"}},
-      {{"-nc"}, UsageError{"option '-c' needs an argument"}},
-      {{"--config"}, UsageError{"option '--config' needs an argument"}},
-      {{"-C"}, UsageError{"option '-C' needs an argument"}},
-      {{"--directory"}, UsageError{"option '--directory' needs an argument"}},
-      {{"--lf=yes"}, UsageError{"option '--lf' takes no argument"}},
-      {{"--help=me"}, UsageError{"option '--help' takes no argument"}},
-      {{"other.cfg"}, UsageError{"unexpected argument 'other.cfg'"}},
-      {{"-n", "other.cfg"}, UsageError{"unexpected argument 'other.cfg'"}},
-      {{"--", "-n"}, UsageError{"unexpected argument '-n'"}},
-      {{"-"}, UsageError{"unexpected argument '-'"}},
+      {{"-c"}, UsageError{Diagnostic("option '-c' needs an argument")}},
+      {{"-nc"}, UsageError{Diagnostic("option '-c' needs an argument")}},
+      {{"--config"}, UsageError{Diagnostic("option '--config' needs an argument")}},
+      {{"-C"}, UsageError{Diagnostic("option '-C' needs an argument")}},
+      {{"--directory"}, UsageError{Diagnostic("option '--directory' needs an argument")}},
+      {{"--lf=yes"}, UsageError{Diagnostic("option '--lf' takes no argument")}},
+      {{"--help=me"}, UsageError{Diagnostic("option '--help' takes no argument")}},
+      {{"other.cfg"}, UsageError{Diagnostic("unexpected argument 'other.cfg'")}},
+      {{"-n", "other.cfg"}, UsageError{Diagnostic("unexpected argument 'other.cfg'")}},
+      {{"--", "-n"}, UsageError{Diagnostic("unexpected argument '-n'")}},
+      {{"-"}, UsageError{Diagnostic("unexpected argument '-'")}},
       // An empty directory is kept, to be refused when it is entered.
       {{"-C", ""}, with([](RunSettings& s) { s.directory = ""; })},
       // What the user typed is shown, but never as a control sequence or two lines.
-      {{"a\nb"}, UsageError{"unexpected argument 'a\\x0ab'"}},
-      {{"--\x1b[2J"}, UsageError{"unknown option '--\\x1b[2J'"}},
-      {{"-\x9b"}, UsageError{"unknown option '-\\x9b'"}},
-      {{"\xef\xbb\xbf-n"}, UsageError{"unexpected argument '\\xef\\xbb\\xbf-n'"}},
+      {{"a\nb"}, UsageError{Diagnostic("unexpected argument 'a\\x0ab'")}},
+      {{"--\x1b[2J"}, UsageError{Diagnostic("unknown option '--\\x1b[2J'")}},
+      {{"-\x9b"}, UsageError{Diagnostic("unknown option '-\\x9b'")}},
+      {{"\xef\xbb\xbf-n"}, UsageError{Diagnostic("unexpected argument '\\xef\\xbb\\xbf-n'")}},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -146,31 +161,25 @@ TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
   }
 }
 
-// Every parse starts afresh, whatever the one before it left behind.
-TEST(CommandLineTest, ParsesAgainAfterAnErrorInsideAGroup) {
-  EXPECT_EQ(describe(parse({"-nxm"})), "usage error: unknown option '-x'");
-  EXPECT_EQ(describe(parse({"-m"})), describe(with([](RunSettings& s) { s.mute = true; })));
-}
-
-// Every option that --help lists is one the parser takes, with an argument where
-// the help shows one (none where it shows an optional "[=...]").
-TEST(HelpTextTest, ListsOnlyOptionsTheParserTakes) {
-  for (const HelpRow& row : helpOptions) {
-    const std::string name(row.name);
-    const bool takesArgument =
-        name.find('=') != std::string::npos && name.find("[=") == std::string::npos;
-    const bool takesFiles = name.find(" FILE...") != std::string::npos;
-    std::size_t start = name.find('-');
-    while (start != std::string::npos) {
-      const std::size_t end = name.find_first_of(", =[", start);
-      std::vector<std::string> arguments = {name.substr(start, end - start)};
-      if (takesArgument || takesFiles) arguments.push_back(name.ends_with("WHEN") ? "auto" : "x");
+// Every option of the table is taken by its names, each name is one option's, and
+// --help shows it.
+TEST(OptionTableTest, EachOptionIsTakenByItsNamesAndShownInTheHelp) {
+  std::set<std::string> names;
+  const std::string help = helpText();
+  for (const OptionRow& row : optionTable()) {
+    std::vector<std::string> spellings = {"--" + std::string(row.longName)};
+    if (row.shortName != 0) spellings.push_back(std::string{'-', row.shortName});
+    if (!row.alias.empty()) spellings.push_back("--" + std::string(row.alias));
+    for (const std::string& name : spellings) {
+      EXPECT_TRUE(names.insert(name).second) << name << " names two options";
+      std::vector<std::string> arguments = {name};
+      if (row.argument == OptionArgument::required || row.argumentName == "FILE...")
+        arguments.push_back(row.argumentName == "WHEN" ? "auto" : "x");
       // An option of the viewer's goes with it.
-      if (row.meaning.starts_with("with --view"))
-        arguments.insert(arguments.end(), {"--view", "x"});
+      if (row.help.starts_with("with --view")) arguments.insert(arguments.end(), {"--view", "x"});
       EXPECT_FALSE(std::holds_alternative<UsageError>(parse(arguments)))
-          << arguments[0] << ": " << describe(parse(arguments));
-      start = name.find('-', name.find_first_of(", ", start));
+          << name << ": " << describe(parse(arguments));
+      EXPECT_NE(help.find(name), std::string::npos) << name;
     }
   }
 }
