@@ -33,6 +33,13 @@ constexpr std::array<std::pair<std::string_view, ViewColour>, 3> viewColours = {
     {"never", ViewColour::never},
 }};
 
+// The KIND of --codes=KIND.
+constexpr std::array<std::pair<std::string_view, ColourCodes>, 3> colourCodes = {{
+    {"pipe", ColourCodes::pipe},
+    {"pcboard", ColourCodes::pcboard},
+    {"none", ColourCodes::none},
+}};
+
 // The whole run's options first, then the entries'. Each row's function sets what
 // the option asks for.
 constexpr auto options = std::to_array<OptionRow>({
@@ -146,6 +153,32 @@ constexpr auto options = std::to_array<OptionRow>({
     {"no-sauce", 0, OptionArgument::none, "", "no SAUCE record (the default)", nullptr,
      [](EntryOptions& e, Argument) -> Taken {
        e.sauce = false;
+       return std::nullopt;
+     }},
+    {"codes", 0, OptionArgument::required, "KIND",
+     "colour codes in bulletins: pipe (|07), pcboard\n"
+     "(@X1F) or none (the default: bytes as they are)",
+     nullptr,
+     [](EntryOptions& e, Argument kind) -> Taken {
+       for (const auto& [name, codes] : colourCodes) {
+         if (*kind != name) continue;
+         e.codes = codes;
+         return std::nullopt;
+       }
+       return "pipe, pcboard or none";
+     }},
+    {"reset", 0, OptionArgument::none, "",
+     "end each output by giving the terminal its own\n"
+     "colours back",
+     nullptr,
+     [](EntryOptions& e, Argument) -> Taken {
+       e.reset = true;
+       return std::nullopt;
+     }},
+    {"no-reset", 0, OptionArgument::none, "", "leave the colours as the last line sets them\n(the default)",
+     nullptr,
+     [](EntryOptions& e, Argument) -> Taken {
+       e.reset = false;
        return std::nullopt;
      }},
     {"lf", 0, OptionArgument::none, "", "in bulletins, a lone LF also ends a line", nullptr,

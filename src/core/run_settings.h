@@ -17,6 +17,10 @@ inline constexpr int defaultWrap = 79;
 // (into a pipe, for a pager), or never.
 enum class ViewColour { automatic, always, never };
 
+// The colour codes a bulletin's text may hold: none (its bytes as they are), pipe
+// codes ("|07") or PCBoard's ("@X1F").
+enum class ColourCodes { none, pipe, pcboard };
+
 // What an entry is made into. The command line gives every entry's; a line of the
 // configuration may change them for its own entry.
 struct EntryOptions {
@@ -28,8 +32,12 @@ struct EntryOptions {
   bool utf8 = false;
   // lines wider than this many columns are broken into several (0: none is);
   int wrapColumns = 0;
-  // the output ends with a SAUCE record.
+  // the output ends with a SAUCE record;
   bool sauce = false;
+  // the colour codes in the text become colour sequences;
+  ColourCodes codes = ColourCodes::none;
+  // the output ends by giving the terminal its own colours back.
+  bool reset = false;
 
   bool operator==(const EntryOptions&) const = default;
 };

@@ -44,7 +44,9 @@ std::string describe(const CommandLine& line) {
          std::to_string(settings.keepGoing) + " check " + std::to_string(settings.check) +
          " utf8 " + std::to_string(settings.entry.utf8) + " wrap " +
          std::to_string(settings.entry.wrapColumns) + " sauce " +
-         std::to_string(settings.entry.sauce);
+         std::to_string(settings.entry.sauce) + " codes " +
+         std::to_string(static_cast<int>(settings.entry.codes)) + " reset " +
+         std::to_string(settings.entry.reset);
 }
 
 TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
@@ -117,6 +119,14 @@ TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
       {{"-u", "--no-utf8"}, RunSettings{}},
       {{"-w72", "--no-wrap", "--sauce", "--no-sauce", "--lf", "--no-lf"}, RunSettings{}},
       {{"--no-wrap", "-w"}, with([](RunSettings& s) { s.entry.wrapColumns = 79; })},
+      {{"--codes=pipe", "--reset"}, with([](RunSettings& s) {
+         s.entry.codes = ColourCodes::pipe;
+         s.entry.reset = true;
+       })},
+      {{"--codes", "pcboard"}, with([](RunSettings& s) { s.entry.codes = ColourCodes::pcboard; })},
+      {{"--codes=pipe", "--codes=none", "--reset", "--no-reset"}, RunSettings{}},
+      {{"--codes=mirc"},
+       UsageError{Diagnostic("option '--codes' takes pipe, pcboard or none, not 'mirc'")}},
       {{"-c", "a.cfg", "-c", "b.cfg"}, with([](RunSettings& s) { s.configurationFile = "b.cfg"; })},
       {{"-h"}, ShowHelp{}},
       {{"--help"}, ShowHelp{}},
@@ -174,7 +184,9 @@ TEST(OptionTableTest, EachOptionIsTakenByItsNamesAndShownInTheHelp) {
       EXPECT_TRUE(names.insert(name).second) << name << " names two options";
       std::vector<std::string> arguments = {name};
       if (row.argument == OptionArgument::required || row.argumentName == "FILE...")
-        arguments.push_back(row.argumentName == "WHEN" ? "auto" : "x");
+        arguments.push_back(row.argumentName == "WHEN"   ? "auto"
+                            : row.argumentName == "KIND" ? "none"
+                                                         : "x");
       // An option of the viewer's goes with it.
       if (row.help.starts_with("with --view")) arguments.insert(arguments.end(), {"--view", "x"});
       EXPECT_FALSE(std::holds_alternative<UsageError>(parse(arguments)))
