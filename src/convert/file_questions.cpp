@@ -30,13 +30,13 @@ Presence examine(FileSystem& files, const std::string& path) {
   if (found.fault == FileFault::none) {
     if (found.kind == FileKind::directory) return {FileFault::accessDenied};
     if (files.mayAccess(path, readAccess) != FileFault::none) {
-      if (FileFault refused = files.mayAccess(path, writeAccess); refused != FileFault::none)
+      if (FaultReport refused = files.mayAccess(path, writeAccess); refused != FileFault::none)
         return {refused};
     }
     return {FileFault::none, true, found.size};
   }
   if (found.fault != FileFault::notFound) return {found.fault};
-  if (FileFault refused = folderTakesNewFile(files, path); refused != FileFault::none)
+  if (FaultReport refused = folderTakesNewFile(files, path); refused != FileFault::none)
     return {refused};
   return {};
 }
@@ -75,10 +75,10 @@ OutputFacts describeOutput(FileSystem& files, const std::string& path) {
   return facts;
 }
 
-FileFault folderTakesNewFile(FileSystem& files, const std::string& path) {
+FaultReport folderTakesNewFile(FileSystem& files, const std::string& path) {
   const std::string folder = folderOf(path);
   if (!isFolder(files, folder)) return FileFault::pathNotFound;
-  if (FileFault refused = files.mayAccess(folder, writeAccess | searchAccess);
+  if (FaultReport refused = files.mayAccess(folder, writeAccess | searchAccess);
       refused != FileFault::none)
     return refused;
   if (!files.hasRoomForFile(folder)) return FileFault::noRoomForEntry;

@@ -13,7 +13,7 @@ namespace tintwell {
 
 // What the presence probe learns of a path without leaving anything behind.
 struct Presence {
-  FileFault fault = FileFault::none;
+  FaultReport fault;
   bool exists = false;
   std::int64_t size = 0;
 };
@@ -26,7 +26,7 @@ Presence examine(FileSystem& files, const std::string& path);
 // What lies at an output's path, for replacing it whole. Symbolic links are
 // followed to their final target, also to one that does not exist yet.
 struct OutputFacts {
-  FileFault fault = FileFault::none;
+  FaultReport fault;
   bool exists = false;
   bool regular = false;  // an ordinary file, not a device, FIFO, socket or directory
   bool directory = false;
@@ -42,6 +42,6 @@ OutputFacts describeOutput(FileSystem& files, const std::string& path);
 
 // Whether the folder of `path` would take a new file: none, or the fault that making
 // one would meet (pathNotFound, accessDenied, writeProtected, noRoomForEntry, ...).
-FileFault folderTakesNewFile(FileSystem& files, const std::string& path);
+FaultReport folderTakesNewFile(FileSystem& files, const std::string& path);
 
 }  // namespace tintwell

@@ -20,8 +20,8 @@ constexpr char endOfFileByte = 0x1A;
 bool hasByte(ReadBlock& block, std::string_view name) {
   if (block.ended()) return false;
   if (block.empty()) {
-    if (FileFault fault = block.refill(); fault != FileFault::none)
-      raiseRunError(transferFailureCode(fault), name);
+    if (FaultReport fault = block.refill(); fault != FileFault::none)
+      raiseRunError(transferFailure(fault), name);
     if (block.ended()) return false;
   }
   if (*block.begin() == endOfFileByte) {
@@ -146,7 +146,7 @@ LineReader::Ahead LineReader::ahead() {
 void LineReader::close() {
   const FileTicket ticket = ticket_;
   ticket_ = {};
-  if (std::optional<ErrorCode> failure = table_.closeFile(ticket)) raiseRunError(*failure, path_);
+  if (std::optional<FileFailure> failure = table_.closeFile(ticket)) raiseRunError(*failure, path_);
 }
 
 }  // namespace tintwell

@@ -25,9 +25,10 @@ enum class NameRule {
 // Empty where the cause is not known.
 struct FailureCause {
   NameRule nameRule = NameRule::none;
-  char byte = 0;            // the refused byte of NameRule::forbiddenByte
-  std::string clashesWith;  // the open file, as written, of a file already open
-  int systemError = 0;      // the system's error number; 0 when it gave none
+  char byte = 0;                  // the refused byte of NameRule::forbiddenByte
+  std::string clashesWith;        // the open file, as written, of a file already open
+  bool currentDirectory = false;  // the current directory could not be learnt
+  int systemError = 0;            // the system's error number; 0 when it gave none
 };
 
 // A failure of the files, raised where it is detected, deep in the file layer; the
@@ -52,6 +53,21 @@ class RunError {
 [[noreturn]] inline void raiseRunError(ErrorCode code, std::string_view file = {},
                                        FailureCause cause = {}) {
   throw RunError(code, file, std::move(cause));
+}
+
+// A failure of the files met but not raised yet: its code and its cause.
+struct FileFailure {
+  ErrorCode code;
+  FailureCause cause = {};
+
+  // Where only the code matters.
+  friend bool operator==(const FileFailure& failure, ErrorCode code) {
+    return failure.code == code;
+  }
+};
+
+[[noreturn]] inline void raiseRunError(const FileFailure& failure, std::string_view file) {
+  throw RunError(failure.code, file, failure.cause);
 }
 
 // Thrown by the platform when a terminating signal arrives: the run ends at once.

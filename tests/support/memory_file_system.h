@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -70,7 +71,8 @@ class MemoryFileSystem : public FileSystem {
   void setCurrentDirectory(std::optional<std::string> directory) { currentDirectory_ = directory; }
   // The `nth` call (counted from 1) of this kind on this path reports `fault`. A read or
   // write so faulted still moves `partialCount` bytes first.
-  void injectFault(const std::string& path, FileCall call, int nth, FileFault fault,
+  // The fault may carry the system's error number the message tells.
+  void injectFault(const std::string& path, FileCall call, int nth, FaultReport fault,
                    std::size_t partialCount = 0);
 
   // The `nth` read of any file (counted from 1 over all of them) and every read
@@ -95,11 +97,15 @@ class MemoryFileSystem : public FileSystem {
   // How often a call of this kind was made on this path.
   int callCount(const std::string& path, FileCall call) const;
 
-  std::optional<std::string> currentDirectory() override { return currentDirectory_; }
+  // No current directory is one that was removed, as the system tells it.
+  DirectoryResult currentDirectory() override {
+    if (!currentDirectory_) return {{FileFault::notFound, ENOENT}};
+    return {{}, *currentDirectory_};
+  }
   FileStatus status(const std::string& path) override;
   FileStatus linkStatus(const std::string& path) override;
   std::optional<std::string> readLink(const std::string& path) override;
-  FileFault mayAccess(const std::string& path, unsigned access) override;
+  FaultReport mayAccess(const std::string& path, unsigned access) override;
   bool hasRoomForFile(const std::string& folder) override;
   std::vector<FileIdentity> standardStreams() override { return {}; }
   OpenResult openForReading(const std::string& path) override;
@@ -109,13 +115,13 @@ class MemoryFileSystem : public FileSystem {
   TransferResult readAt(FileHandle handle, std::int64_t offset, char* buffer,
                         std::size_t size) override;
   TransferResult write(FileHandle handle, const char* data, std::size_t size) override;
-  FileFault truncate(FileHandle handle) override;
-  FileFault sync(FileHandle handle) override;
-  FileFault changeOwner(FileHandle handle, std::uint32_t owner, std::uint32_t group) override;
-  FileFault changeMode(FileHandle handle, unsigned permissions) override;
-  FileFault close(FileHandle handle) override;
-  FileFault rename(const std::string& from, const std::string& to) override;
-  FileFault remove(const std::string& path) override;
+  FaultReport truncate(FileHandle handle) override;
+  FaultReport sync(FileHandle handle) override;
+  FaultReport changeOwner(FileHandle handle, std::uint32_t owner, std::uint32_t group) override;
+  FaultReport changeMode(FileHandle handle, unsigned permissions) override;
+  FaultReport close(FileHandle handle) override;
+  FaultReport rename(const std::string& from, const std::string& to) override;
+  FaultReport remove(const std::string& path) override;
 
  private:
   struct Node {
@@ -141,7 +147,7 @@ class MemoryFileSystem : public FileSystem {
     std::string path;
     FileCall call;
     int nth;
-    FileFault fault;
+    FaultReport fault;
     std::size_t partialCount;
   };
 
@@ -152,7 +158,7 @@ class MemoryFileSystem : public FileSystem {
   std::shared_ptr<Node> makeNode(const std::string& path, bool directory);
   // Counts the call and gives the injected fault for it, if any.
   std::optional<Injection> countCall(const std::string& path, FileCall call);
-  FileFault refusalOfNewFile(const Node& directory) const;
+  FaultReport refusalOfNewFile(const Node& directory) const;
   FileStatus statusOf(const std::shared_ptr<Node>& node, const std::string& path) const;
   std::shared_ptr<Node> makeFile(const std::string& path, unsigned permissions);
 
