@@ -42,7 +42,7 @@ class ProgramOutput {
 
   int fd_;
   bool isTerminal_;
-  bool isRegular_;     // a file or block device: a write never waits on a reader
+  bool isRegular_;     // a file, block device or /dev/null: a write never waits on a reader
   int ownFd_ = -1;     // the terminal's own non-blocking description, or -1
   int writeFd_;        // where the bytes go
   std::size_t piece_;  // the most bytes written at once after the output said it had room
