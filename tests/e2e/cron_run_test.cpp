@@ -25,8 +25,10 @@ struct Ended {
   std::string stderrText;
 };
 
-// Runs the program in `folder` with these arguments, stdin from /dev/null.
-Ended runIn(const WorkFolder& folder, std::vector<std::string> arguments) {
+// Runs the program in `folder` (or in `directory`, when given) with these arguments,
+// stdin from /dev/null, in this environment (the test's own when none is given).
+Ended runIn(const WorkFolder& folder, std::vector<std::string> arguments,
+            const char* directory = nullptr, char* const* environment = environ) {
   std::vector<std::string> all = {TINTWELL_BINARY};
   all.insert(all.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
@@ -39,10 +41,10 @@ Ended runIn(const WorkFolder& folder, std::vector<std::string> arguments) {
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.path().c_str());
+  posix_spawn_file_actions_addchdir_np(&actions, directory ? directory : folder.path().c_str());
   pid_t pid = -1;
   Ended ended;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environment) == 0) {
     int status = 0;
     ::waitpid(pid, &status, 0);
     ended.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -109,6 +111,44 @@ TEST(CronRun, RefusalsAndProblemsAreToldOnStderrOneLineEach) {
     EXPECT_EQ(folder.read("five.ans"), keptGoing ? std::optional(news) : std::nullopt);
     EXPECT_EQ(folder.read("three.ans"), std::nullopt);
   }
+}
+
+// As cron starts it: a bare environment, no terminal, the current directory "/".
+// A good board says nothing once its outputs are as its bulletins make them, and
+// its warnings come with the run that changed their output.
+TEST(CronRun, IsSilentWhenNothingChanged) {
+  WorkFolder folder;
+  folder.write("tintwell.cfg",
+               crlfLines({"party.txt party.ans yellow blue", "news.txt news.ans red"}));
+  folder.write("party.txt", "Party \xF0\x9F\x8E\x89 tonight\n");
+  folder.write("news.txt", "Board news\n");
+  std::string path = "PATH=/usr/bin:/bin";
+  char* const bare[] = {path.data(), nullptr};
+  const std::vector<std::string> check = {"--check", "--no-warnings", "-u", "-C",
+                                          folder.path().string()};
+  const std::vector<std::string> run = {"-q", "-u", "-C", folder.path().string()};
+  const std::string warning =
+      "tintwell: party.txt: warning: 1 character has no code page 437 form (on line 1: "
+      "U+1F389), written as ?\n";
+  struct Step {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string stderrText;
+  };
+  const Step steps[] = {
+      {"the check", check, ""},
+      {"the first run", run, warning},
+      {"the check again", check, ""},
+      {"a run that finds nothing new", run, ""},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    const Ended ended = runIn(folder, step.arguments, "/", bare);
+    EXPECT_EQ(ended.status, 0);
+    EXPECT_EQ(ended.stderrText, step.stderrText);
+    EXPECT_EQ(ended.stdoutText, "");
+  }
+  EXPECT_TRUE(folder.read("party.ans").has_value());
 }
 
 }  // namespace
