@@ -75,6 +75,10 @@ std::string failureReason(const FailureCause& cause, std::string_view configurat
                           std::string_view source) {
   if (cause.nameRule != NameRule::none) return nameRuleReason(cause);
   if (!cause.clashesWith.empty()) return clashReason(cause.clashesWith, configuration, source);
+  if (cause.fault == FileFault::linkInSharedFolder)
+    return "a link in a shared folder, not followed";
+  if (cause.fault == FileFault::deviceInSharedFolder)
+    return "a FIFO or device in a shared folder, not opened";
   if (cause.currentDirectory) return currentDirectoryReason(cause.systemError);
   // A missing file or folder is what the code says already.
   if (cause.systemError != 0 && cause.systemError != ENOENT && cause.systemError != ENOTDIR)

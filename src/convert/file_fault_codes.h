@@ -18,7 +18,7 @@ ErrorCode transferFailureCode(FileFault fault);
 
 // The system's error behind a fault, as a failure's cause.
 inline FailureCause systemCause(FaultReport fault) {
-  return {.systemError = fault.systemError};
+  return {.systemError = fault.systemError, .fault = fault.fault};
 }
 
 // A failed read, write, cut or close, with the system's error behind it.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "convert/file_fault_codes.h"
+#include "convert/file_questions.h"
 #include "convert/name_resolution.h"
 #include "core/run_error.h"
 
@@ -172,7 +173,7 @@ FileTicket OpenFileTable::openFile(std::string_view path, FileMode mode) {
   if (writing) {
     opening = openOutput(files_, open.resolvedName);
   } else {
-    opening.opened = files_.openForReading(open.resolvedName);
+    opening.opened = openWalkedForReading(files_, open.resolvedName);
   }
   const FileFault fault = opening.opened.fault;
   if (fault != FileFault::none) {

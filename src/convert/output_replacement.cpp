@@ -13,7 +13,6 @@ namespace {
 // Whether a temporary file may take the output's place: one that does not exist yet
 // is made there, one that is not a plain file that may be written is left as it is.
 bool replaceable(const OutputFacts& facts) {
-  if (facts.fault != FileFault::none) return false;
   return !facts.exists || (facts.regular && facts.writable);
 }
 
@@ -133,10 +132,26 @@ TemporaryResult makeTemporary(FileSystem& files, const OutputFacts& facts) {
   return temporary;
 }
 
+// The output itself, at the end of the walk, kept only while the walk still leads
+// there and to that file: nothing planted in its place since.
+OpenResult openInPlace(FileSystem& files, const OutputFacts& facts) {
+  OpenResult opened = files.openForWriting(facts.finalPath);
+  if (opened.fault != FileFault::none || !opened.identity) return opened;
+  const WalkedPath again = walkPath(files, facts.finalPath);
+  if (again.fault == FileFault::none && again.exists && again.finalPath == facts.finalPath &&
+      again.status.identity == *opened.identity)
+    return opened;
+  files.close(opened.handle);
+  return {again.fault != FileFault::none ? again.fault : FaultReport(FileFault::other)};
+}
+
 }  // namespace
 
 OutputOpening openOutput(FileSystem& files, const std::string& path) {
   OutputFacts facts = describeOutput(files, path);
+  // What the walk to the output met (a link refused, a loop, a missing folder), an
+  // open for writing would meet too.
+  if (facts.fault != FileFault::none) return {{facts.fault}, std::nullopt};
   if (replaceable(facts)) {
     TemporaryResult temporary = makeTemporary(files, facts);
     if (temporary.fault == FileFault::none)
@@ -148,7 +163,7 @@ OutputOpening openOutput(FileSystem& files, const std::string& path) {
     // The folder takes no new file: the output is written in place, or refused as
     // an open for writing refuses it.
   }
-  return {files.openForWriting(path), std::nullopt};
+  return {openInPlace(files, facts), std::nullopt};
 }
 
 FaultReport outputRefusal(FileSystem& files, const std::string& path) {

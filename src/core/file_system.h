@@ -26,6 +26,11 @@ enum class FileFault {
   deviceError,       // any other device failure
   diskFull,          // no room for the bytes being written
   noMemory,
+  // Refused by the program itself, in a folder anyone may put a name in (sticky and
+  // writable by everyone): a link, or a FIFO, device or socket, that neither the
+  // runner nor the folder's owner made.
+  linkInSharedFolder,
+  deviceInSharedFolder,
   other,
 };
 
@@ -123,6 +128,9 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
   virtual DirectoryResult currentDirectory() = 0;
+  // The user the process acts as (its effective user id): the one whose names it
+  // may trust in a folder anyone may write to.
+  virtual std::uint32_t userId() = 0;
   // The file a path names, its links followed.
   virtual FileStatus status(const std::string& path) = 0;
   // The name itself: a symbolic link is told as one.

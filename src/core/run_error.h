@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/error_code.h"
+#include "core/file_system.h"
 
 namespace tintwell {
 
@@ -29,6 +30,9 @@ struct FailureCause {
   std::string clashesWith;        // the open file, as written, of a file already open
   bool currentDirectory = false;  // the current directory could not be learnt
   int systemError = 0;            // the system's error number; 0 when it gave none
+  // The fault the platform's answer was sorted into, where it tells more than the
+  // code: a refusal of the program's own, as of a link planted in a shared folder.
+  FileFault fault = FileFault::none;
 };
 
 // A failure of the files, raised where it is detected, deep in the file layer; the

@@ -47,6 +47,10 @@ FileStatus statusOf(int result, const struct stat& status) {
 
 }  // namespace
 
+std::uint32_t PosixFileSystem::userId() {
+  return ::geteuid();
+}
+
 FileStatus PosixFileSystem::status(const std::string& path) {
   struct stat status {};
   return statusOf(::stat(path.c_str(), &status), status);

@@ -26,6 +26,7 @@ class PosixFileSystem final : public FileSystem {
   PosixFileSystem& operator=(const PosixFileSystem&) = delete;
 
   DirectoryResult currentDirectory() override;
+  std::uint32_t userId() override;
   // Questions about names and changes of names (posix_file_names.cpp).
   FileStatus status(const std::string& path) override;
   FileStatus linkStatus(const std::string& path) override;

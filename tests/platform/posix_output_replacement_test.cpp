@@ -77,7 +77,7 @@ TEST_F(PosixReplacementTest, DescribesWhatLiesAtAnOutputsPath) {
   };
   const Case cases[] = {
       {"plain.ans", true, true, "plain.ans"},
-      {"chain.ans", true, true, "sub/../plain.ans"},
+      {"chain.ans", true, true, "plain.ans"},
       {"dangling.ans", false, false, "sub/none.ans"},
       {"missing.ans", false, false, "missing.ans"},
       {"null.ans", true, false, ""},

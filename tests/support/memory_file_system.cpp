@@ -54,6 +54,10 @@ std::shared_ptr<MemoryFileSystem::Node> MemoryFileSystem::makeNode(const std::st
   return node;
 }
 
+void MemoryFileSystem::setModified(const std::string& path, std::int64_t nanoseconds) {
+  if (std::shared_ptr<Node> node = find(path)) node->modified = nanoseconds;
+}
+
 void MemoryFileSystem::makeDirectory(const std::string& path) {
   if (path.empty() || find(path)) return;
   makeDirectory(parentPath(path));
@@ -81,9 +85,9 @@ void MemoryFileSystem::addDevice(const std::string& path) {
 }
 
 void MemoryFileSystem::setOwner(const std::string& path, std::uint32_t owner, std::uint32_t group) {
-  if (auto node = find(path)) {
-    node->owner = owner;
-    node->group = group;
+  if (auto found = nodes_.find(path); found != nodes_.end()) {
+    found->second->owner = owner;
+    found->second->group = group;
   }
 }
 
@@ -195,6 +199,7 @@ FileStatus MemoryFileSystem::status(const std::string& path) {
 }
 
 FileStatus MemoryFileSystem::linkStatus(const std::string& path) {
+  if (auto injected = countCall(path, FileCall::status)) return {injected->fault};
   auto found = nodes_.find(path);
   return statusOf(found == nodes_.end() ? nullptr : found->second, path);
 }

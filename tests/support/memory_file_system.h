@@ -21,7 +21,7 @@ enum class FileCall {
   write,
   truncate,
   close,
-  status,  // links followed
+  status,  // either question about a name, its links followed or not
   // Replacing an output; a temporary file's creation counts on its folder.
   createTemporary,
   sync,
@@ -47,6 +47,8 @@ class MemoryFileSystem : public FileSystem {
   // A file that is not a regular one (a device, a FIFO): written in place.
   void addDevice(const std::string& path);
   void setPermissions(const std::string& path, unsigned bits);
+  // When the file's content last changed, in nanoseconds since 1970.
+  void setModified(const std::string& path, std::int64_t nanoseconds);
   // The umask newly made files get their bits by.
   void setUmask(unsigned mask) { umask_ = mask; }
   // A read-only file refuses writing; a read-only directory refuses new files.
@@ -63,6 +65,7 @@ class MemoryFileSystem : public FileSystem {
     owner_ = owner;
     group_ = group;
   }
+  // The owner and group of the name itself: a link's own, for a link.
   void setOwner(const std::string& path, std::uint32_t owner, std::uint32_t group);
   // Refuses every change of mode, as some mounted file systems do.
   void refuseModeChanges(bool refuse = true) { refuseModeChanges_ = refuse; }
@@ -102,6 +105,7 @@ class MemoryFileSystem : public FileSystem {
     if (!currentDirectory_) return {{FileFault::notFound, ENOENT}};
     return {{}, *currentDirectory_};
   }
+  std::uint32_t userId() override { return owner_; }
   FileStatus status(const std::string& path) override;
   FileStatus linkStatus(const std::string& path) override;
   std::optional<std::string> readLink(const std::string& path) override;
