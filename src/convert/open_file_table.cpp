@@ -226,6 +226,7 @@ std::optional<FileFailure> OpenFileTable::closeFile(int fileNumber) {
       return failure;
     }
     failure = open->output->commit();
+    if (!failure && open->output->leftAsItWas()) ++outputsKept_;
     discard(fileNumber);
     return failure;
   }

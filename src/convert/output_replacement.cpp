@@ -234,6 +234,8 @@ std::optional<FileFailure> OutputFile::commit() {
     if (pendingCut_) failure = write(nullptr, 0);
   } else if (way_ == Way::comparing && compared_ != facts_.status.size) {
     failure = diverge();
+  } else if (way_ == Way::comparing) {
+    leftAsItWas_ = true;
   }
   if (!failure && way_ == Way::replacing) failure = commitTemporary();
   if (!failure && way_ == Way::holding) failure = writeOver(handle_, written_);

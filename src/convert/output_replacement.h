@@ -44,6 +44,9 @@ class OutputFile {
   // Whether what was handed over is in the output already (a device, FIFO or
   // socket): its bytes are kept when the run ends early.
   bool writtenAsItComes() const { return way_ == Way::direct; }
+  // Whether the commit found the new bytes the same as the old ones, and so left the
+  // output as it was, with its date: nothing a caller sees changed in it.
+  bool leftAsItWas() const { return leftAsItWas_; }
 
  private:
   friend OutputOpening openOutput(FileSystem& files, const std::string& path);
@@ -75,6 +78,7 @@ class OutputFile {
   std::int64_t written_ = 0;  // replacing and holding: the bytes put so far
   std::string held_;          // holding, until they outgrow memory
   std::unique_ptr<char[]> scratch_;
+  bool leftAsItWas_ = false;
 };
 
 // How an output is opened for writing: a fault, or the output ready for its bytes.
