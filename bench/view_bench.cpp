@@ -24,6 +24,7 @@
 
 #include "bench_support.h"
 #include "child_process.h"
+#include "series.h"
 
 namespace {
 
@@ -31,7 +32,10 @@ namespace fs = std::filesystem;
 using tintwell::bench::ChildCost;
 using tintwell::bench::Command;
 using tintwell::bench::environmentNumber;
-using tintwell::bench::runCommand;
+using tintwell::bench::judge;
+using tintwell::bench::printSeries;
+using tintwell::bench::runRounds;
+using tintwell::bench::Series;
 using tintwell::bench::SplitMix64;
 
 // Lines of 40-79 bytes in the colours of ANSI art: an SGR sequence every few words,
@@ -62,57 +66,6 @@ void writeBoardFile(const fs::path& path, std::uint64_t bytes) {
     written += block.size();
   }
   if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
-}
-
-struct Series {
-  std::string name;
-  Command command;
-  std::vector<ChildCost> runs;
-
-  std::vector<double> cpu() const {
-    std::vector<double> seconds;
-    for (const ChildCost& run : runs) seconds.push_back(run.cpuSeconds());
-    std::sort(seconds.begin(), seconds.end());
-    return seconds;
-  }
-  double leastCpu() const { return cpu().front(); }
-  double medianCpu() const { return cpu()[runs.size() / 2]; }
-  double mostCpu() const { return cpu().back(); }
-  long peakKilobytes() const {
-    long peak = 0;
-    for (const ChildCost& run : runs) peak = std::max(peak, run.peakResidentKilobytes);
-    return peak;
-  }
-};
-
-// Every series once per round, in turn; the order turned round every other round.
-void runRounds(std::vector<Series>& all, long rounds, long runsEach, const std::string& report) {
-  const std::string launcher = (fs::path(TINTWELL_BENCH_DIR) / "launcher").string();
-  for (long round = 0; round < rounds; ++round) {
-    std::vector<Series*> order;
-    for (Series& series : all) order.push_back(&series);
-    if (round % 2 == 1) std::reverse(order.begin(), order.end());
-    for (Series* series : order)
-      for (long run = 0; run < runsEach; ++run) {
-        const ChildCost cost = runCommand(series->command, launcher, report);
-        if (cost.exitStatus != 0)
-          throw std::runtime_error(series->name + " ended with " + std::to_string(cost.exitStatus));
-        series->runs.push_back(cost);
-      }
-  }
-}
-
-void printSeries(const std::vector<Series>& all, const char* unit, double scale) {
-  std::printf("  %-34s %8s %8s %8s %9s\n", "", "least", "median", "most", "peak KB");
-  for (const Series& series : all)
-    std::printf("  %-34s %8.3f %8.3f %8.3f %9ld   (%s)\n", series.name.c_str(),
-                series.leastCpu() * scale, series.medianCpu() * scale, series.mostCpu() * scale,
-                series.peakKilobytes(), unit);
-}
-
-void judge(const char* what, double ratio, double target) {
-  std::printf("  %-52s %6.3f <= %4.2f  %s\n", what, ratio, target,
-              ratio <= target ? "pass" : "FAIL");
 }
 
 }  // namespace
