@@ -165,6 +165,15 @@ int OpenFileTable::reserve(std::string_view path, FileMode mode) {
   return fileNumber;
 }
 
+// The temporary files that earlier runs left (a run killed outright cannot remove
+// its own) go the first time a run writes in their folder; a live run's, locked
+// by its writer, stay.
+void OpenFileTable::sweepFolderOf(const std::string& temporaryPath) {
+  const std::string folder = folderOf(temporaryPath);
+  if (!sweptFolders_.insert(folder).second) return;
+  removeLeftoverTemporaries(files_, folder);
+}
+
 FileTicket OpenFileTable::openFile(std::string_view path, FileMode mode) {
   const int fileNumber = reserve(path, mode);
   OpenFile& open = *entry(fileNumber);
@@ -187,6 +196,7 @@ FileTicket OpenFileTable::openFile(std::string_view path, FileMode mode) {
     open.replacement = std::move(opening.replacement);
     // A freshly made temporary file has nothing to cut.
     open.pendingCut = !open.replacement;
+    if (open.replacement) sweepFolderOf(open.replacement->temporaryPath);
   } else {
     open.reading.emplace(files_, open.handle, std::move(open.buffer));
   }

@@ -203,6 +203,11 @@ std::optional<FileFailure> commitReplacement(FileSystem& files, FileHandle handl
   return transferFailure(fault);
 }
 
+void removeLeftoverTemporaries(FileSystem& files, const std::string& folder) {
+  for (const std::string& name : files.namesIn(folder))
+    if (name.starts_with(temporaryPrefix)) files.removeUnlocked(folder + "/" + name);
+}
+
 void abandonReplacement(FileSystem& files, FileHandle handle, const Replacement& replacement) {
   if (handle >= 0) files.close(handle);
   files.remove(replacement.temporaryPath);

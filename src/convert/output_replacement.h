@@ -45,6 +45,10 @@ std::optional<FileFailure> commitReplacement(FileSystem& files, FileHandle handl
                                              const Replacement& replacement, char* scratch,
                                              std::size_t scratchSize);
 
+// Removes the temporary files in `folder` that no live run is writing: those an
+// ended run left behind.
+void removeLeftoverTemporaries(FileSystem& files, const std::string& folder);
+
 // Drops the new bytes: the handle is released and the temporary file removed.
 void abandonReplacement(FileSystem& files, FileHandle handle, const Replacement& replacement);
 

@@ -37,6 +37,8 @@ class PosixFileSystem final : public FileSystem {
   TemporaryResult createTemporary(const std::string& folder, unsigned permissions) override;
   FaultReport rename(const std::string& from, const std::string& to) override;
   FaultReport remove(const std::string& path) override;
+  std::vector<std::string> namesIn(const std::string& folder) override;
+  bool removeUnlocked(const std::string& path) override;
 
   OpenResult openForReading(const std::string& path) override;
   OpenResult openForWriting(const std::string& path) override;
