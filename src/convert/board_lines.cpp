@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "convert/board_lines.h"
 
+#include <algorithm>
+
 #include "convert/block_scan.h"
 #include "convert/line_writer.h"
 #include "convert/open_file_table.h"
@@ -132,11 +134,16 @@ std::size_t BoardLines::copyChangedLines(ReadBlock& in, WriteBlock& out, std::st
       needed += prefix.size() + piece(i).size() + lineEndSize;
     }
     if (!fits || needed > static_cast<std::size_t>(toEnd - to)) break;
+    // The pieces of a line that lies in the block, or in the converted text, have
+    // room after them for wide moves, as the padded prefix has.
+    const bool padded = wrapped_.inLine();
     for (std::size_t i = 0; i < pieceCount(); ++i) {
       const std::string_view text = piece(i);
-      std::memcpy(to, prefix.data(), prefix.size());
-      std::memcpy(to + prefix.size(), text.data(), text.size());
-      to += prefix.size() + text.size();
+      to = putPiece(to, prefix.data(), prefix.size());
+      if (padded)
+        to = putPiece(to, text.data(), text.size());
+      else
+        to = std::copy(text.begin(), text.end(), to);
       *to++ = '\r';
       *to++ = '\n';
     }
@@ -150,12 +157,11 @@ std::size_t BoardLines::copyChangedLines(ReadBlock& in, WriteBlock& out, std::st
   return copied;
 }
 
-std::string sauceTitle(std::string_view sourcePath, const BoardForm& form) {
-  const std::string_view name = fileNameOf(sourcePath);
-  if (!form.utf8) return std::string(name);
-  std::string title;
-  appendCp437(name, title);
-  return title;
+std::string sauceText(std::string_view text, const BoardForm& form) {
+  if (!form.utf8) return std::string(text);
+  std::string converted;
+  appendCp437(text, converted);
+  return converted;
 }
 
 }  // namespace tintwell

@@ -143,6 +143,10 @@ LineReader::Ahead LineReader::ahead() {
   return {held, read.filledWhole()};
 }
 
+std::int64_t LineReader::modifiedNanoseconds() {
+  return table_.fileSystem().status(table_.resolvedName(ticket_.number)).modifiedNanoseconds;
+}
+
 void LineReader::close() {
   const FileTicket ticket = ticket_;
   ticket_ = {};

@@ -54,6 +54,10 @@ std::shared_ptr<MemoryFileSystem::Node> MemoryFileSystem::makeNode(const std::st
   return node;
 }
 
+void MemoryFileSystem::setModified(const std::string& path, std::int64_t nanoseconds) {
+  if (std::shared_ptr<Node> node = find(path)) node->modified = nanoseconds;
+}
+
 void MemoryFileSystem::makeDirectory(const std::string& path) {
   if (path.empty() || find(path)) return;
   makeDirectory(parentPath(path));

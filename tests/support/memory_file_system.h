@@ -47,6 +47,8 @@ class MemoryFileSystem : public FileSystem {
   // A file that is not a regular one (a device, a FIFO): written in place.
   void addDevice(const std::string& path);
   void setPermissions(const std::string& path, unsigned bits);
+  // When the file's content last changed, in nanoseconds since 1970.
+  void setModified(const std::string& path, std::int64_t nanoseconds);
   // The umask newly made files get their bits by.
   void setUmask(unsigned mask) { umask_ = mask; }
   // A read-only file refuses writing; a read-only directory refuses new files.
