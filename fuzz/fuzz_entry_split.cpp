@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as one configuration line: split into the entry's fields, then the
 // foreground and background through the colour mapping, as a converted entry would.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,14 +10,10 @@
 
 #include "config/colours.h"
 #include "config/configuration.h"
-#include "control/run.h"
-#include "core/run_error.h"
 
 namespace {
 
 using tintwell::BulletinEntry;
-using tintwell::ErrorCode;
-using tintwell::RunError;
 
 void check(bool condition) {
   if (!condition) std::abort();
@@ -35,8 +32,28 @@ std::optional<BulletinEntry> expectedSplit(std::string_view line) {
   std::string_view remainder = stripSpaces(line.substr(p + 1));
   std::size_t q = remainder.find(' ');
   if (q == std::string_view::npos) return std::nullopt;
-  BulletinEntry entry{std::string(line.substr(0, p)), std::string(remainder.substr(0, q)), "", ""};
+  BulletinEntry entry;
+  entry.sourcePath = line.substr(0, p);
+  entry.outputPath = remainder.substr(0, q);
   std::string_view colours = remainder.substr(q + 1);
+  // The options: every field from the first after the foreground's that begins
+  // with "-".
+  std::size_t fieldStart = colours.find_first_not_of(' ');
+  bool foregroundSeen = false;
+  while (fieldStart != std::string_view::npos) {
+    const std::size_t fieldEnd = std::min(colours.find(' ', fieldStart), colours.size());
+    if (foregroundSeen && colours[fieldStart] == '-') {
+      for (std::size_t at = fieldStart; at != std::string_view::npos;) {
+        const std::size_t end = std::min(colours.find(' ', at), colours.size());
+        entry.optionFields.emplace_back(colours.substr(at, end - at));
+        at = colours.find_first_not_of(' ', end);
+      }
+      colours = colours.substr(0, colours.find_last_not_of(' ', fieldStart - 1) + 1);
+      break;
+    }
+    foregroundSeen = true;
+    fieldStart = colours.find_first_not_of(' ', fieldEnd);
+  }
   std::size_t k = colours.find(' ');
   if (k == std::string_view::npos || k < 2) {
     entry.foreground = colours;
@@ -52,6 +69,8 @@ void checkFields(const BulletinEntry& entry, const BulletinEntry& expected) {
   check(entry.outputPath == expected.outputPath);
   check(entry.foreground == expected.foreground);
   check(entry.background == expected.background);
+  check(entry.optionFields == expected.optionFields);
+  if (!entry.optionFields.empty()) check(entry.optionFields.front().front() == '-');
   check(entry.sourcePath.find(' ') == std::string::npos);
   check(!entry.outputPath.empty() && entry.outputPath.find(' ') == std::string::npos);
   check(!entry.foreground.empty());
@@ -59,28 +78,29 @@ void checkFields(const BulletinEntry& entry, const BulletinEntry& expected) {
 }
 
 // The colours of a split entry, as the converter asks for them.
-void mapColours(BulletinEntry entry) {
-  tintwell::replaceForegroundName(entry.foreground);
-  if (!tintwell::passesColourCheck(entry.foreground)) return;
-  check(entry.foreground.back() == 'm');
-  if (entry.background.empty()) return;
-  std::string first;
-  std::string second;
-  try {
-    tintwell::replaceBackgroundName(entry.background);
-    tintwell::spliceBackground(entry.foreground, entry.background, first);
-  } catch (const RunError& error) {
-    check(error.code() == ErrorCode::illegalFunctionCall && entry.foreground.size() < 3);
-    check(first.empty());
+void mapColours(const BulletinEntry& entry) {
+  const std::optional<std::string> sequence = tintwell::foregroundSequence(entry.foreground);
+  if (!sequence) {
+    check(tintwell::linePrefix(entry.foreground, entry.background) == std::nullopt);
     return;
   }
-  check(entry.foreground.size() >= 3);
-  check(first.size() == entry.foreground.size() - 1 + entry.background.size());
-  check(first.compare(0, 2, entry.foreground, 0, 2) == 0);
-  // Every later line of the entry maps its background again and gets the same prefix.
-  tintwell::replaceBackgroundName(entry.background);
-  tintwell::spliceBackground(entry.foreground, entry.background, second);
-  check(first == second);
+  check(sequence->back() == 'm');
+  const std::optional<std::string> prefix =
+      tintwell::linePrefix(entry.foreground, entry.background);
+  if (entry.background.empty()) {
+    check(prefix == sequence);
+    return;
+  }
+  if (!prefix) {
+    check(sequence->size() < 3);
+    return;
+  }
+  const std::string code = tintwell::backgroundCode(entry.background);
+  check(sequence->size() >= 3);
+  check(prefix->size() == sequence->size() - 1 + code.size());
+  check(prefix->compare(0, 2, *sequence, 0, 2) == 0);
+  // The code looked up again is itself, so every line gets the same prefix.
+  check(tintwell::backgroundCode(code) == code);
 }
 
 }  // namespace
