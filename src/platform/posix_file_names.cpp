@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <random>
 
 #include "platform/errno_faults.h"
@@ -110,7 +111,7 @@ TemporaryResult PosixFileSystem::createTemporary(const std::string& folder, unsi
     std::string name = folder + "/" + std::string(temporaryPrefix);
     for (int count = 0; count < temporaryLetters; ++count)
       name += nameLetters[letter(*nameSource_)];
-    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
+    int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
                     static_cast<mode_t>(permissions & modeBits));
     if (fd >= 0 && !lockedAndNamed(fd)) {
       ::close(fd);  // taken for a leftover by another run, which removes it
@@ -128,6 +129,21 @@ TemporaryResult PosixFileSystem::createTemporary(const std::string& folder, unsi
   return {FileFault::other};
 }
 
+// Without a name from the start where the file system allows it, so that nothing is
+// left behind whatever ends the run; otherwise named, and the name removed at once.
+OpenResult PosixFileSystem::createScratch() {
+  const char* named = std::getenv("TMPDIR");
+  const std::string folder = named && *named ? named : "/tmp";
+  int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0) return adopt(fd, Direction::writing);
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+    return {reportOf(errno, SystemCall::create)};
+  TemporaryResult made = createTemporary(folder, 0600);
+  if (made.fault != FileFault::none) return {made.fault};
+  remove(made.path);
+  return {FileFault::none, made.handle};
+}
+
 FaultReport PosixFileSystem::rename(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) return reportOf(errno, SystemCall::create);
   TemporaryNames::forget(from.c_str());
@@ -140,7 +156,7 @@ FaultReport PosixFileSystem::remove(const std::string& path) {
   return FileFault::none;
 }
 
-std::vector<std::string> PosixFileSystem::namesIn(const std::string& folder) {
+std::vector<std::string> PosixFileSystem::folderEntries(const std::string& folder) {
   std::vector<std::string> names;
   DIR* listing = ::opendir(folder.c_str());
   if (!listing) return names;
