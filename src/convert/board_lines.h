@@ -59,6 +59,8 @@ struct BoardTally {
   // with characters outside ASCII.
   std::uint64_t notUtf8Line = 0;
   bool looksLikeUtf8 = false;
+  // The output's bytes were those it held already: it was left as it was.
+  bool outputKept = false;
 
   // Lines that went out as they came in, `bytes` of them in all with their prefixes
   // and line ends.
