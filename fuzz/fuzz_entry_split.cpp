@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as one configuration line: split into the entry's fields, then the
 // foreground and background through the colour mapping, as a converted entry would.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -33,6 +34,20 @@ std::optional<BulletinEntry> expectedSplit(std::string_view line) {
   if (q == std::string_view::npos) return std::nullopt;
   BulletinEntry entry{std::string(line.substr(0, p)), std::string(remainder.substr(0, q)), "", ""};
   std::string_view colours = remainder.substr(q + 1);
+  // The options: from the first "-" after a space past the first field, each field
+  // a word of its own.
+  const std::size_t firstEnd = colours.find(' ', colours.find_first_not_of(' '));
+  const std::size_t cut =
+      firstEnd == std::string_view::npos ? firstEnd : colours.find(" -", firstEnd);
+  if (cut != std::string_view::npos) {
+    std::string_view options = colours.substr(cut + 1);
+    while (!options.empty()) {
+      const std::size_t end = std::min(options.find(' '), options.size());
+      if (end > 0) entry.optionFields.emplace_back(options.substr(0, end));
+      options.remove_prefix(std::min(end + 1, options.size()));
+    }
+    colours = colours.substr(0, colours.find_last_not_of(' ', cut) + 1);
+  }
   std::size_t k = colours.find(' ');
   if (k == std::string_view::npos || k < 2) {
     entry.foreground = colours;
@@ -48,6 +63,9 @@ void checkFields(const BulletinEntry& entry, const BulletinEntry& expected) {
   check(entry.outputPath == expected.outputPath);
   check(entry.foreground == expected.foreground);
   check(entry.background == expected.background);
+  check(entry.optionFields == expected.optionFields);
+  for (const std::string& field : entry.optionFields)
+    check(!field.empty() && field.find(' ') == std::string::npos);
   check(entry.sourcePath.find(' ') == std::string::npos);
   check(!entry.outputPath.empty() && entry.outputPath.find(' ') == std::string::npos);
   check(!entry.foreground.empty());
