@@ -32,21 +32,27 @@ std::optional<BulletinEntry> expectedSplit(std::string_view line) {
   std::string_view remainder = stripSpaces(line.substr(p + 1));
   std::size_t q = remainder.find(' ');
   if (q == std::string_view::npos) return std::nullopt;
-  BulletinEntry entry{std::string(line.substr(0, p)), std::string(remainder.substr(0, q)), "", ""};
+  BulletinEntry entry;
+  entry.sourcePath = line.substr(0, p);
+  entry.outputPath = remainder.substr(0, q);
   std::string_view colours = remainder.substr(q + 1);
-  // The options: from the first "-" after a space past the first field, each field
-  // a word of its own.
-  const std::size_t firstEnd = colours.find(' ', colours.find_first_not_of(' '));
-  const std::size_t cut =
-      firstEnd == std::string_view::npos ? firstEnd : colours.find(" -", firstEnd);
-  if (cut != std::string_view::npos) {
-    std::string_view options = colours.substr(cut + 1);
-    while (!options.empty()) {
-      const std::size_t end = std::min(options.find(' '), options.size());
-      if (end > 0) entry.optionFields.emplace_back(options.substr(0, end));
-      options.remove_prefix(std::min(end + 1, options.size()));
+  // The options: every field from the first after the foreground's that begins
+  // with "-".
+  std::size_t fieldStart = colours.find_first_not_of(' ');
+  bool foregroundSeen = false;
+  while (fieldStart != std::string_view::npos) {
+    const std::size_t fieldEnd = std::min(colours.find(' ', fieldStart), colours.size());
+    if (foregroundSeen && colours[fieldStart] == '-') {
+      for (std::size_t at = fieldStart; at != std::string_view::npos;) {
+        const std::size_t end = std::min(colours.find(' ', at), colours.size());
+        entry.optionFields.emplace_back(colours.substr(at, end - at));
+        at = colours.find_first_not_of(' ', end);
+      }
+      colours = colours.substr(0, colours.find_last_not_of(' ', fieldStart - 1) + 1);
+      break;
     }
-    colours = colours.substr(0, colours.find_last_not_of(' ', cut) + 1);
+    foregroundSeen = true;
+    fieldStart = colours.find_first_not_of(' ', fieldEnd);
   }
   std::size_t k = colours.find(' ');
   if (k == std::string_view::npos || k < 2) {
@@ -64,8 +70,7 @@ void checkFields(const BulletinEntry& entry, const BulletinEntry& expected) {
   check(entry.foreground == expected.foreground);
   check(entry.background == expected.background);
   check(entry.optionFields == expected.optionFields);
-  for (const std::string& field : entry.optionFields)
-    check(!field.empty() && field.find(' ') == std::string::npos);
+  if (!entry.optionFields.empty()) check(entry.optionFields.front().front() == '-');
   check(entry.sourcePath.find(' ') == std::string::npos);
   check(!entry.outputPath.empty() && entry.outputPath.find(' ') == std::string::npos);
   check(!entry.foreground.empty());
