@@ -31,6 +31,10 @@ struct BoardForm {
   // for a wrap no wider than the width with no TAB to turn into spaces.
   bool keepsAsItIs(const char* line, std::size_t length) const {
     if (utf8 && hasNonAscii({line, length})) return false;
+    return fitsWidth(line, length);
+  }
+  // The same for an ASCII line.
+  bool fitsWidth(const char* line, std::size_t length) const {
     if (wrapColumns == 0) return true;
     return length <= static_cast<std::size_t>(wrapColumns) &&
            std::memchr(line, '\t', length) == nullptr;
@@ -39,7 +43,7 @@ struct BoardForm {
 
 // The board form an entry's options ask for, its record dated `sauceDate`.
 inline BoardForm boardFormOf(const EntryOptions& options, std::string_view sauceDate) {
-  return {options.utf8,          options.wrapColumns, options.sauce,
+  return {options.utf8,           options.wrapColumns, options.sauce,
           std::string(sauceDate), options.sauceAuthor, options.sauceGroup};
 }
 
