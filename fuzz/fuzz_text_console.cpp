@@ -57,6 +57,7 @@ std::array<Cell, tintwell::screenColumns> bottomRow(const TextConsole& console) 
   return row;
 }
 
+// A place or colour out of range breaks the program's own invariants.
 void checkRefused(auto operation) {
   try {
     operation();
