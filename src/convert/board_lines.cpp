@@ -123,8 +123,21 @@ std::size_t BoardLines::copyChangedLines(ReadBlock& in, WriteBlock& out, std::st
       }
       continue;
     }
-    // The plain path takes a line the form leaves as it is.
-    if (form_.keepsAsItIs(from, length)) break;
+    // A line the form leaves as it is goes as the plain path copies it: in a wrap,
+    // most lines are such, and handing each over to that path costs more.
+    if (form_.keepsAsItIs(from, length)) {
+      const std::size_t size = prefix.size() + length + lineEndSize;
+      if (prefix.size() + length > longestText || size > static_cast<std::size_t>(toEnd - to))
+        break;
+      to = putPiece(putPiece(to, prefix.data(), prefix.size()), from, length);
+      *to++ = '\r';
+      *to++ = '\n';
+      ++tally_.sourceLines;
+      ++tally_.lines;
+      tally_.bytes += size;
+      from = found.next;
+      continue;
+    }
     // A line in the block has the block's slack after it.
     formLine({from, length}, true);
     std::size_t needed = 0;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "convert/line_wrap.h"
+#include "convert/span_bytes.h"
 #include "convert/utf8_to_cp437.h"
 #include "core/run_settings.h"
 
@@ -28,18 +29,18 @@ struct BoardForm {
   // Whether the lines themselves are changed.
   bool changesLines() const { return utf8 || wrapColumns != 0; }
   // Whether a plain line comes out of the form as it went in: ASCII for UTF-8, and
-  // for a wrap no wider than the width with no TAB to turn into spaces.
+  // for a wrap no wider than the width with no TAB to turn into spaces. The line
+  // has 16 readable bytes after it.
   bool keepsAsItIs(const char* line, std::size_t length) const {
     if (utf8 && hasNonAscii({line, length})) return false;
     if (wrapColumns == 0) return true;
-    return length <= static_cast<std::size_t>(wrapColumns) &&
-           std::memchr(line, '\t', length) == nullptr;
+    return length <= static_cast<std::size_t>(wrapColumns) && !paddedSpanHolds(line, length, '\t');
   }
 };
 
 // The board form an entry's options ask for, its record dated `sauceDate`.
 inline BoardForm boardFormOf(const EntryOptions& options, std::string_view sauceDate) {
-  return {options.utf8,          options.wrapColumns, options.sauce,
+  return {options.utf8,           options.wrapColumns, options.sauce,
           std::string(sauceDate), options.sauceAuthor, options.sauceGroup};
 }
 
@@ -84,8 +85,9 @@ class BoardLines {
   void writeAsItIs(LineWriter& writer, std::string_view prefix, std::string_view line);
   // The lines that lie whole in the read block and that the form changes, written in
   // it straight into the write block. Stops where the copy of plain lines stops (a
-  // refill, a NUL, an ordinary LF, 0x1A, the text limit, a full write block) and at
-  // a line the form leaves as it is, which that copy takes. Gives the lines taken.
+  // refill, a NUL, an ordinary LF, 0x1A, the text limit, a full write block); without
+  // a wrap also at a line the form leaves as it is, which that copy takes (with one,
+  // such a line is copied here as that copy would). Gives the lines taken.
   // `prefix` has 32 readable bytes after it.
   std::size_t copyChangedLines(ReadBlock& in, WriteBlock& out, std::string_view prefix,
                                bool lineFeedEnds);
