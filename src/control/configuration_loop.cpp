@@ -74,22 +74,23 @@ RunEnding atLine(const Run& run, RunEnding ending, int lineNumber) {
 
 // How the entry of the configuration's line `lineNumber` ended: complete once it
 // is converted (or, with --check, once it is found fit to be).
-RunEnding convertEntry(Run& run, BulletinEntry entry, std::string_view line, int lineNumber) {
+RunEnding convertEntry(Run& run, const BulletinEntry& entry, std::string_view line,
+                       int lineNumber) {
   const std::string& configuration = run.settings.configurationFile;
-  // As written: mapping rewrites them.
-  const std::string foreground = entry.foreground;
-  const std::string background = entry.background;
   switch (checkBulletin(entry, run.files)) {
     case EntryCheck::ready:
       break;
     case EntryCheck::colourRejected:
-      return badColourEnding(configuration, lineNumber, foreground, ColourField::foreground,
-                             lineMistake(line, false, foreground));
+      return badColourEnding(configuration, lineNumber, entry.foreground, ColourField::foreground,
+                             lineMistake(line, false, entry.foreground));
     case EntryCheck::backgroundRejected:
-      return badColourEnding(configuration, lineNumber, background, ColourField::background,
-                             lineMistake(line, false, stripSpaces(background)));
+      return badColourEnding(configuration, lineNumber, entry.background, ColourField::background,
+                             lineMistake(line, false, stripSpaces(entry.background)));
     case EntryCheck::sourceMissing:
       return missingBulletinEnding(entry.sourcePath);
+    case EntryCheck::prefixTooShort:
+      // A foreground of two bytes cannot take a background.
+      return failedEnding(ErrorCode::illegalFunctionCall);
   }
   const BoardForm form = boardFormOf(entry.options, run.settings.sauceDate);
   if (run.settings.check) {
@@ -124,7 +125,7 @@ RunEnding processLine(Run& run, std::string_view line, int lineNumber) {
   // The entry's failure is a value here, whatever raised it.
   const std::string source = entry->sourcePath;
   RunEnding ending =
-      endingOf(run, source, [&] { return convertEntry(run, std::move(*entry), line, lineNumber); });
+      endingOf(run, source, [&] { return convertEntry(run, *entry, line, lineNumber); });
   if (ending.kind == RunEnding::Kind::missingBulletin && ending.note.empty())
     ending.note = lineMistake(line, false, {});
   const bool unplaced = ending.kind == RunEnding::Kind::failed && ending.file.empty();

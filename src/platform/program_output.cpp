@@ -84,7 +84,8 @@ void ProgramOutput::startStoppedTerminal() {
   tcsetattr(fd_, TCSANOW, &modes);
 }
 
-WriteResult ProgramOutput::write(std::string_view bytes) {
+WriteResult ProgramOutput::write(std::string_view bytes, double graceAfterSignal) {
+  const double graceEnd = steadySeconds() + graceAfterSignal;
   // A description that never blocks takes what it can; a shared one that may block
   // is written a piece at a time, and only once it has said it has room.
   const bool writesAtOnce = isRegular_ || ownFd_ >= 0;
@@ -95,7 +96,8 @@ WriteResult ProgramOutput::write(std::string_view bytes) {
     const bool ending = SignalWatch::pendingTermination() != 0;
     if (ending) startStoppedTerminal();
     const double deadline =
-        ending ? SignalWatch::terminationSeconds() + outputSecondsAfterSignal : INFINITY;
+        ending ? std::max(SignalWatch::terminationSeconds() + outputSecondsAfterSignal, graceEnd)
+               : INFINITY;
     if (!room) room = waitForRoom(writeFd_, deadline);
     if (!room) {
       if (ending && steadySeconds() >= deadline)

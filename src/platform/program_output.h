@@ -35,7 +35,10 @@ class ProgramOutput {
   int handlerFd() const { return writeFd_; }
   bool isTerminal() const { return isTerminal_; }
 
-  WriteResult write(std::string_view bytes);
+  // `graceAfterSignal`: once a terminating signal has arrived, the write gets at
+  // least this long from now, past the output's usual time (for the few bytes that
+  // give a terminal its colours back after a cut).
+  WriteResult write(std::string_view bytes, double graceAfterSignal = 0);
 
  private:
   void startStoppedTerminal();
