@@ -85,12 +85,18 @@ class BoardLines {
   void writeAsItIs(LineWriter& writer, std::string_view prefix, std::string_view line);
   // The lines that lie whole in the read block and that the form changes, written in
   // it straight into the write block. Stops where the copy of plain lines stops (a
-  // refill, a NUL, an ordinary LF, 0x1A, the text limit, a full write block); without
-  // a wrap also at a line the form leaves as it is, which that copy takes (with one,
-  // such a line is copied here as that copy would). Gives the lines taken.
+  // refill, a NUL, an ordinary LF, 0x1A, the text limit, a full write block) and at
+  // a line the form leaves as it is, which that copy takes. Gives the lines taken.
   // `prefix` has 32 readable bytes after it.
   std::size_t copyChangedLines(ReadBlock& in, WriteBlock& out, std::string_view prefix,
                                bool lineFeedEnds);
+
+  // A line that lies whole in the read block (with the block's slack after it)
+  // broken in the wrap, each piece behind `prefix` (32 readable bytes after it), at
+  // `to` in the write block: the end of what was written, or null (nothing counted)
+  // when a piece is too long for the writer or the pieces do not fit before
+  // `toEnd`. Counts the line and its pieces in the tally, not their bytes.
+  char* putWrapped(char* to, char* toEnd, std::string_view prefix, std::string_view line);
 
   const BoardForm& form() const { return form_; }
   BoardTally& tally() { return tally_; }
