@@ -44,8 +44,11 @@ bool goesOnAfterAFailure(const Run& run) {
   return run.settings.keepGoing || run.settings.check;
 }
 
-// The warnings about the text of the bulletin `source`, told once the run ends.
+// The warnings about the text of the bulletin `source`, told once the run ends. An
+// output left as it was gets none: they were told when it changed, and a run from
+// cron that finds nothing new has nothing to say.
 void tellWarnings(Run& run, std::string_view source, const BoardTally& tally) {
+  if (run.settings.noWarnings || tally.outputKept) return;
   for (Diagnostic& warning : conversionWarnings(source, tally))
     run.warnings.push_back(std::move(warning));
 }

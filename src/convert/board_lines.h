@@ -33,6 +33,10 @@ struct BoardForm {
   // has 16 readable bytes after it.
   bool keepsAsItIs(const char* line, std::size_t length) const {
     if (utf8 && hasNonAscii({line, length})) return false;
+    return fitsWidth(line, length);
+  }
+  // The same for an ASCII line.
+  bool fitsWidth(const char* line, std::size_t length) const {
     if (wrapColumns == 0) return true;
     return length <= static_cast<std::size_t>(wrapColumns) && !paddedSpanHolds(line, length, '\t');
   }
@@ -60,6 +64,8 @@ struct BoardTally {
   // with characters outside ASCII.
   std::uint64_t notUtf8Line = 0;
   bool looksLikeUtf8 = false;
+  // The output's bytes were those it held already: it was left as it was.
+  bool outputKept = false;
 
   // Lines that went out as they came in, `bytes` of them in all with their prefixes
   // and line ends.

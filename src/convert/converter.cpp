@@ -125,8 +125,10 @@ BoardTally writeBulletin(const BulletinEntry& entry, OpenFileTable& files,
     writer.writeLine(prefix, clearDisplay);
     copyLines(reader, writer, prefix);
   }
+  const std::uint64_t keptBefore = files.outputsKept();
   writer.close();
   reader.close();
+  tally.outputKept = files.outputsKept() != keptBefore;
   return tally;
 }
 

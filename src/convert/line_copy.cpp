@@ -27,12 +27,12 @@ struct Copied {
 
 // The stop bytes of the 64 bytes from `base`; those at or past `end` (which the
 // block does not hold) count as stop bytes, so the walk meets them and stops there.
-template <class Mask, bool lineFeedEnds>
+template <class Mask, bool lineFeedEnds, bool high>
 [[gnu::always_inline]] inline std::uint64_t stopsAt(const char* base, const char* end) {
-  if (end - base >= 64) return Mask::template mask<lineFeedEnds>(base);
+  if (end - base >= 64) return Mask::template mask<lineFeedEnds, high>(base);
   char tail[64] = {};
   std::memcpy(tail, base, static_cast<std::size_t>(end - base));
-  return Mask::template mask<lineFeedEnds>(tail) | ~std::uint64_t{0} << (end - base);
+  return Mask::template mask<lineFeedEnds, high>(tail) | ~std::uint64_t{0} << (end - base);
 }
 
 // Copies the lines that lie whole in the read block [from, end) into the write
@@ -45,14 +45,15 @@ template <class Mask, bool lineFeedEnds>
 // (`longest` kept bytes), one that `form` (when there is one) would change (but a
 // wrap's: such a line goes out in the form at once, counted in its tally but for
 // its bytes, which the caller counts with the plain lines'), or a write block too
-// full for it.
-template <class Mask, bool lineFeedEnds>
+// full for it. With `high` (a form from UTF-8) the scan marks the bytes above 0x7F
+// as well, and a line that holds one is left to the form there.
+template <class Mask, bool lineFeedEnds, bool high>
 [[gnu::always_inline]] inline Copied copyWalking(const char* from, const char* const end, char* to,
                                                  char* const toEnd, std::string_view prefix,
                                                  std::size_t longest, BoardLines* form) {
   const char* base = from;
   std::size_t lines = 0;
-  std::uint64_t stops = stopsAt<Mask, lineFeedEnds>(base, end);
+  std::uint64_t stops = stopsAt<Mask, lineFeedEnds, high>(base, end);
   for (;;) {
     char* const lineTo = to;
     if (static_cast<std::size_t>(toEnd - to) < prefix.size() + 2) return {from, lineTo, lines};
@@ -64,12 +65,15 @@ template <class Mask, bool lineFeedEnds>
     for (;;) {
       while (stops == 0) {
         base += 64;
-        stops = stopsAt<Mask, lineFeedEnds>(base, end);
+        stops = stopsAt<Mask, lineFeedEnds, high>(base, end);
       }
       stop = base + std::countr_zero(stops);
       stops &= stops - 1;
       if (stop >= end) return {from, lineTo, lines};
       const char byte = *stop;
+      if constexpr (high) {
+        if (static_cast<unsigned char>(byte) >= 0x80) return {from, lineTo, lines};
+      }
       if (byte == '\r') {
         if constexpr (!lineFeedEnds) {
           if (stop != from && stop[-1] == '\n') continue;
@@ -84,7 +88,7 @@ template <class Mask, bool lineFeedEnds>
               stops &= stops - 1;
             } else {
               base += 64;
-              stops = stopsAt<Mask, lineFeedEnds>(base, end) & ~std::uint64_t{1};
+              stops = stopsAt<Mask, lineFeedEnds, high>(base, end) & ~std::uint64_t{1};
             }
           }
         }
@@ -110,7 +114,10 @@ template <class Mask, bool lineFeedEnds>
         static_cast<std::size_t>(toEnd - to) < count + 2)
       return {from, lineTo, lines};
     to = putPiece(to, piece, count);
-    if (form && !form->form().keepsAsItIs(textTo, static_cast<std::size_t>(to - textTo))) {
+    // The scan found the line ASCII already when `high` marks the bytes above 0x7F.
+    const auto kept = static_cast<std::size_t>(to - textTo);
+    if (form &&
+        !(high ? form->form().fitsWidth(textTo, kept) : form->form().keepsAsItIs(textTo, kept))) {
       // A wrap takes the line from the read block, where it lies whole when it held
       // no NUL; every other form is left to the board's own copy.
       if (piece != from || form->form().wrapColumns == 0) return {from, lineTo, lines};
@@ -133,47 +140,71 @@ template <class Mask, bool lineFeedEnds>
 using CopyWalk = Copied (*)(const char*, const char*, char*, char*, std::string_view, std::size_t,
                             BoardLines*);
 
-template <bool lineFeedEnds>
+template <bool lineFeedEnds, bool high>
 Copied copyWalkingPortably(const char* from, const char* end, char* to, char* toEnd,
                            std::string_view prefix, std::size_t longest, BoardLines* form) {
-  return copyWalking<PortableMask, lineFeedEnds>(from, end, to, toEnd, prefix, longest, form);
+  return copyWalking<PortableMask, lineFeedEnds, high>(from, end, to, toEnd, prefix, longest, form);
 }
 
 #if defined(TINTWELL_SCAN_SSE2)
-template <bool lineFeedEnds>
+template <bool lineFeedEnds, bool high>
 Copied copyWalkingSse2(const char* from, const char* end, char* to, char* toEnd,
                        std::string_view prefix, std::size_t longest, BoardLines* form) {
-  return copyWalking<Sse2Mask, lineFeedEnds>(from, end, to, toEnd, prefix, longest, form);
+  return copyWalking<Sse2Mask, lineFeedEnds, high>(from, end, to, toEnd, prefix, longest, form);
 }
 #endif
 
 #if defined(TINTWELL_SCAN_AVX2)
-template <bool lineFeedEnds>
+template <bool lineFeedEnds, bool high>
 __attribute__((target("avx2"))) Copied copyWalkingAvx2(const char* from, const char* end, char* to,
                                                        char* toEnd, std::string_view prefix,
                                                        std::size_t longest, BoardLines* form) {
-  return copyWalking<Avx2Mask, lineFeedEnds>(from, end, to, toEnd, prefix, longest, form);
+  return copyWalking<Avx2Mask, lineFeedEnds, high>(from, end, to, toEnd, prefix, longest, form);
 }
 #endif
 
-// The walk for the scan and the line-end rule; the portable one for a scan this
-// build lacks.
-CopyWalk chooseWalk(BlockScan scan, bool lineFeedEnds) {
+// One walk of each kind, by its line-end rule and whether it marks high bytes.
+template <template <bool, bool> class Walk>
+CopyWalk walkFor(bool lineFeedEnds, bool high) {
+  if (high) return lineFeedEnds ? Walk<true, true>::run : Walk<false, true>::run;
+  return lineFeedEnds ? Walk<true, false>::run : Walk<false, false>::run;
+}
+
+template <bool lineFeedEnds, bool high>
+struct PortableWalk {
+  static constexpr CopyWalk run = copyWalkingPortably<lineFeedEnds, high>;
+};
+#if defined(TINTWELL_SCAN_SSE2)
+template <bool lineFeedEnds, bool high>
+struct Sse2Walk {
+  static constexpr CopyWalk run = copyWalkingSse2<lineFeedEnds, high>;
+};
+#endif
+#if defined(TINTWELL_SCAN_AVX2)
+template <bool lineFeedEnds, bool high>
+struct Avx2Walk {
+  static constexpr CopyWalk run = copyWalkingAvx2<lineFeedEnds, high>;
+};
+#endif
+
+// The walk for the scan, the line-end rule and a form from UTF-8 (`high`); the
+// portable one for a scan this build lacks.
+CopyWalk chooseWalk(BlockScan scan, bool lineFeedEnds, bool high) {
   switch (scan) {
     case BlockScan::avx2:
 #if defined(TINTWELL_SCAN_AVX2)
-      return lineFeedEnds ? copyWalkingAvx2<true> : copyWalkingAvx2<false>;
+      return walkFor<Avx2Walk>(lineFeedEnds, high);
 #endif
       [[fallthrough]];
     case BlockScan::sse2:
 #if defined(TINTWELL_SCAN_SSE2)
-      return lineFeedEnds ? copyWalkingSse2<true> : copyWalkingSse2<false>;
+      return walkFor<Sse2Walk>(lineFeedEnds, high);
 #endif
       [[fallthrough]];
     case BlockScan::portable:
       break;
   }
-  return lineFeedEnds ? copyWalkingPortably<true> : copyWalkingPortably<false>;
+  return walkFor<PortableWalk>(lineFeedEnds, high);
 }
 
 // Copies the lines that lie whole in the read block, while the write block has room
@@ -208,7 +239,7 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
     // plain lines and the lines it changes take turns until neither goes on.
     const LoneLineFeed rule = reader.loneLineFeed();
     const bool lineFeedEnds = rule == LoneLineFeed::endsLine;
-    const CopyWalk walk = chooseWalk(scan, lineFeedEnds);
+    const CopyWalk walk = chooseWalk(scan, lineFeedEnds, form && form->form().utf8);
     for (bool more = prefix.size() <= longestText && rule != LoneLineFeed::firstLineEnd; more;) {
       const std::size_t roomBefore = out.roomLeft();
       const std::size_t copied = copyPlainLines(in, out, paddedPrefix, walk, form);

@@ -22,8 +22,9 @@ struct Copy {
   BoardTally tally;
 };
 
+// Line by line through the form, or by the copy loop with `scan`.
 Copy copyInForm(const std::string& source, const BoardForm& form, LoneLineFeed loneLineFeed,
-                bool lineByLine) {
+                bool lineByLine, BlockScan scan = fastestBlockScan()) {
   MemoryFileSystem files;
   files.addFile("/work/in.txt", source);
   OpenFileTable table(files);
@@ -36,7 +37,7 @@ Copy copyInForm(const std::string& source, const BoardForm& form, LoneLineFeed l
   if (lineByLine) {
     while (!reader.atEnd()) board.write(writer, prefix, reader.readLine());
   } else {
-    copyLines(reader, writer, prefix, &board);
+    copyLines(reader, writer, prefix, &board, scan);
   }
   writer.close();
   reader.close();
@@ -68,18 +69,21 @@ TEST(BoardCopyTest, WritesWhatWritingEveryLineInTheFormWrites) {
   };
   for (const BoardForm& form : forms) {
     for (LoneLineFeed rule : {LoneLineFeed::ordinary, LoneLineFeed::endsLine}) {
-      SCOPED_TRACE(std::to_string(form.utf8) + " " + std::to_string(form.wrapColumns) + " " +
-                   std::to_string(rule == LoneLineFeed::endsLine));
       const Copy expected = copyInForm(source, form, rule, true);
-      const Copy copied = copyInForm(source, form, rule, false);
-      EXPECT_TRUE(copied.output == expected.output);
-      EXPECT_EQ(copied.tally.lines, expected.tally.lines);
-      EXPECT_EQ(copied.tally.bytes, expected.output.size());
-      EXPECT_EQ(copied.tally.sourceLines, expected.tally.sourceLines);
-      EXPECT_EQ(copied.tally.unmapped, expected.tally.unmapped);
-      EXPECT_EQ(copied.tally.firstUnmappedLine, expected.tally.firstUnmappedLine);
-      EXPECT_EQ(copied.tally.malformed, expected.tally.malformed);
-      EXPECT_EQ(copied.tally.firstMalformedLine, expected.tally.firstMalformedLine);
+      for (BlockScan scan : allBlockScans) {
+        if (!blockScanRuns(scan)) continue;
+        SCOPED_TRACE(std::to_string(form.utf8) + " " + std::to_string(form.wrapColumns) + " " +
+                     std::to_string(rule == LoneLineFeed::endsLine) + " " + blockScanName(scan));
+        const Copy copied = copyInForm(source, form, rule, false, scan);
+        EXPECT_TRUE(copied.output == expected.output);
+        EXPECT_EQ(copied.tally.lines, expected.tally.lines);
+        EXPECT_EQ(copied.tally.bytes, expected.output.size());
+        EXPECT_EQ(copied.tally.sourceLines, expected.tally.sourceLines);
+        EXPECT_EQ(copied.tally.unmapped, expected.tally.unmapped);
+        EXPECT_EQ(copied.tally.firstUnmappedLine, expected.tally.firstUnmappedLine);
+        EXPECT_EQ(copied.tally.malformed, expected.tally.malformed);
+        EXPECT_EQ(copied.tally.firstMalformedLine, expected.tally.firstMalformedLine);
+      }
     }
   }
 }
