@@ -23,9 +23,9 @@
 #include <string>
 #include <vector>
 
+#include "bench_series.h"
 #include "bench_support.h"
 #include "bulletin_generator.h"
-#include "series.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ int main() {
 
     // A first run learns the prefix; each loop must write the program's bytes.
     std::vector<Series> first = {{"tintwell -q", program, {}, removeOutputs}};
-    runRounds(first, 1, 1, report);
+    runRounds(first, 1, 1, report, TINTWELL_BENCH_DIR);
     std::vector<std::string> expected;
     for (const fs::path& output : outputs) expected.push_back(bytesOf(output));
     const std::string prefix = expected.front().substr(0, expected.front().find('\x1b', 1));
@@ -135,21 +135,22 @@ int main() {
         {"tintwell -q, new outputs", program, {}, removeOutputs},
         {"replace loop", loop("replace_loop"), {}, removeOutputs},
     };
-    runRounds(fresh, 1, 1, report);  // the loop's bytes, checked before the rounds
+    runRounds(fresh, 1, 1, report,
+              TINTWELL_BENCH_DIR);  // the loop's bytes, checked before the rounds
     for (long i = 0; i < files; ++i)
       if (bytesOf(outputs[static_cast<std::size_t>(i)]) != expected[static_cast<std::size_t>(i)])
         throw std::runtime_error("the replace loop does not write the program's bytes");
     for (Series& series : fresh) series.runs.clear();
-    runRounds(fresh, rounds, 1, report);
+    runRounds(fresh, rounds, 1, report, TINTWELL_BENCH_DIR);
 
     // The program's own outputs, then runs that find nothing to change.
-    runRounds(first, 1, 1, report);
+    runRounds(first, 1, 1, report, TINTWELL_BENCH_DIR);
     const Snapshot before = Snapshot::of(folder, outputs);
     std::vector<Series> unchanged = {
         {"tintwell -q, unchanged outputs", program, {}},
         {"compare-first loop", loop("compare_loop"), {}},
     };
-    runRounds(unchanged, rounds, 1, report);
+    runRounds(unchanged, rounds, 1, report, TINTWELL_BENCH_DIR);
     const bool untouched = Snapshot::of(folder, outputs) == before;
 
     char host[256] = "unknown";

@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "bench_series.h"
 #include "bench_support.h"
 #include "child_process.h"
-#include "series.h"
 
 namespace {
 
@@ -34,6 +34,7 @@ using tintwell::bench::Command;
 using tintwell::bench::environmentNumber;
 using tintwell::bench::judge;
 using tintwell::bench::printSeries;
+using tintwell::bench::runCommand;
 using tintwell::bench::runRounds;
 using tintwell::bench::Series;
 using tintwell::bench::SplitMix64;
@@ -95,7 +96,7 @@ int main() {
          {{TINTWELL_BINARY, "--view", "--color=always", board}},
          {}},
     };
-    runRounds(view, rounds, 1, report);
+    runRounds(view, rounds, 1, report, TINTWELL_BENCH_DIR);
 
     const std::string folder = root.string();
     const std::string picture = (root / "picture.txt").string();
@@ -112,7 +113,7 @@ int main() {
         {"-n into a file, TERM unset", tiny({"-n", "-m"}, false, true), {}},
         {"-n into a file, TERM=xterm-256color", tiny({"-n", "-m"}, true, true), {}},
     };
-    runRounds(quiet, rounds, tinyRuns, report);
+    runRounds(quiet, rounds, tinyRuns, report, TINTWELL_BENCH_DIR);
 
     std::printf("\n--view: %ld rounds on a %ld MB board file, stdout on /dev/null; CPU s\n", rounds,
                 megabytes);

@@ -120,8 +120,7 @@ BoardTally writeBulletin(const BulletinEntry& entry, OpenFileTable& files,
   const BoardForm formed = formFor(asked, readFirstBlock(reader), first);
   BoardTally tally = first;
   if (formed.changesLines() || formed.sauce) {
-    tally =
-        withFirstBlock(copyInBoardForm(reader, writer, prefix, entry, formed, asked), first);
+    tally = withFirstBlock(copyInBoardForm(reader, writer, prefix, entry, formed, asked), first);
   } else {
     writer.writeLine(prefix, clearDisplay);
     copyLines(reader, writer, prefix);

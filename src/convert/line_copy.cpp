@@ -22,7 +22,7 @@ namespace {
 struct Copied {
   const char* from;
   char* to;
-  std::size_t lines;  // copied
+  std::size_t lines;  // plain lines copied and not yet counted in a board's tally
 };
 
 // The stop bytes of the 64 bytes from `base`; those at or past `end` (which the
@@ -42,13 +42,15 @@ template <class Mask, bool lineFeedEnds, bool high>
 // is dropped where it stands; without the LF rule an LF is kept, and a CR right
 // after one is data. Stops at the first line that needs
 // more: one that crosses the block's end, holds a 0x1A, or is past the text limit
-// (`longest` kept bytes), one that `form` (when there is one) would change, or a
-// write block too full for it. With `high` (a form from UTF-8) the scan marks the
-// bytes above 0x7F as well, and a line that holds one is left to the form there.
+// (`longest` kept bytes), one that `form` (when there is one) would change (but a
+// wrap's: such a line goes out in the form at once, counted in its tally but for
+// its bytes, which the caller counts with the plain lines'), or a write block too
+// full for it. With `high` (a form from UTF-8) the scan marks the bytes above 0x7F
+// as well, and a line that holds one is left to the form there.
 template <class Mask, bool lineFeedEnds, bool high>
 [[gnu::always_inline]] inline Copied copyWalking(const char* from, const char* const end, char* to,
                                                  char* const toEnd, std::string_view prefix,
-                                                 std::size_t longest, const BoardForm* form) {
+                                                 std::size_t longest, BoardLines* form) {
   const char* base = from;
   std::size_t lines = 0;
   std::uint64_t stops = stopsAt<Mask, lineFeedEnds, high>(base, end);
@@ -114,8 +116,20 @@ template <class Mask, bool lineFeedEnds, bool high>
     to = putPiece(to, piece, count);
     // The scan found the line ASCII already when `high` marks the bytes above 0x7F.
     const auto kept = static_cast<std::size_t>(to - textTo);
-    if (form && !(high ? form->fitsWidth(textTo, kept) : form->keepsAsItIs(textTo, kept)))
-      return {from, lineTo, lines};
+    if (form &&
+        !(high ? form->form().fitsWidth(textTo, kept) : form->form().keepsAsItIs(textTo, kept))) {
+      // A wrap takes the line from the read block, where it lies whole when it held
+      // no NUL; every other form is left to the board's own copy.
+      if (piece != from || form->form().wrapColumns == 0) return {from, lineTo, lines};
+      // The plain lines before it are counted first: the tally numbers the lines.
+      form->tally().countCopied(lines, 0);
+      lines = 0;
+      char* const formed = form->putWrapped(lineTo, toEnd, prefix, {from, count});
+      if (!formed) return {from, lineTo, lines};
+      to = formed;
+      from = next;
+      continue;
+    }
     *to++ = '\r';
     *to++ = '\n';
     from = next;
@@ -124,18 +138,18 @@ template <class Mask, bool lineFeedEnds, bool high>
 }
 
 using CopyWalk = Copied (*)(const char*, const char*, char*, char*, std::string_view, std::size_t,
-                            const BoardForm*);
+                            BoardLines*);
 
 template <bool lineFeedEnds, bool high>
 Copied copyWalkingPortably(const char* from, const char* end, char* to, char* toEnd,
-                           std::string_view prefix, std::size_t longest, const BoardForm* form) {
+                           std::string_view prefix, std::size_t longest, BoardLines* form) {
   return copyWalking<PortableMask, lineFeedEnds, high>(from, end, to, toEnd, prefix, longest, form);
 }
 
 #if defined(TINTWELL_SCAN_SSE2)
 template <bool lineFeedEnds, bool high>
 Copied copyWalkingSse2(const char* from, const char* end, char* to, char* toEnd,
-                       std::string_view prefix, std::size_t longest, const BoardForm* form) {
+                       std::string_view prefix, std::size_t longest, BoardLines* form) {
   return copyWalking<Sse2Mask, lineFeedEnds, high>(from, end, to, toEnd, prefix, longest, form);
 }
 #endif
@@ -144,7 +158,7 @@ Copied copyWalkingSse2(const char* from, const char* end, char* to, char* toEnd,
 template <bool lineFeedEnds, bool high>
 __attribute__((target("avx2"))) Copied copyWalkingAvx2(const char* from, const char* end, char* to,
                                                        char* toEnd, std::string_view prefix,
-                                                       std::size_t longest, const BoardForm* form) {
+                                                       std::size_t longest, BoardLines* form) {
   return copyWalking<Avx2Mask, lineFeedEnds, high>(from, end, to, toEnd, prefix, longest, form);
 }
 #endif
@@ -197,7 +211,7 @@ CopyWalk chooseWalk(BlockScan scan, bool lineFeedEnds, bool high) {
 // for them and `form` (when there is one) leaves them as they are; leaves the first
 // line that needs more to the reader and the writer. Gives the lines copied.
 std::size_t copyPlainLines(ReadBlock& in, WriteBlock& out, std::string_view prefix, CopyWalk walk,
-                           const BoardForm* form) {
+                           BoardLines* form) {
   if (in.ended()) return 0;
   // The longest line that is still read (under the text limit) and written (with
   // the prefix, within it).
@@ -212,7 +226,7 @@ std::size_t copyPlainLines(ReadBlock& in, WriteBlock& out, std::string_view pref
 
 void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, BoardLines* board,
                BlockScan scan) {
-  const BoardForm* form = board && board->form().changesLines() ? &board->form() : nullptr;
+  BoardLines* const form = board && board->form().changesLines() ? board : nullptr;
   std::string padded(prefix.size() + widestMove, '\0');
   padded.replace(0, prefix.size(), prefix);
   const std::string_view paddedPrefix(padded.data(), prefix.size());
@@ -225,12 +239,12 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
     // plain lines and the lines it changes take turns until neither goes on.
     const LoneLineFeed rule = reader.loneLineFeed();
     const bool lineFeedEnds = rule == LoneLineFeed::endsLine;
-    const CopyWalk walk = chooseWalk(scan, lineFeedEnds, form && form->utf8);
+    const CopyWalk walk = chooseWalk(scan, lineFeedEnds, form && form->form().utf8);
     for (bool more = prefix.size() <= longestText && rule != LoneLineFeed::firstLineEnd; more;) {
       const std::size_t roomBefore = out.roomLeft();
       const std::size_t copied = copyPlainLines(in, out, paddedPrefix, walk, form);
       if (board) board->tally().countCopied(copied, roomBefore - out.roomLeft());
-      more = form && board->copyChangedLines(in, out, paddedPrefix, lineFeedEnds) > 0;
+      more = form && form->copyChangedLines(in, out, paddedPrefix, lineFeedEnds) > 0;
     }
     if (reader.atEnd()) return;
     const std::string_view line = reader.readLine(spill);

@@ -187,7 +187,16 @@ FileTicket OpenFileTable::openOutputFile(std::string_view path) {
   // An output opened as it is (a device) has its identity from the open; one that is
   // compared or replaced has the one its name had.
   if (!open.identity) open.identity = opening.identity;
+  if (!open.output->writtenAsItComes()) sweepFolder(open.output->folder());
   return {fileNumber, open.serial};
+}
+
+// The temporary files that earlier runs left (a run killed outright cannot remove
+// its own) go the first time a run writes in their folder; a live run's, locked
+// by its writer, stay.
+void OpenFileTable::sweepFolder(const std::string& folder) {
+  if (!sweptFolders_.insert(folder).second) return;
+  removeLeftoverTemporaries(files_, folder);
 }
 
 FileTicket OpenFileTable::openFile(std::string_view path, FileMode mode) {
