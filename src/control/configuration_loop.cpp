@@ -82,7 +82,7 @@ RunEnding convertEntry(Run& run, BulletinEntry entry, int lineNumber) {
   }
   showProgress(run.console, entry.outputPath);
   const BoardForm form = boardFormOf(run.settings);
-  const bool inBoardForm = form.changesLines() || form.sauce;
+  const bool inBoardForm = form.changesLines() || form.sauce || form.reset;
   const BoardTally tally =
       writeBulletin(entry, run.files, bulletinLineFeed(run), inBoardForm ? &form : nullptr);
   run.warnings += conversionWarnings(entry.sourcePath, tally);

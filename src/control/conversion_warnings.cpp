@@ -14,7 +14,8 @@ std::string placeOf(std::uint64_t count, std::uint64_t line) {
 }  // namespace
 
 BoardForm boardFormOf(const RunSettings& settings) {
-  return {settings.utf8, settings.wrapColumns, settings.sauce, settings.sauceDate};
+  return {settings.utf8,      settings.wrapColumns, settings.sauce,
+          settings.sauceDate, settings.codes,       settings.reset};
 }
 
 std::string conversionWarnings(std::string_view source, const BoardTally& tally) {

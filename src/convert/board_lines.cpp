@@ -24,9 +24,18 @@ void BoardLines::formLine(std::string_view line, bool padded) {
   const std::uint64_t lineNumber = tally_.sourceLines + 1;
   std::string_view text = line;
   lost_ = {};
+  if (form_.utf8 && lineNumber == 1 && text.starts_with(utf8ByteOrderMark))
+    text.remove_prefix(utf8ByteOrderMark.size());
+  // The codes are the operator's own bytes, found before the text is converted (a
+  // character converted to "|" starts none); their sequences are ASCII.
+  if (codes_.mayHoldCode(text)) {
+    const std::size_t room = CodeTranslator::capacity(text.size()) + cp437PaddingRead;
+    if (coded_.size() < room) coded_.resize(2 * room);
+    const char* const end = codes_.translate(text, coded_.data());
+    text = std::string_view(coded_.data(), static_cast<std::size_t>(end - coded_.data()));
+    padded = true;
+  }
   if (form_.utf8) {
-    if (lineNumber == 1 && text.starts_with(utf8ByteOrderMark))
-      text.remove_prefix(utf8ByteOrderMark.size());
     // The buffer only grows, so a line costs no clearing of it.
     const std::size_t room = cp437Capacity(text.size()) + cp437PaddingWritten;
     if (converted_.size() < room) converted_.resize(2 * room);
@@ -40,6 +49,14 @@ void BoardLines::formLine(std::string_view line, bool padded) {
   }
   single_ = {};
   wrapped_.wrap(text, form_.wrapColumns);
+  if (form_.codes == ColourCodes::none) return;
+  const std::size_t pieces = wrapped_.pieceCount();
+  if (carries_.size() < pieces) carries_.resize(pieces);
+  carries_[0].clear();
+  for (std::size_t i = 1; i < pieces; ++i) {
+    carries_[i] = carries_[i - 1];
+    carryColours(wrapped_.piece(i - 1), carries_[i]);
+  }
 }
 
 std::size_t BoardLines::pieceCount() const {
@@ -50,26 +67,38 @@ std::string_view BoardLines::piece(std::size_t index) const {
   return form_.wrapColumns == 0 ? single_ : wrapped_.piece(index);
 }
 
+std::string_view BoardLines::carry(std::size_t index) const {
+  return form_.wrapColumns == 0 || form_.codes == ColourCodes::none ? std::string_view{}
+                                                                    : carries_[index];
+}
+
 void BoardLines::commitLine() {
   const std::uint64_t lineNumber = ++tally_.sourceLines;
   noteFirst(lost_.unmapped, tally_.unmapped, tally_.firstUnmappedLine, lineNumber);
   noteFirst(lost_.malformed, tally_.malformed, tally_.firstMalformedLine, lineNumber);
 }
 
-void BoardLines::put(LineWriter& writer, std::string_view prefix, std::string_view text) {
-  writer.writeLine(prefix, text);
+void BoardLines::put(LineWriter& writer, std::string_view prefix, std::string_view carry,
+                     std::string_view text) {
+  if (carry.empty()) {
+    writer.writeLine(prefix, text);
+  } else {
+    joined_.assign(carry);
+    joined_.append(text);
+    writer.writeLine(prefix, joined_);
+  }
   ++tally_.lines;
-  tally_.bytes += prefix.size() + text.size() + lineEndSize;
+  tally_.bytes += prefix.size() + carry.size() + text.size() + lineEndSize;
 }
 
 void BoardLines::writeAsItIs(LineWriter& writer, std::string_view prefix, std::string_view line) {
-  put(writer, prefix, line);
+  put(writer, prefix, {}, line);
 }
 
 void BoardLines::write(LineWriter& writer, std::string_view prefix, std::string_view line) {
   formLine(line, false);
   commitLine();
-  for (std::size_t i = 0; i < pieceCount(); ++i) put(writer, prefix, piece(i));
+  for (std::size_t i = 0; i < pieceCount(); ++i) put(writer, prefix, carry(i), piece(i));
 }
 
 std::size_t BoardLines::copyChangedLines(OpenFile& in, OpenFile& out, std::string_view prefix,
@@ -85,7 +114,7 @@ std::size_t BoardLines::copyChangedLines(OpenFile& in, OpenFile& out, std::strin
     const auto length = static_cast<std::size_t>(found.stop - from);
     // What the reader's own rules take (or refuse).
     if (!found.next || length >= longestText) break;
-    if (form_.wrapColumns == 0) {
+    if (form_.utf8 && form_.wrapColumns == 0 && !codes_.mayHoldCode({from, length})) {
       // One piece: converted straight into the write block, behind the prefix. A
       // line that turns out too long for the writer is left to it to refuse.
       const std::size_t most = prefix.size() + cp437Capacity(length) + cp437PaddingWritten;
@@ -121,15 +150,16 @@ std::size_t BoardLines::copyChangedLines(OpenFile& in, OpenFile& out, std::strin
     std::size_t needed = 0;
     bool fits = true;
     for (std::size_t i = 0; i < pieceCount(); ++i) {
-      fits = fits && prefix.size() + piece(i).size() <= longestText;  // else the writer refuses it
-      needed += prefix.size() + piece(i).size() + lineEndSize;
+      const std::size_t size = prefix.size() + carry(i).size() + piece(i).size();
+      fits = fits && size <= longestText;  // else the writer refuses it
+      needed += size + lineEndSize;
     }
     if (!fits || needed > static_cast<std::size_t>(toEnd - to)) break;
     for (std::size_t i = 0; i < pieceCount(); ++i) {
-      const std::string_view text = piece(i);
-      std::memcpy(to, prefix.data(), prefix.size());
-      std::memcpy(to + prefix.size(), text.data(), text.size());
-      to += prefix.size() + text.size();
+      for (const std::string_view part : {prefix, carry(i), piece(i)}) {
+        std::memcpy(to, part.data(), part.size());
+        to += part.size();
+      }
       *to++ = '\r';
       *to++ = '\n';
     }

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "convert/colour_codes.h"
 #include "convert/line_wrap.h"
 #include "convert/utf8_to_cp437.h"
 
@@ -16,16 +18,21 @@ struct OpenFile;
 
 // What an output is made into for a board; all off: the source's bytes as they are.
 struct BoardForm {
-  bool utf8 = false;      // the source is UTF-8, the output code page 437
-  int wrapColumns = 0;    // lines wider than this are broken (0: none is)
-  bool sauce = false;     // a SAUCE record ends the output
-  std::string sauceDate;  // its date, CCYYMMDD
+  bool utf8 = false;                      // the source is UTF-8, the output code page 437
+  int wrapColumns = 0;                    // lines wider than this are broken (0: none is)
+  bool sauce = false;                     // a SAUCE record ends the output
+  std::string sauceDate;                  // its date, CCYYMMDD
+  ColourCodes codes = ColourCodes::none;  // the colour codes written in the text
+  bool reset = false;                     // the terminal's own colours after the last line
 
   // Whether the lines themselves are changed.
-  bool changesLines() const { return utf8 || wrapColumns != 0; }
-  // Whether a plain line comes out of the form as it went in: ASCII for UTF-8, and
-  // for a wrap no wider than the width with no TAB to turn into spaces.
+  bool changesLines() const { return utf8 || wrapColumns != 0 || codes != ColourCodes::none; }
+  // Whether a plain line comes out of the form as it went in: without a code's lead
+  // byte, ASCII for UTF-8, and for a wrap no wider than the width with no TAB to
+  // turn into spaces.
   bool keepsAsItIs(const char* line, std::size_t length) const {
+    if (codes != ColourCodes::none && std::memchr(line, codeLeadByte(codes), length) != nullptr)
+      return false;
     if (utf8 && hasNonAscii({line, length})) return false;
     if (wrapColumns == 0) return true;
     return length <= static_cast<std::size_t>(wrapColumns) &&
@@ -57,7 +64,9 @@ struct BoardTally {
 // keeps the tally.
 class BoardLines {
  public:
-  explicit BoardLines(const BoardForm& form) : form_(form) {}
+  // `prefix`: the entry's, whose colours every line starts in.
+  explicit BoardLines(const BoardForm& form, std::string_view prefix = {})
+      : form_(form), codes_(form.codes, prefix) {}
 
   // One source line, as the reader gives it: converted from UTF-8 (the byte-order
   // mark of the first line dropped), then broken into lines that fit the width.
@@ -81,13 +90,21 @@ class BoardLines {
   void formLine(std::string_view line, bool padded);
   std::size_t pieceCount() const;
   std::string_view piece(std::size_t index) const;
+  // The sequences that start piece `index` in the colours in force where the line
+  // broke before it (with codes only).
+  std::string_view carry(std::size_t index) const;
   // Counts the formed line as written.
   void commitLine();
-  void put(LineWriter& writer, std::string_view prefix, std::string_view text);
+  void put(LineWriter& writer, std::string_view prefix, std::string_view carry,
+           std::string_view text);
 
   const BoardForm& form_;
+  CodeTranslator codes_;
   BoardTally tally_;
+  std::string coded_;  // the line with its codes translated
   std::string converted_;
+  std::vector<std::string> carries_;  // of each piece after the first
+  std::string joined_;                // a carry and its piece, for the writer
   WrappedLine wrapped_;
   std::string_view single_;  // the piece when there is no wrap
   Cp437Conversion lost_;

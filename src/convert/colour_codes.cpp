@@ -118,24 +118,6 @@ void forEachColourSequence(std::string_view text, Take take) {
 
 }  // namespace
 
-std::optional<ColourCodes> colourCodesNamed(std::string_view name) {
-  for (ColourCodes codes : {ColourCodes::none, ColourCodes::pipe, ColourCodes::pcboard})
-    if (name == nameOf(codes)) return codes;
-  return std::nullopt;
-}
-
-std::string_view nameOf(ColourCodes codes) {
-  switch (codes) {
-    case ColourCodes::pipe:
-      return "pipe";
-    case ColourCodes::pcboard:
-      return "pcboard";
-    case ColourCodes::none:
-      break;
-  }
-  return "none";
-}
-
 CodeColours coloursAfter(std::string_view sequence) {
   CodeColours colours;
   forEachColourSequence(sequence, [&](std::string_view found) {
@@ -169,14 +151,11 @@ char* writeColourSequence(const CodeColours& colours, char* to) {
 }
 
 CodeTranslator::CodeTranslator(ColourCodes codes, std::string_view prefix)
-    : codes_(codes),
-      lead_(codes == ColourCodes::pipe      ? '|'
-            : codes == ColourCodes::pcboard ? '@'
-                                            : '\0'),
-      start_(coloursAfter(prefix)) {}
+    : codes_(codes), start_(coloursAfter(prefix)) {}
 
 bool CodeTranslator::mayHoldCode(std::string_view line) const {
-  return codes_ != ColourCodes::none && std::memchr(line.data(), lead_, line.size()) != nullptr;
+  return codes_ != ColourCodes::none &&
+         std::memchr(line.data(), codeLeadByte(codes_), line.size()) != nullptr;
 }
 
 char* CodeTranslator::translate(std::string_view line, char* to) const {
@@ -189,7 +168,8 @@ char* CodeTranslator::translate(std::string_view line, char* to) const {
   CodeColours colours = start_;
   bool pending = false;  // a code's sequence is still to be written
   while (from != end) {
-    const void* found = std::memchr(from, lead_, static_cast<std::size_t>(end - from));
+    const void* found =
+        std::memchr(from, codeLeadByte(codes_), static_cast<std::size_t>(end - from));
     const char* const lead = found ? static_cast<const char*>(found) : end;
     if (lead != from) {
       if (pending) to = writeColourSequence(colours, to);

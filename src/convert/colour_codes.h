@@ -3,24 +3,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/run_settings.h"
+
 namespace tintwell {
 
-// The typeable colour codes a bulletin may hold, none by default.
-//  - pipe: "|" and two decimal digits. |00-|15 set the foreground to that PC colour
-//    and keep the background; |16-|23 set the background to colour 0-7 without
-//    blink, |24-|31 with blink, and keep the foreground. "||" is one "|".
-//  - pcboard: "@X" and two hex digits, background then foreground; a background
-//    digit 8-F is colour 0-7 with blink.
-// Anything else that starts like a code is copied as it is.
-enum class ColourCodes { none, pipe, pcboard };
-
-// The families by the names the options give them, and back.
-std::optional<ColourCodes> colourCodesNamed(std::string_view name);
-std::string_view nameOf(ColourCodes codes);
+// The byte every code of the family starts with; none has none.
+constexpr char codeLeadByte(ColourCodes codes) {
+  return codes == ColourCodes::pipe ? '|' : codes == ColourCodes::pcboard ? '@' : '\0';
+}
 
 // The colours text is shown in, as a PC names them.
 struct CodeColours {
@@ -51,8 +44,7 @@ class CodeTranslator {
   CodeTranslator(ColourCodes codes, std::string_view prefix);
 
   ColourCodes codes() const { return codes_; }
-  // The byte every code starts with ('|' or '@'); a line without it has no code.
-  char leadByte() const { return lead_; }
+  // Whether `line` holds the family's lead byte; a line without it has no code.
   bool mayHoldCode(std::string_view line) const;
 
   // The room translate() may need for `size` bytes: a code of three bytes becomes
@@ -67,7 +59,6 @@ class CodeTranslator {
 
  private:
   ColourCodes codes_;
-  char lead_;
   CodeColours start_;
 };
 

@@ -18,6 +18,9 @@ namespace {
 // The erase-display sequence that ends the header line.
 constexpr std::string_view clearDisplay = "\x1b[2J";
 
+// What gives a terminal its own colours back.
+constexpr std::string_view resetColours = "\x1b[0m";
+
 // The sequence in front of every line: with a background the combined sequence,
 // built once (it gives the same bytes for every line), without one the foreground.
 std::string linePrefix(const BulletinEntry& entry) {
@@ -31,10 +34,14 @@ std::string linePrefix(const BulletinEntry& entry) {
 // The header, the lines in the board form and its record: what was written.
 BoardTally copyInBoardForm(LineReader& reader, LineWriter& writer, std::string_view prefix,
                            const BulletinEntry& entry, const BoardForm& form) {
-  BoardLines board(form);
+  BoardLines board(form, prefix);
   board.writeAsItIs(writer, prefix, clearDisplay);
   copyLines(reader, writer, prefix, &board);
-  const BoardTally& tally = board.tally();
+  BoardTally& tally = board.tally();
+  if (form.reset) {
+    writer.writeBytes(resetColours);
+    tally.bytes += resetColours.size();
+  }
   if (form.sauce) {
     const std::string title = sauceTitle(entry.sourcePath, form);
     writer.writeBytes(sauceTrailer({title, form.sauceDate, tally.bytes, tally.lines}));

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tintwell {
 
@@ -12,6 +14,26 @@ namespace tintwell {
 inline constexpr int narrowestWrap = 20;
 inline constexpr int widestWrap = 255;
 inline constexpr int defaultWrap = 79;
+
+// The typeable colour codes a bulletin's text may hold, none by default.
+//  - pipe: "|" and two decimal digits. |00-|15 set the foreground to that PC colour
+//    and keep the background; |16-|23 set the background to colour 0-7 without
+//    blink, |24-|31 with blink, and keep the foreground. "||" is one "|".
+//  - pcboard: "@X" and two hex digits, background then foreground; a background
+//    digit 8-F is colour 0-7 with blink.
+// Anything else that starts like a code is copied as it is.
+enum class ColourCodes { none, pipe, pcboard };
+
+// The families by the names the options give them.
+struct ColourCodesName {
+  ColourCodes codes;
+  std::string_view name;
+};
+inline constexpr std::array<ColourCodesName, 3> colourCodesNames{{
+    {ColourCodes::none, "none"},
+    {ColourCodes::pipe, "pipe"},
+    {ColourCodes::pcboard, "pcboard"},
+}};
 
 // What the command line asks of a run. The defaults are a run with no options.
 struct RunSettings {
@@ -40,6 +62,10 @@ struct RunSettings {
   // each output ends with a SAUCE record dated `sauceDate` (CCYYMMDD).
   bool sauce = false;
   std::string sauceDate;
+  // the text's colour codes become the sequences of their colours;
+  ColourCodes codes = ColourCodes::none;
+  // each output ends by giving the terminal its own colours back.
+  bool reset = false;
 
   bool operator==(const RunSettings&) const = default;
 };

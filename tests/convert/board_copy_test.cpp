@@ -31,8 +31,8 @@ Copy copyInForm(const std::string& source, const BoardForm& form, LoneLineFeed l
   LineWriter writer(table);
   reader.open("in.txt");
   writer.open("out.txt");
-  BoardLines board(form);
   const std::string prefix = "\x1b[0;31m";
+  BoardLines board(form, prefix);
   if (lineByLine) {
     while (!reader.atEnd()) board.write(writer, prefix, reader.readLine());
   } else {
@@ -44,14 +44,15 @@ Copy copyInForm(const std::string& source, const BoardForm& form, LoneLineFeed l
 }
 
 // Lines of every length up to 120: plain ones, and now and then one with a character
-// outside ASCII (also one cut by a block end), a TAB, or bytes that are not UTF-8,
-// and a lone LF now and then, over three blocks.
+// outside ASCII (also one cut by a block end), a TAB, bytes that are not UTF-8, or
+// a colour code, and a lone LF now and then, over three blocks.
 std::string mixedSource() {
-  const std::string odd[] = {"é", "\t", "┌─┐", "\xff", "☺", "😀", "\xe0\x80\xaf"};
+  const std::string odd[] = {"é", "\t",  "┌─┐",  "\xff", "☺",
+                             "😀", "|12", "@X1F", "||",   "\xe0\x80\xaf"};
   std::string source;
   for (std::size_t i = 0; source.size() < 3 * fileBufferSize + 5000; ++i) {
     source.append(i % 121, static_cast<char>('a' + i % 26));
-    if (i % 7 == 0) source += odd[(i / 7) % 7];
+    if (i % 7 == 0) source += odd[(i / 7) % std::size(odd)];
     if (i % 11 == 0) source += " word";
     source += i % 13 == 0 ? "\n" : "\r\n";
   }
@@ -65,10 +66,15 @@ TEST(BoardCopyTest, WritesWhatWritingEveryLineInTheFormWrites) {
       {false, 40, false, ""},
       {true, 79, false, ""},
       {false, 0, true, "20261224"},
+      {false, 0, false, "", ColourCodes::pipe},
+      {true, 0, false, "", ColourCodes::pipe},
+      {true, 40, false, "", ColourCodes::pipe, true},
+      {false, 79, false, "", ColourCodes::pcboard},
   };
   for (const BoardForm& form : forms) {
     for (LoneLineFeed rule : {LoneLineFeed::ordinary, LoneLineFeed::endsLine}) {
       SCOPED_TRACE(std::to_string(form.utf8) + " " + std::to_string(form.wrapColumns) + " " +
+                   std::to_string(static_cast<int>(form.codes)) + " " +
                    std::to_string(rule == LoneLineFeed::endsLine));
       const Copy expected = copyInForm(source, form, rule, true);
       const Copy copied = copyInForm(source, form, rule, false);

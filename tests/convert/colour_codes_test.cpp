@@ -172,12 +172,5 @@ TEST(ColourCodesTest, CarriesTheColoursInForceAcrossABreak) {
   }
 }
 
-TEST(ColourCodesTest, NamesTheFamilies) {
-  for (ColourCodes codes : {ColourCodes::none, ColourCodes::pipe, ColourCodes::pcboard})
-    EXPECT_EQ(colourCodesNamed(nameOf(codes)), codes);
-  EXPECT_EQ(colourCodesNamed("Pipe"), std::nullopt);
-  EXPECT_EQ(colourCodesNamed(""), std::nullopt);
-}
-
 }  // namespace
 }  // namespace tintwell
