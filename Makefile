@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Entry points: make (the program alone), make run, make test, make install, make deb
-# (see README.md).
+# (see README.md and docs/development.md).
 BUILD    ?= build
 JOBS     ?= $(shell nproc)
 PREFIX   ?= /usr/local
@@ -21,7 +21,8 @@ CONFIGURE = $(CMAKE_CONFIGURE) -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_INSTALL_P
 
 MAKEFLAGS += --no-print-directory
 .DEFAULT_GOAL := build
-.PHONY: setup setup-test setup-deb build test-build unit-test test check-layers sanitizer-test tsan-test \
+.PHONY: setup setup-test setup-deb build test-build check suite unit-test test check-layers \
+  sanitizer-test tsan-test \
   fuzz-build fuzz-smoke run bench fuzz install deb deb-test man-test clean format \
   portable-test cross-test
 
@@ -43,14 +44,24 @@ test-build: setup-test
 	@$(CONFIGURE) -DTINTWELL_TESTS=ON -DTINTWELL_E2E=ON -DTINTWELL_BENCH=ON
 	@cmake --build $(BUILD) -j $(JOBS)
 
-unit-test: test-build
+# The quick tier for the edit-test loop: the unit tests alone, side by side (the
+# program and its end-to-end tests are not built).
+check: setup-test
+	@$(CONFIGURE) -DTINTWELL_TESTS=ON
+	@cmake --build $(BUILD) -j $(JOBS) --target tintwell_tests
+	TINTWELL_SOURCE_DIR=$(CURDIR) $(BUILD)/tintwell_tests --gtest_brief=1
+
+# Every CTest entry: the unit tests, the end-to-end tests and the table's check.
+suite: test-build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+# The old name of suite.
+unit-test: suite
 
 # The whole suite: the include layers, the tests, the tests under the sanitizers,
 # the sound and signal tests under ThreadSanitizer, a short run of each fuzz target
 # on its seed corpus, the manual page, the Debian package (its contents, fields,
 # hardening and lintian's verdict), the tests with the portable scan and on 64-bit ARM.
-test: check-layers unit-test sanitizer-test tsan-test fuzz-smoke man-test deb-test portable-test \
+test: check-layers suite sanitizer-test tsan-test fuzz-smoke man-test deb-test portable-test \
   cross-test
 
 check-layers:
@@ -62,16 +73,14 @@ sanitizer-test: setup-test
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target tintwell_tests
 	TINTWELL_SOURCE_DIR=$(CURDIR) $(SANITIZER_OPTIONS) $(ASAN_BUILD)/tintwell_tests --gtest_brief=1
 
-# The tests of the threads and signals (the sound output and its wave, the signal
-# watch, the terminal's signals, the sleeping clock, the display's output and the
-# outputs' waits) once under ThreadSanitizer.
-TSAN_TESTS = SdlToneOutput*:SquareWave*:SignalWatch*:TerminalSignals*:SystemClock*:ProgramOutput*:PipedDisplay*
+# The tests of the threads and signals (their files are listed in CMakeLists.txt)
+# once under ThreadSanitizer. A run of no test fails.
 tsan-test: setup-test
 	@$(CMAKE_CONFIGURE) -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTINTWELL_THREAD_SANITIZE=ON \
 	  -DTINTWELL_TESTS=ON
-	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target tintwell_tests
-	TINTWELL_SOURCE_DIR=$(CURDIR) TSAN_OPTIONS=halt_on_error=1 $(TSAN_BUILD)/tintwell_tests \
-	  --gtest_brief=1 --gtest_filter='$(TSAN_TESTS)'
+	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target tintwell_thread_tests
+	@bash scripts/run_counted.sh env TINTWELL_SOURCE_DIR=$(CURDIR) TSAN_OPTIONS=halt_on_error=1 \
+	  $(TSAN_BUILD)/tintwell_thread_tests
 
 fuzz-build: setup-test
 	@$(CMAKE_CONFIGURE) -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ \
@@ -106,7 +115,7 @@ fuzz: fuzz-build
 # Whole runs of the program, and of its portable build, against the limits of such
 # a program, sed and awk on generated bulletins: 100 MB of each shape and 10,000 of
 # 1 KB (BENCH_MB=..., BENCH_FILES=..., BENCH_ROUNDS=..., BENCH_MEMORY_MB=...; see
-# README.md). The targets are shown, pass or fail, not enforced.
+# docs/performance.md). The targets are shown, pass or fail, not enforced.
 BENCH_PORTABLE_BUILD ?= build-bench-portable
 bench: setup-test
 	@cmake -S . -B $(BENCH_PORTABLE_BUILD) $(CMAKE_FLAGS) -DTINTWELL_SIMD=OFF >/dev/null
@@ -125,7 +134,8 @@ run: build
 	@cd $(BUILD)/example && { ../tintwell; status=$$?; echo; echo "exit status $$status"; \
 	  set -- *.ans; if [ -e "$$1" ]; then \
 	    echo "The run wrote, in $(BUILD)/example: $$*"; \
-	    echo "Look at one on the terminal with: cat $(BUILD)/example/$$1"; fi; }
+	    echo "Look at one as a caller's terminal shows it with:"; \
+	    echo "  $(BUILD)/tintwell --view $(BUILD)/example/$$1"; fi; }
 
 # The stripped program and what the package installs with it under PREFIX (and
 # DESTDIR):

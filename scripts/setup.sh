@@ -3,7 +3,7 @@
 # Installs what a level of the build needs, where it is missing:
 #   setup.sh build  a C++ compiler, make, CMake, pkg-config, the SDL2 and ncurses
 #                   headers: enough for make, make run and make install
-#   setup.sh test   the build level, GoogleTest, libvterm, clang with its fuzzer
+#   setup.sh test   the build level, GoogleTest, libvterm, python3, clang with its fuzzer
 #                   runtime, groff and man for the manual page's check, on dpkg
 #                   systems dpkg's package tools and lintian, ansilove, and the
 #                   64-bit ARM cross-compiler with qemu-user: make test, make fuzz,
@@ -71,6 +71,8 @@ check_test() {
   check_build
   need libgtest-dev "GoogleTest (pkg-config gtest)" has_module gtest
   need libvterm-dev "libvterm (pkg-config vterm)" has_module vterm
+  # The check that the generated code page 437 table is what its script writes.
+  need python3 "python3" has_command python3
   if ! has_command clang++; then
     need clang "clang++" has_command clang++
   else

@@ -174,6 +174,9 @@ std::string helpText() {
          "Exit status:\n" +
          helpRows(helpExitStatuses, statusMeaningColumn) +
          "\n"
+         "Examples:\n" +
+         helpRows(helpExamples, optionMeaningColumn) +
+         "\n"
          "Full documentation: man tintwell\n";
 }
 

@@ -61,8 +61,14 @@ inline constexpr std::array helpExitStatuses = {
     HelpRow{"128+n", "ended by signal n"},
 };
 
-// What --help prints: the usage, the options, the exit statuses and where the
-// manual is.
+// The examples at the end of --help.
+inline constexpr std::array helpExamples = {
+    HelpRow{"tintwell -u -w", "convert the UTF-8 bulletins of tintwell.cfg here"},
+    HelpRow{"tintwell --view news.ans", "show a board file as a caller's terminal will"},
+};
+
+// What --help prints: the usage, the options, the exit statuses, examples and
+// where the manual is.
 std::string helpText();
 
 // What --version prints: the version, the copyright line and the licence.

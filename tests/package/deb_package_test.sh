@@ -134,8 +134,9 @@ check "the installed example converts" equals \
   "0 events.ans news.ans rules.ans weather.ans "
 rm -rf "$example"
 
-# The completion: it loads, offers the options --help lists and no others, and
-# offers folders alone after -C.
+# The completion: it loads, offers the options --help lists and no others, offers
+# folders alone after -C, the files of -C's folder after -c and --view, and no
+# space after --wrap.
 completion="$root/usr/share/bash-completion/completions/tintwell"
 check "completion loads" equals "$(bash -c "source '$completion' && complete -p tintwell")" \
   "complete -F _tintwell tintwell"
@@ -151,6 +152,17 @@ check "completion offers folders after -C" equals "$(cd "$completion_folder" && 
   "news "
 check "completion offers files after --config=" equals \
   "$(cd "$completion_folder" && completed --config = news.)" "news.cfg "
+touch "$completion_folder/news/board.cfg" "$completion_folder/news/board.ans"
+check "completion offers the files of -C's folder after -c" equals \
+  "$(cd "$completion_folder" && completed -C news -c board.c)" "board.cfg  "
+check "completion offers the files of --directory='s folder after --view" equals \
+  "$(cd "$completion_folder" && completed --directory = news --view b)" "board.ans  board.cfg  "
+# compopt works only inside a completion bash runs; a function of that name shows
+# what the completion asked of it.
+check "completion of --wrap leaves room for its width" equals \
+  "$(bash -c 'compopt() { printf "compopt %s " "$*"; }; source "$1"; COMP_WORDS=(tintwell --wra)
+    COMP_CWORD=1; _tintwell; printf "%s" "${COMPREPLY[*]}"' completion "$completion")" \
+  "compopt -o nospace --wrap"
 rm -rf "$completion_folder"
 
 checks_done

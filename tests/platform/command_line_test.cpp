@@ -38,8 +38,8 @@ std::string describe(const CommandLine& line) {
          " quiet " + std::to_string(settings.quiet) + " mute " + std::to_string(settings.mute) +
          " lf " + std::to_string(settings.lfEndsLine) + " keepGoing " +
          std::to_string(settings.keepGoing) + " check " + std::to_string(settings.check) +
-         " utf8 " + std::to_string(settings.utf8) + " wrap " + std::to_string(settings.wrapColumns) +
-         " sauce " + std::to_string(settings.sauce);
+         " utf8 " + std::to_string(settings.utf8) + " wrap " +
+         std::to_string(settings.wrapColumns) + " sauce " + std::to_string(settings.sauce);
 }
 
 TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
@@ -163,7 +163,7 @@ TEST(HelpTextTest, ListsOnlyOptionsTheParserTakes) {
   }
 }
 
-TEST(HelpTextTest, FitsEightyColumnsAndEndsWithTheExitStatusesAndTheManual) {
+TEST(HelpTextTest, FitsEightyColumnsAndEndsWithTheExitStatusesExamplesAndTheManual) {
   const std::string text = helpText();
   EXPECT_TRUE(text.starts_with("Usage: tintwell [OPTION]...\n")) << text;
   std::size_t start = 0;
@@ -179,6 +179,9 @@ TEST(HelpTextTest, FitsEightyColumnsAndEndsWithTheExitStatusesAndTheManual) {
   const std::size_t statuses = text.find("\n\nExit status:\n  0        every bulletin");
   ASSERT_NE(statuses, std::string::npos) << text;
   EXPECT_NE(text.find("\n  128+n    ended by signal n\n", statuses), std::string::npos) << text;
+  EXPECT_NE(text.find("\n\nExamples:\n  tintwell -u -w        convert", statuses),
+            std::string::npos)
+      << text;
   EXPECT_TRUE(text.ends_with("\n\nFull documentation: man tintwell\n")) << text;
 }
 
