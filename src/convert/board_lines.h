@@ -25,14 +25,19 @@ struct BoardForm {
   ColourCodes codes = ColourCodes::none;  // the colour codes written in the text
   bool reset = false;                     // the terminal's own colours after the last line
 
-  // Whether the lines themselves are changed.
-  bool changesLines() const { return utf8 || wrapColumns != 0 || codes != ColourCodes::none; }
+  // Whether the lines themselves are changed: their text, or their codes.
+  bool changesPlainText() const { return utf8 || wrapColumns != 0; }
+  bool changesLines() const { return changesPlainText() || codes != ColourCodes::none; }
   // Whether a plain line comes out of the form as it went in: without a code's lead
   // byte, ASCII for UTF-8, and for a wrap no wider than the width with no TAB to
   // turn into spaces.
   bool keepsAsItIs(const char* line, std::size_t length) const {
     if (codes != ColourCodes::none && std::memchr(line, codeLeadByte(codes), length) != nullptr)
       return false;
+    return keepsTextAsItIs(line, length);
+  }
+  // The same of a line whose codes are translated already.
+  bool keepsTextAsItIs(const char* line, std::size_t length) const {
     if (utf8 && hasNonAscii({line, length})) return false;
     if (wrapColumns == 0) return true;
     return length <= static_cast<std::size_t>(wrapColumns) &&
@@ -82,6 +87,7 @@ class BoardLines {
                                bool lineFeedEnds);
 
   const BoardForm& form() const { return form_; }
+  const CodeTranslator& codes() const { return codes_; }
   BoardTally& tally() { return tally_; }
 
  private:

@@ -12,58 +12,11 @@ namespace {
 
 constexpr char escape = '\x1b';
 
-// The ANSI colour of each PC colour 0-7 (black, blue, green, cyan, red, magenta,
-// brown, light grey); the table is its own inverse, so it also gives the PC colour of
-// each ANSI one.
-constexpr std::array<std::uint8_t, 8> ansiOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
-
 constexpr std::uint8_t brightBit = 8;
 constexpr CodeColours terminalColours{};
 
 bool isDigit(char byte) {
   return byte >= '0' && byte <= '9';
-}
-
-// The value of a hex digit, or -1.
-int hexValue(char byte) {
-  if (isDigit(byte)) return byte - '0';
-  if (byte >= 'A' && byte <= 'F') return byte - 'A' + 10;
-  if (byte >= 'a' && byte <= 'f') return byte - 'a' + 10;
-  return -1;
-}
-
-// What starts at a lead byte: a code (its colours applied) or a byte copied as it is.
-struct Lead {
-  std::size_t length;  // bytes taken
-  bool code;           // else `literal` is written
-  char literal;
-};
-
-Lead readPipe(const char* at, const char* end, CodeColours& colours) {
-  const auto left = end - at;
-  if (left >= 2 && at[1] == '|') return {2, false, '|'};
-  if (left < 3 || !isDigit(at[1]) || !isDigit(at[2])) return {1, false, '|'};
-  const int value = (at[1] - '0') * 10 + (at[2] - '0');
-  if (value < 16) {
-    colours.foreground = static_cast<std::uint8_t>(value);
-  } else if (value < 32) {
-    colours.background = static_cast<std::int8_t>((value - 16) % 8);
-    colours.blink = value >= 24;
-  } else {
-    return {1, false, '|'};
-  }
-  return {3, true, 0};
-}
-
-Lead readPcboard(const char* at, const char* end, CodeColours& colours) {
-  if (end - at < 4 || at[1] != 'X') return {1, false, '@'};
-  const int background = hexValue(at[2]);
-  const int foreground = hexValue(at[3]);
-  if (background < 0 || foreground < 0) return {1, false, '@'};
-  colours.background = static_cast<std::int8_t>(background & 7);
-  colours.blink = background >= 8;
-  colours.foreground = static_cast<std::uint8_t>(foreground);
-  return {4, true, 0};
 }
 
 // Applies the parameters of one SGR sequence (between "[" and "m") to `colours`; an
@@ -126,32 +79,8 @@ CodeColours coloursAfter(std::string_view sequence) {
   return colours;
 }
 
-char* writeColourSequence(const CodeColours& colours, char* to) {
-  *to++ = escape;
-  *to++ = '[';
-  *to++ = '0';
-  if (colours.blink) {
-    *to++ = ';';
-    *to++ = '5';
-  }
-  if (colours.background >= 0) {
-    *to++ = ';';
-    *to++ = '4';
-    *to++ = static_cast<char>('0' + ansiOfPc[colours.background & 7]);
-  }
-  if (colours.foreground & brightBit) {
-    *to++ = ';';
-    *to++ = '1';
-  }
-  *to++ = ';';
-  *to++ = '3';
-  *to++ = static_cast<char>('0' + ansiOfPc[colours.foreground & 7]);
-  *to++ = 'm';
-  return to;
-}
-
 CodeTranslator::CodeTranslator(ColourCodes codes, std::string_view prefix)
-    : codes_(codes), start_(coloursAfter(prefix)) {}
+    : codes_(codes), start_(stateOf(coloursAfter(prefix))) {}
 
 bool CodeTranslator::mayHoldCode(std::string_view line) const {
   return codes_ != ColourCodes::none &&
@@ -165,7 +94,7 @@ char* CodeTranslator::translate(std::string_view line, char* to) const {
     std::memcpy(to, from, line.size());
     return to + line.size();
   }
-  CodeColours colours = start_;
+  ColourState colours = start_;
   bool pending = false;  // a code's sequence is still to be written
   while (from != end) {
     const void* found =
@@ -179,8 +108,7 @@ char* CodeTranslator::translate(std::string_view line, char* to) const {
       from = lead;
       if (from == end) break;
     }
-    const Lead read = codes_ == ColourCodes::pipe ? readPipe(from, end, colours)
-                                                  : readPcboard(from, end, colours);
+    const CodeRead read = readCode(codes_, from, end, colours);
     from += read.length;
     if (read.code) {
       pending = true;
@@ -188,7 +116,7 @@ char* CodeTranslator::translate(std::string_view line, char* to) const {
     }
     if (pending) to = writeColourSequence(colours, to);
     pending = false;
-    *to++ = read.literal;
+    *to++ = codeLeadByte(codes_);
   }
   if (pending) to = writeColourSequence(colours, to);
   return to;

@@ -34,6 +34,11 @@ inline constexpr std::array<ColourCodesName, 3> colourCodesNames{{
     {ColourCodes::pipe, "pipe"},
     {ColourCodes::pcboard, "pcboard"},
 }};
+inline constexpr std::optional<ColourCodes> colourCodesNamed(std::string_view name) {
+  for (const ColourCodesName& entry : colourCodesNames)
+    if (entry.name == name) return entry.codes;
+  return std::nullopt;
+}
 
 // What the command line asks of a run. The defaults are a run with no options.
 struct RunSettings {

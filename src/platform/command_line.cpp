@@ -21,10 +21,12 @@ constexpr int lfOption = 256;
 constexpr int checkOption = 257;
 constexpr int sauceOption = 258;
 constexpr int viewOption = 259;
+constexpr int codesOption = 260;
+constexpr int resetOption = 261;
 
 constexpr const char* shortOptions = ":c:C:nqmkhVuw::";
 
-constexpr std::array<option, 15> longOptions = {{
+constexpr std::array<option, 17> longOptions = {{
     {"config", required_argument, nullptr, 'c'},
     {"directory", required_argument, nullptr, 'C'},
     {"no-wait", no_argument, nullptr, 'n'},
@@ -36,6 +38,8 @@ constexpr std::array<option, 15> longOptions = {{
     {"utf8", no_argument, nullptr, 'u'},
     {"wrap", optional_argument, nullptr, 'w'},
     {"sauce", no_argument, nullptr, sauceOption},
+    {"codes", required_argument, nullptr, codesOption},
+    {"reset", no_argument, nullptr, resetOption},
     {"view", no_argument, nullptr, viewOption},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
@@ -130,6 +134,15 @@ std::optional<UsageError> apply(int value, const char* lastArgument, RunSettings
       break;
     case sauceOption:
       settings.sauce = true;
+      break;
+    case codesOption:
+      if (std::optional<ColourCodes> codes = colourCodesNamed(optarg)) {
+        settings.codes = *codes;
+        break;
+      }
+      return UsageError{"option '--codes' takes pipe, pcboard or none, not " + quoted(optarg)};
+    case resetOption:
+      settings.reset = true;
       break;
   }
   return std::nullopt;

@@ -42,6 +42,10 @@ inline constexpr std::array helpOptions = {
             "break lines wider than COLS columns (20 to 255,\n"
             "default 79)"},
     HelpRow{"    --sauce", "end each output with a SAUCE record"},
+    HelpRow{"    --codes=pipe|pcboard|none",
+            "turn the colour codes in bulletins into colours:\n"
+            "|00 to |31, or @X00 to @XFF (default none)"},
+    HelpRow{"    --reset", "end each output in the terminal's own colours"},
     HelpRow{"    --view FILE...",
             "show board files as an 80-column board terminal\n"
             "shows them, and exit"},

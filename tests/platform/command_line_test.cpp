@@ -39,7 +39,9 @@ std::string describe(const CommandLine& line) {
          " lf " + std::to_string(settings.lfEndsLine) + " keepGoing " +
          std::to_string(settings.keepGoing) + " check " + std::to_string(settings.check) +
          " utf8 " + std::to_string(settings.utf8) + " wrap " +
-         std::to_string(settings.wrapColumns) + " sauce " + std::to_string(settings.sauce);
+         std::to_string(settings.wrapColumns) + " sauce " + std::to_string(settings.sauce) +
+         " codes " + std::to_string(static_cast<int>(settings.codes)) + " reset " +
+         std::to_string(settings.reset);
 }
 
 TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
@@ -85,6 +87,15 @@ TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
          s.wrapColumns = 40;
        })},
       {{"--sauce"}, with([](RunSettings& s) { s.sauce = true; })},
+      {{"--codes=pipe"}, with([](RunSettings& s) { s.codes = ColourCodes::pipe; })},
+      {{"--codes", "pcboard", "--reset"}, with([](RunSettings& s) {
+         s.codes = ColourCodes::pcboard;
+         s.reset = true;
+       })},
+      {{"--codes=pipe", "--codes=none"}, with([](RunSettings&) {})},
+      {{"--codes=Pipe"}, UsageError{"option '--codes' takes pipe, pcboard or none, not 'Pipe'"}},
+      {{"--codes"}, UsageError{"option '--codes' needs an argument"}},
+      {{"--reset=yes"}, UsageError{"option '--reset' takes no argument"}},
       {{"--view", "a.ans"}, ViewFiles{{"a.ans"}, std::nullopt}},
       {{"--view", "a.ans", "-n", "b.ans"}, ViewFiles{{"a.ans", "b.ans"}, std::nullopt}},
       {{"a.ans", "--view", "-C", "board"}, ViewFiles{{"a.ans"}, "board"}},
@@ -144,7 +155,8 @@ TEST(CommandLineTest, ParsesAgainAfterAnErrorInsideAGroup) {
 }
 
 // Every option that --help lists is one the parser takes, with an argument where
-// the help shows one (none where it shows an optional "[=...]").
+// the help shows one (none where it shows an optional "[=...]"; the first where it
+// shows its choices).
 TEST(HelpTextTest, ListsOnlyOptionsTheParserTakes) {
   for (const HelpRow& row : helpOptions) {
     const std::string name(row.name);
@@ -155,7 +167,10 @@ TEST(HelpTextTest, ListsOnlyOptionsTheParserTakes) {
     while (start != std::string::npos) {
       const std::size_t end = name.find_first_of(", =[", start);
       std::vector<std::string> arguments = {name.substr(start, end - start)};
-      if (takesArgument || takesFiles) arguments.push_back("x");
+      const std::size_t choices = name.find('|', end);
+      if (takesArgument || takesFiles)
+        arguments.push_back(choices == std::string::npos ? "x"
+                                                         : name.substr(end + 1, choices - end - 1));
       EXPECT_FALSE(std::holds_alternative<UsageError>(parse(arguments)))
           << arguments[0] << ": " << describe(parse(arguments));
       start = name.find('-', name.find_first_of(", ", start));
