@@ -49,32 +49,49 @@ struct Copied {
   std::size_t lines;  // copied
 };
 
-// The stop bytes of the 64 bytes from `base`; those at or past `end` (which the
-// block does not hold) count as stop bytes, so the walk meets them and stops there.
-template <class Mask, bool lineFeedEnds>
-[[gnu::always_inline]] inline std::uint64_t stopsAt(const char* base, const char* end) {
-  if (end - base >= 64) return Mask::template mask<lineFeedEnds>(base);
+// The stop bytes of the 64 bytes from `base`, with `lead` among them when there are
+// `codes`; those at or past `end` (which the block does not hold) count as stop
+// bytes, so the walk meets them and stops there.
+template <class Mask, bool lineFeedEnds, bool codes>
+[[gnu::always_inline]] inline std::uint64_t stopsOf(const char* at, char lead) {
+  if constexpr (codes) return Mask::template maskWith<lineFeedEnds>(at, lead);
+  return Mask::template mask<lineFeedEnds>(at);
+}
+template <class Mask, bool lineFeedEnds, bool codes>
+[[gnu::always_inline]] inline std::uint64_t stopsAt(const char* base, const char* end, char lead) {
+  if (end - base >= 64) return stopsOf<Mask, lineFeedEnds, codes>(base, lead);
   char tail[64] = {};
   std::memcpy(tail, base, static_cast<std::size_t>(end - base));
-  return Mask::template mask<lineFeedEnds>(tail) | ~std::uint64_t{0} << (end - base);
+  return stopsOf<Mask, lineFeedEnds, codes>(tail, lead) | ~std::uint64_t{0} << (end - base);
 }
+
+// What the walk makes of the colour codes of a line (with codes only): the colours
+// in force, and whether their sequence is still to be written (it is written before
+// the next byte of text, so codes with nothing but NULs between them make one).
+struct LineColours {
+  ColourState colours;
+  bool pending = false;
+};
 
 // Copies the lines that lie whole in the read block [from, end) into the write
 // block at `to`, each behind the prefix and ending in CR LF, while [to, toEnd) has
 // room for them. The stop bytes are found 64 at a time and walked one by one
 // across the lines (a mask that marks other bytes too has them passed over): a NUL
 // is dropped where it stands; without the LF rule an LF is kept, and a CR right
-// after one is data. Stops at the first line that needs
-// more: one that crosses the block's end, holds a 0x1A, or is past the text limit
-// (`longest` kept bytes), one that `form` (when there is one) would change, or a
-// write block too full for it.
-template <class Mask, bool lineFeedEnds>
+// after one is data; with `codes`, the lead byte of a code is one too, and a code
+// becomes its sequence as the translator writes it. Stops at the first line that
+// needs more: one that crosses the block's end, holds a 0x1A, is past the text limit
+// (`longest` bytes written, and as many read), has a NUL inside a code, or that
+// `form` (when there is one) would change, or a write block too full for it.
+template <class Mask, bool lineFeedEnds, bool codes>
 [[gnu::always_inline]] inline Copied copyWalking(const char* from, const char* const end, char* to,
                                                  char* const toEnd, std::string_view prefix,
-                                                 std::size_t longest, const BoardForm* form) {
+                                                 std::size_t longest, const BoardForm* form,
+                                                 const CodeTranslator* translator) {
   const char* base = from;
   std::size_t lines = 0;
-  std::uint64_t stops = stopsAt<Mask, lineFeedEnds>(base, end);
+  const char lead = codes ? codeLeadByte(translator->codes()) : '\0';
+  std::uint64_t stops = stopsAt<Mask, lineFeedEnds, codes>(base, end, lead);
   for (;;) {
     char* const lineTo = to;
     if (static_cast<std::size_t>(toEnd - to) < prefix.size() + 2) return {from, lineTo, lines};
@@ -83,10 +100,35 @@ template <class Mask, bool lineFeedEnds>
     const char* piece = from;  // the start of the kept bytes not yet copied
     const char* stop;
     const char* next;
+    LineColours line{codes ? translator->startState() : ColourState{}};
+    // Copies the kept bytes before `stop`, behind a code's sequence that waits for
+    // them; false when the line is past the text limit or the block has no room.
+    const auto copyPiece = [&](const char* pieceEnd) __attribute__((always_inline)) {
+      const auto count = static_cast<std::size_t>(pieceEnd - piece);
+      const std::size_t sequence = codes && line.pending ? longestColourSequence : 0;
+      if (static_cast<std::size_t>(to - textTo) + count + sequence > longest ||
+          static_cast<std::size_t>(toEnd - to) < count + sequence + 2)
+        return false;
+      if constexpr (codes) {
+        if (line.pending && count > 0) {
+          to = writeColourSequence(line.colours, to);
+          line.pending = false;
+        }
+      }
+      // A short piece, as most are beside a code, in two fixed moves.
+      if (codes && count <= 2 * widestMove) {
+        std::memcpy(to, piece, widestMove);
+        std::memcpy(to + widestMove, piece + widestMove, widestMove);
+        to += count;
+      } else {
+        to = put(to, piece, count);
+      }
+      return true;
+    };
     for (;;) {
       while (stops == 0) {
         base += 64;
-        stops = stopsAt<Mask, lineFeedEnds>(base, end);
+        stops = stopsAt<Mask, lineFeedEnds, codes>(base, end, lead);
       }
       stop = base + std::countr_zero(stops);
       stops &= stops - 1;
@@ -106,7 +148,7 @@ template <class Mask, bool lineFeedEnds>
               stops &= stops - 1;
             } else {
               base += 64;
-              stops = stopsAt<Mask, lineFeedEnds>(base, end) & ~std::uint64_t{1};
+              stops = stopsAt<Mask, lineFeedEnds, codes>(base, end, lead) & ~std::uint64_t{1};
             }
           }
         }
@@ -116,23 +158,51 @@ template <class Mask, bool lineFeedEnds>
         next = stop + 1;
         break;
       }
+      if constexpr (codes) {
+        if (byte == lead) {
+          ColourState colours = line.colours;
+          const CodeRead read = readCode(translator->codes(), stop, end, colours);
+          if (!read.code && read.length == 1) {
+            // A lead byte that starts no code, unless the block's end or a NUL (which
+            // the line rules drop) cuts one short.
+            const std::size_t span = longestCode(translator->codes());
+            if (static_cast<std::size_t>(end - stop) < span || stop[1] == '\0' ||
+                stop[2] == '\0' || (span > 3 && stop[3] == '\0'))
+              return {from, lineTo, lines};
+            continue;
+          }
+          if (!copyPiece(read.code ? stop : stop + 1)) return {from, lineTo, lines};
+          if (read.code) {
+            line.colours = colours;
+            line.pending = true;
+          }
+          piece = stop + read.length;
+          // The stop bytes the code covered are passed over.
+          const auto covered = piece - base;
+          if (covered < 64) {
+            stops &= ~std::uint64_t{0} << covered;
+          } else {
+            base += 64;
+            stops = stopsAt<Mask, lineFeedEnds, codes>(base, end, lead) & ~std::uint64_t{0}
+                                                                              << (covered - 64);
+          }
+          continue;
+        }
+      }
       if constexpr (!Mask::marksOnlyStopBytes) {
         if (byte != '\0' && byte != 0x1A) continue;
       }
       if (byte != '\0') return {from, lineTo, lines};  // 0x1A, the end of the data
-      const auto count = static_cast<std::size_t>(stop - piece);
-      if (static_cast<std::size_t>(to - textTo) + count > longest ||
-          static_cast<std::size_t>(toEnd - to) < count + 2)
-        return {from, lineTo, lines};
-      to = put(to, piece, count);
+      if (!copyPiece(stop)) return {from, lineTo, lines};
       piece = stop + 1;
     }
-    const auto count = static_cast<std::size_t>(stop - piece);
-    if (static_cast<std::size_t>(to - textTo) + count > longest ||
-        static_cast<std::size_t>(toEnd - to) < count + 2)
-      return {from, lineTo, lines};
-    to = put(to, piece, count);
-    if (form && !form->keepsAsItIs(textTo, static_cast<std::size_t>(to - textTo)))
+    // The read limit, where the bytes written are not the bytes read.
+    if (codes && static_cast<std::size_t>(stop - from) >= longestText) return {from, lineTo, lines};
+    if (!copyPiece(stop)) return {from, lineTo, lines};
+    if constexpr (codes) {
+      if (line.pending) to = writeColourSequence(line.colours, to);
+    }
+    if (form && !form->keepsTextAsItIs(textTo, static_cast<std::size_t>(to - textTo)))
       return {from, lineTo, lines};
     *to++ = '\r';
     *to++ = '\n';
@@ -142,63 +212,80 @@ template <class Mask, bool lineFeedEnds>
 }
 
 using CopyWalk = Copied (*)(const char*, const char*, char*, char*, std::string_view, std::size_t,
-                            const BoardForm*);
+                            const BoardForm*, const CodeTranslator*);
 
-template <bool lineFeedEnds>
+template <bool lineFeedEnds, bool codes>
 Copied copyWalkingPortably(const char* from, const char* end, char* to, char* toEnd,
-                           std::string_view prefix, std::size_t longest, const BoardForm* form) {
-  return copyWalking<PortableMask, lineFeedEnds>(from, end, to, toEnd, prefix, longest, form);
+                           std::string_view prefix, std::size_t longest, const BoardForm* form,
+                           const CodeTranslator* translator) {
+  return copyWalking<PortableMask, lineFeedEnds, codes>(from, end, to, toEnd, prefix, longest, form,
+                                                        translator);
 }
 
 #if defined(TINTWELL_SCAN_SSE2)
-template <bool lineFeedEnds>
+template <bool lineFeedEnds, bool codes>
 Copied copyWalkingSse2(const char* from, const char* end, char* to, char* toEnd,
-                       std::string_view prefix, std::size_t longest, const BoardForm* form) {
-  return copyWalking<Sse2Mask, lineFeedEnds>(from, end, to, toEnd, prefix, longest, form);
+                       std::string_view prefix, std::size_t longest, const BoardForm* form,
+                       const CodeTranslator* translator) {
+  return copyWalking<Sse2Mask, lineFeedEnds, codes>(from, end, to, toEnd, prefix, longest, form,
+                                                    translator);
 }
 #endif
 
 #if defined(TINTWELL_SCAN_AVX2)
-template <bool lineFeedEnds>
+template <bool lineFeedEnds, bool codes>
 __attribute__((target("avx2"))) Copied copyWalkingAvx2(const char* from, const char* end, char* to,
                                                        char* toEnd, std::string_view prefix,
-                                                       std::size_t longest, const BoardForm* form) {
-  return copyWalking<Avx2Mask, lineFeedEnds>(from, end, to, toEnd, prefix, longest, form);
+                                                       std::size_t longest, const BoardForm* form,
+                                                       const CodeTranslator* translator) {
+  return copyWalking<Avx2Mask, lineFeedEnds, codes>(from, end, to, toEnd, prefix, longest, form,
+                                                    translator);
 }
 #endif
 
-// The walk for the scan and the line-end rule; the portable one for a scan this
-// build lacks.
-CopyWalk chooseWalk(BlockScan scan, bool lineFeedEnds) {
+// The walk for the scan, the line-end rule and the codes; the portable one for a
+// scan this build lacks.
+CopyWalk chooseWalk(BlockScan scan, bool lineFeedEnds, bool codes) {
+  const int variant = (lineFeedEnds ? 1 : 0) + (codes ? 2 : 0);
   switch (scan) {
     case BlockScan::avx2:
 #if defined(TINTWELL_SCAN_AVX2)
-      return lineFeedEnds ? copyWalkingAvx2<true> : copyWalkingAvx2<false>;
+    {
+      constexpr CopyWalk walks[] = {copyWalkingAvx2<false, false>, copyWalkingAvx2<true, false>,
+                                    copyWalkingAvx2<false, true>, copyWalkingAvx2<true, true>};
+      return walks[variant];
+    }
 #endif
       [[fallthrough]];
     case BlockScan::sse2:
 #if defined(TINTWELL_SCAN_SSE2)
-      return lineFeedEnds ? copyWalkingSse2<true> : copyWalkingSse2<false>;
+    {
+      constexpr CopyWalk walks[] = {copyWalkingSse2<false, false>, copyWalkingSse2<true, false>,
+                                    copyWalkingSse2<false, true>, copyWalkingSse2<true, true>};
+      return walks[variant];
+    }
 #endif
       [[fallthrough]];
     case BlockScan::portable:
       break;
   }
-  return lineFeedEnds ? copyWalkingPortably<true> : copyWalkingPortably<false>;
+  constexpr CopyWalk walks[] = {copyWalkingPortably<false, false>, copyWalkingPortably<true, false>,
+                                copyWalkingPortably<false, true>, copyWalkingPortably<true, true>};
+  return walks[variant];
 }
 
 // Copies the lines that lie whole in the read block, while the write block has room
 // for them and `form` (when there is one) leaves them as they are; leaves the first
 // line that needs more to the reader and the writer. Gives the lines copied.
 std::size_t copyPlainLines(OpenFile& in, OpenFile& out, std::string_view prefix, CopyWalk walk,
-                           const BoardForm* form) {
+                           const BoardForm* form, const CodeTranslator* translator) {
   if (in.endFlag) return 0;
   // The longest line that is still read (under the text limit) and written (with
   // the prefix, within it).
   const std::size_t longest = std::min(longestText - 1, longestText - prefix.size());
   char* const block = out.buffer.get();
   Copied copied = walk(in.buffer.get() + in.position, in.buffer.get() + in.fill, block + out.fill,
-                       block + fileBufferSize, prefix, longest, form);
+                       block + fileBufferSize, prefix, longest, form, translator);
   in.position = static_cast<std::size_t>(copied.from - in.buffer.get());
   out.fill = static_cast<std::size_t>(copied.to - block);
   return copied.lines;
@@ -208,7 +295,10 @@ std::size_t copyPlainLines(OpenFile& in, OpenFile& out, std::string_view prefix,
 
 void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, BoardLines* board,
                BlockScan scan) {
-  const BoardForm* form = board && board->form().changesLines() ? &board->form() : nullptr;
+  // The walk translates the codes itself; the form is asked about the rest.
+  const CodeTranslator* translator =
+      board && board->form().codes != ColourCodes::none ? &board->codes() : nullptr;
+  const BoardForm* form = board && board->form().changesPlainText() ? &board->form() : nullptr;
   std::string padded(prefix.size() + widestMove, '\0');
   padded.replace(0, prefix.size(), prefix);
   const std::string_view paddedPrefix(padded.data(), prefix.size());
@@ -221,12 +311,13 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
     // plain lines and the lines it changes take turns until neither goes on.
     const LoneLineFeed rule = reader.loneLineFeed();
     const bool lineFeedEnds = rule == LoneLineFeed::endsLine;
-    const CopyWalk walk = chooseWalk(scan, lineFeedEnds);
+    const CopyWalk walk = chooseWalk(scan, lineFeedEnds, translator != nullptr);
     for (bool more = prefix.size() <= longestText && rule != LoneLineFeed::firstLineEnd; more;) {
       const std::size_t heldBefore = out.fill;
-      const std::size_t copied = copyPlainLines(in, out, paddedPrefix, walk, form);
+      const std::size_t copied = copyPlainLines(in, out, paddedPrefix, walk, form, translator);
       if (board) board->tally().countCopied(copied, out.fill - heldBefore);
-      more = form && board->copyChangedLines(in, out, paddedPrefix, lineFeedEnds) > 0;
+      more = board && board->form().changesLines() &&
+             board->copyChangedLines(in, out, paddedPrefix, lineFeedEnds) > 0;
     }
     if (reader.atEnd()) return;
     const std::string_view line = reader.readLine(spill);

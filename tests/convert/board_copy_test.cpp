@@ -23,7 +23,7 @@ struct Copy {
 };
 
 Copy copyInForm(const std::string& source, const BoardForm& form, LoneLineFeed loneLineFeed,
-                bool lineByLine) {
+                bool lineByLine, BlockScan scan = fastestBlockScan()) {
   MemoryFileSystem files;
   files.addFile("/work/in.txt", source);
   OpenFileTable table(files);
@@ -36,7 +36,7 @@ Copy copyInForm(const std::string& source, const BoardForm& form, LoneLineFeed l
   if (lineByLine) {
     while (!reader.atEnd()) board.write(writer, prefix, reader.readLine());
   } else {
-    copyLines(reader, writer, prefix, &board);
+    copyLines(reader, writer, prefix, &board, scan);
   }
   writer.close();
   reader.close();
@@ -45,10 +45,13 @@ Copy copyInForm(const std::string& source, const BoardForm& form, LoneLineFeed l
 
 // Lines of every length up to 120: plain ones, and now and then one with a character
 // outside ASCII (also one cut by a block end), a TAB, bytes that are not UTF-8, or
-// a colour code, and a lone LF now and then, over three blocks.
+// a colour code (also one with NULs inside or beside it), and a lone LF now and
+// then, over three blocks.
 std::string mixedSource() {
-  const std::string odd[] = {"é", "\t",  "┌─┐",  "\xff", "☺",
-                             "😀", "|12", "@X1F", "||",   "\xe0\x80\xaf"};
+  using namespace std::string_literals;
+  const std::string odd[] = {"é",         "\t",        "┌─┐",         "\xff", "☺",
+                             "😀",         "|12",       "@X1F",        "||",   "|1\0004"s,
+                             "|04\0|17"s, "@X\0001F"s, "\xe0\x80\xaf"};
   std::string source;
   for (std::size_t i = 0; source.size() < 3 * fileBufferSize + 5000; ++i) {
     source.append(i % 121, static_cast<char>('a' + i % 26));
@@ -57,6 +60,31 @@ std::string mixedSource() {
     source += i % 13 == 0 ? "\n" : "\r\n";
   }
   return source;
+}
+
+// The codes are translated in the walk over the block with every scan.
+TEST(BoardCopyTest, EveryScanTranslatesTheCodesAsTheTranslatorDoes) {
+  const std::string source = mixedSource();
+  const BoardForm forms[] = {
+      {false, 0, false, "", ColourCodes::pipe},
+      {true, 0, false, "", ColourCodes::pipe},
+      {false, 0, false, "", ColourCodes::pcboard},
+  };
+  for (const BoardForm& form : forms) {
+    for (LoneLineFeed rule : {LoneLineFeed::ordinary, LoneLineFeed::endsLine}) {
+      const Copy expected = copyInForm(source, form, rule, true);
+      for (BlockScan scan : allBlockScans) {
+        if (!blockScanRuns(scan)) continue;
+        SCOPED_TRACE(std::string(blockScanName(scan)) + " " + std::to_string(form.utf8) + " " +
+                     std::to_string(static_cast<int>(form.codes)) + " " +
+                     std::to_string(rule == LoneLineFeed::endsLine));
+        const Copy copied = copyInForm(source, form, rule, false, scan);
+        EXPECT_TRUE(copied.output == expected.output);
+        EXPECT_EQ(copied.tally.lines, expected.tally.lines);
+        EXPECT_EQ(copied.tally.bytes, expected.output.size());
+      }
+    }
+  }
 }
 
 TEST(BoardCopyTest, WritesWhatWritingEveryLineInTheFormWrites) {
