@@ -57,19 +57,20 @@ suite: test-build
 # The old name of suite.
 unit-test: suite
 
-# The whole suite: the include layers, the tests, the tests under the sanitizers,
-# the sound and signal tests under ThreadSanitizer, a short run of each fuzz target
-# on its seed corpus, the manual page, the Debian package (its contents, fields,
-# hardening and lintian's verdict), the tests with the portable scan and on 64-bit ARM.
-test: check-layers suite sanitizer-test tsan-test fuzz-smoke man-test deb-test portable-test \
-  cross-test
+# The whole suite: the include layers, the tests, the tests under the sanitizers
+# (built with the portable scan, so the vector scan is tested by the plain build and
+# by the fuzz targets under the same sanitizers, and the portable one here), the
+# sound and signal tests under ThreadSanitizer, a short run of each fuzz target on
+# its seed corpus, the manual page, the Debian package (its contents, fields,
+# hardening and lintian's verdict), and the tests on 64-bit ARM.
+test: check-layers suite sanitizer-test tsan-test fuzz-smoke man-test deb-test cross-test
 
 check-layers:
 	@bash scripts/check_layers.sh
 
 sanitizer-test: setup-test
 	@$(CMAKE_CONFIGURE) -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTINTWELL_SANITIZE=ON \
-	  -DTINTWELL_TESTS=ON
+	  -DTINTWELL_SIMD=OFF -DTINTWELL_TESTS=ON
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target tintwell_tests
 	TINTWELL_SOURCE_DIR=$(CURDIR) $(SANITIZER_OPTIONS) $(ASAN_BUILD)/tintwell_tests --gtest_brief=1
 
@@ -91,7 +92,8 @@ fuzz-smoke: fuzz-build
 	@bash fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
 
 # The unit tests again with the portable scan of the read block in place of the
-# vector one (the build option TINTWELL_SIMD=OFF).
+# vector one (the build option TINTWELL_SIMD=OFF), optimised as a release is; make
+# test has them under the sanitizers instead.
 PORTABLE_BUILD ?= build-portable
 portable-test: setup-test
 	@$(CMAKE_CONFIGURE) -S . -B $(PORTABLE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \

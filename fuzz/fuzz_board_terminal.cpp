@@ -27,10 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   check(whole.size() / BoardTerminal::columns <= BoardTerminal::rows * (size + 1));
 
   const std::size_t cut = size == 0 ? 0 : bytes[0] % (size + 1);
-  BoardTerminal terminal;
   std::vector<tintwell::Cell> pieces;
+  BoardTerminal terminal([&pieces](std::span<const tintwell::Cell> rows) {
+    pieces.insert(pieces.end(), rows.begin(), rows.end());
+  });
   if (terminal.feed(file.substr(0, cut))) terminal.feed(file.substr(cut));
-  terminal.finish(pieces);
+  terminal.finish();
   check(pieces == whole);
   return 0;
 }

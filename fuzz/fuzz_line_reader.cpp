@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "chunked_file_system.h"
 #include "convert/line_copy.h"
 #include "convert/line_reader.h"
 #include "convert/line_writer.h"
 #include "convert/open_file_table.h"
 #include "core/run_error.h"
+#include "support/memory_file_system.h"
 
 namespace {
 
@@ -64,7 +64,9 @@ void check(bool condition) {
 
 void checkReading(const std::string& content, std::size_t chunk, LoneLineFeed loneLineFeed,
                   const std::vector<std::string>& expected) {
-  tintwell::fuzzing::ChunkedFileSystem files("/fuzz/in.txt", content, chunk);
+  tintwell::testing::MemoryFileSystem files("/fuzz");
+  files.addFile("/fuzz/in.txt", content);
+  files.setReadChunk(chunk);
   tintwell::OpenFileTable table(files);
   tintwell::LineReader reader(table, loneLineFeed);
   reader.open("in.txt");
@@ -108,7 +110,11 @@ void checkCopy(const std::string& content, std::size_t chunk, LoneLineFeed loneL
     }
     output += prefix + line + "\r\n";
   }
-  tintwell::fuzzing::ChunkedFileSystem files("/fuzz/in.txt", content, chunk, "/fuzz/out.txt");
+  tintwell::testing::MemoryFileSystem files("/fuzz");
+  files.addFile("/fuzz/in.txt", content);
+  files.setReadChunk(chunk);
+  // Written in place, as a device is, so that the writer's blocks go straight to it.
+  files.addDevice("/fuzz/out.txt");
   tintwell::OpenFileTable table(files);
   tintwell::LineReader reader(table, loneLineFeed);
   tintwell::LineWriter writer(table);
@@ -121,7 +127,7 @@ void checkCopy(const std::string& content, std::size_t chunk, LoneLineFeed loneL
     check(tooLong && error.code() == ErrorCode::illegalFunctionCall);
   }
   check(!table.closeAllFiles());
-  check(files.output() == output);
+  check(files.content("/fuzz/out.txt") == output);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as a bulletin line in UTF-8: the code page 437 form holds a control byte
-// only where the input had that very byte, takes the whole input, and comes out the
-// same when the input arrives in two pieces cut anywhere, and by the way for lines
-// in a file block.
+// only where the input had that very byte, is no more than three bytes for each
+// input byte, counts a byte as not UTF-8 exactly when the first-block test finds the
+// text is not, and comes out the same by the way for lines in a file block.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -29,22 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const std::string_view text(reinterpret_cast<const char*>(bytes), size);
   std::string whole;
   const tintwell::Cp437Conversion all = tintwell::appendCp437(text, whole);
-  check(all.consumed == size);
   check(all.malformed <= size && all.unmapped <= size);
   check(std::count_if(whole.begin(), whole.end(), isControl) ==
         std::count_if(text.begin(), text.end(), isControl));
   // Each input byte gives at most the three bytes of a spelled-out form.
   check(whole.size() <= 3 * size);
 
-  const std::size_t cut = size == 0 ? 0 : bytes[0] % (size + 1);
-  std::string pieces;
-  const tintwell::Cp437Conversion first = tintwell::appendCp437(text.substr(0, cut), pieces, true);
-  check(first.consumed <= cut && cut - first.consumed < 4);
-  const tintwell::Cp437Conversion second =
-      tintwell::appendCp437(text.substr(first.consumed), pieces);
-  check(pieces == whole);
-  check(first.malformed + second.malformed == all.malformed);
-  check(first.unmapped + second.unmapped == all.unmapped);
+  check(tintwell::isUtf8Text(text, false) == (all.malformed == 0));
+  check(all.unmapped == 0 || all.firstUnmapped >= 0x80);
 
   // The way for lines in a file block, with its padding on both sides, gives the same.
   std::vector<char> padded(size + tintwell::cp437PaddingRead, '\xC3');
@@ -54,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
       tintwell::convertPaddedToCp437({padded.data(), size}, out.data());
   check(std::string_view(out.data(), fast.written) == whole);
   check(fast.unmapped == all.unmapped && fast.malformed == all.malformed);
+  check(fast.firstUnmapped == all.firstUnmapped);
   check(fast.ascii == (std::find_if(text.begin(), text.end(), [](char byte) {
                          return static_cast<unsigned char>(byte) >= 0x80;
                        }) == text.end()));

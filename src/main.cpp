@@ -12,11 +12,11 @@
 #include <variant>
 #include <vector>
 
-#include "console/board_terminal.h"
-#include "console/display_mode.h"
 #include "control/program.h"
 #include "control/run.h"
 #include "control/run_ending.h"
+#include "control/viewer.h"
+#include "control/write_error.h"
 #include "core/shown_bytes.h"
 #include "platform/board_view.h"
 #include "platform/command_line.h"
@@ -31,7 +31,6 @@
 #include "platform/terminal_display.h"
 #include "platform/terminal_facts.h"
 #include "platform/tty_keyboard.h"
-#include "platform/write_error.h"
 
 namespace {
 
@@ -83,9 +82,12 @@ Outcome settle(Outcome outcome, const WriteResult& picture) {
 }
 
 Outcome runOnThisMachine(const RunSettings& settings) {
-  const TerminalEntry entry = readTerminalEntry();
-  const TerminalFacts& facts = entry.facts;
   ProgramOutput picture(duplicateDescriptor(STDOUT_FILENO));
+  // Only a picture drawn on a terminal needs its entry: a quiet run, or one whose
+  // picture goes to a file or a pipe as plain text, does no terminal work.
+  const TerminalEntry entry =
+      !settings.quiet && picture.isTerminal() ? readTerminalEntry() : TerminalEntry{};
+  const TerminalFacts& facts = entry.facts;
   Devices devices(settings, entry, picture);
   TtyKeyboard keyboard(STDIN_FILENO);
   SystemClock systemClock([&devices] { devices.redrawIfAsked(); });
@@ -133,41 +135,19 @@ int print(const std::string& text, ProgramOutput& errors) {
   return exitWriteError;
 }
 
-// --view: each file as a board terminal shows it, in colour on a terminal that has
-// them. Exit status 1 when a file could not be read or stdout could not be written.
+// --view: the board files on stdout, read through the file system. The terminal's
+// entry is read only where colours may be written, for its facts and its reset.
 int viewFiles(const ViewFiles& view, ProgramOutput& errors) {
   ProgramOutput out(duplicateDescriptor(STDOUT_FILENO));
-  const TerminalFacts facts = readTerminalEntry().facts;
-  const bool useColour =
-      out.isTerminal() && facts.placesCursor && detectDisplayMode(facts) == DisplayMode::colour;
-  int status = exitComplete;
-  std::vector<Cell> rows;
-  for (const std::string& path : view.files) {
-    BoardTerminal terminal;
-    FileBlocks blocks(path);
-    WriteResult written;
-    while (const auto block = blocks.next()) {
-      const bool more = terminal.feed(*block);
-      rows.clear();
-      terminal.takeFinishedRows(rows);
-      written = out.write(boardRowsText(rows, useColour));
-      if (!more || written.kind != WriteResult::Kind::written) break;
-    }
-    if (!blocks.failure().empty()) {
-      errors.write("tintwell: cannot read '" + shownBytes(path) + "': " + blocks.failure() + "\n");
-      status = exitAlert;
-    }
-    rows.clear();
-    terminal.finish(rows);
-    if (written.kind == WriteResult::Kind::written)
-      written = out.write(boardRowsText(rows, useColour));
-    if (written.kind == WriteResult::Kind::interrupted) return status;
-    if (written.kind == WriteResult::Kind::failed) {
-      errors.write(writeErrorLine(written.error));
-      return exitWriteError;
-    }
-  }
-  return status;
+  const bool mayColour = view.colour == ViewColour::always ||
+                         (view.colour == ViewColour::automatic && out.isTerminal());
+  const TerminalEntry entry = mayColour ? readTerminalEntry(false) : TerminalEntry{};
+  BoardView shown(out, viewsInColour(view.colour, out.isTerminal(), entry.facts),
+                  entry.strings.resetAttributes);
+  PosixFileSystem fileSystem;
+  const ViewEnding ending = viewBoardFiles(view.files, fileSystem, shown);
+  errors.write(ending.stderrText);
+  return ending.status;
 }
 
 int follow(const CommandLine& commandLine, ProgramOutput& errors) {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/ansi_colours.h"
+
 namespace tintwell {
 namespace {
 
@@ -10,11 +12,23 @@ constexpr std::uint8_t endOfData = 0x1A;
 constexpr std::uint8_t escape = 0x1B;
 constexpr int tabStop = 8;
 constexpr int largestParameter = 9999;
-constexpr std::size_t mostParameters = 16;
+constexpr std::uint8_t backgroundBits = 0x70;
+// Finished rows go to the sink this many at a time.
+constexpr std::size_t heldRows = 64;
 
-// The CGA colour of each ANSI colour 0-7 (black, red, green, yellow, blue, magenta,
-// cyan, white).
-constexpr std::array<std::uint8_t, 8> cgaOfAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
+// The bytes shown as glyphs: all but those the terminal acts on.
+constexpr std::array<bool, 256> glyphBytes = [] {
+  std::array<bool, 256> glyph{};
+  glyph.fill(true);
+  for (std::uint8_t control : {0x00, 0x07, 0x08, 0x09, 0x0A, 0x0D, 0x1A, 0x1B})
+    glyph[control] = false;
+  return glyph;
+}();
+
+// Blanks in this attribute can be seen: their background is not black.
+bool showsBlank(std::uint8_t attribute) {
+  return (attribute & backgroundBits) != 0;
+}
 
 BoardTerminal::Row blankRow(std::uint8_t attribute) {
   BoardTerminal::Row row;
@@ -24,16 +38,39 @@ BoardTerminal::Row blankRow(std::uint8_t attribute) {
 
 }  // namespace
 
-BoardTerminal::BoardTerminal() {
+BoardTerminal::BoardTerminal(RowSink sink) : sink_(std::move(sink)) {
   screen_.fill(blankRow(fill_));
+  finished_.reserve(heldRows * columns);
 }
 
 bool BoardTerminal::feed(std::string_view bytes) {
-  for (char byte : bytes) {
-    if (ended_) break;
-    take(static_cast<std::uint8_t>(byte));
+  std::size_t at = 0;
+  while (at < bytes.size() && !ended_) {
+    if (state_ == State::text) {
+      at = printRun(bytes, at);
+      if (at == bytes.size()) break;
+    }
+    take(static_cast<std::uint8_t>(bytes[at++]));
   }
   return !ended_;
+}
+
+// The glyphs from `at` on, a row's worth at a time; where the run stops.
+std::size_t BoardTerminal::printRun(std::string_view bytes, std::size_t at) {
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  while (at < bytes.size() && glyphBytes[data[at]]) {
+    Row& row = screen_[static_cast<std::size_t>(row_)];
+    touched_[static_cast<std::size_t>(row_)] = true;
+    const std::size_t end =
+        std::min(bytes.size(), at + static_cast<std::size_t>(columns - column_));
+    for (; at < end && glyphBytes[data[at]]; ++at)
+      row[static_cast<std::size_t>(column_++)] = Cell{data[at], attribute_};
+    if (column_ == columns) {
+      column_ = 0;
+      lineFeed();
+    }
+  }
+  return at;
 }
 
 void BoardTerminal::take(std::uint8_t byte) {
@@ -44,7 +81,8 @@ void BoardTerminal::take(std::uint8_t byte) {
   if (state_ == State::escape) {
     if (byte == '[') {
       state_ = State::sequence;
-      parameters_.assign(1, -1);
+      parameters_[0] = -1;
+      parameterCount_ = 1;
       ignored_ = false;
       return;
     }
@@ -83,8 +121,9 @@ void BoardTerminal::take(std::uint8_t byte) {
 }
 
 void BoardTerminal::print(std::uint8_t byte) {
-  screen_[row_][column_] = Cell{byte, attribute()};
-  written_[row_] = true;
+  screen_[static_cast<std::size_t>(row_)][static_cast<std::size_t>(column_)] =
+      Cell{byte, attribute_};
+  touched_[static_cast<std::size_t>(row_)] = true;
   if (++column_ == columns) {
     column_ = 0;
     lineFeed();
@@ -100,40 +139,52 @@ void BoardTerminal::lineFeed() {
 }
 
 void BoardTerminal::scroll() {
-  finished_.insert(finished_.end(), screen_[0].begin(), screen_[0].end());
+  keep(screen_[0]);
   std::move(screen_.begin() + 1, screen_.end(), screen_.begin());
-  std::move(written_.begin() + 1, written_.end(), written_.begin());
+  std::move(touched_.begin() + 1, touched_.end(), touched_.begin());
   screen_[rows - 1] = blankRow(fill_);
-  written_[rows - 1] = false;
+  touched_[rows - 1] = showsBlank(fill_);
 }
 
-// The rows of the screen down to the last one written join the picture.
-void BoardTerminal::keepWrittenRows() {
-  const auto last = std::find(written_.rbegin(), written_.rend(), true);
-  const auto count = static_cast<int>(written_.rend() - last);
-  for (int row = 0; row < count; ++row)
-    finished_.insert(finished_.end(), screen_[row].begin(), screen_[row].end());
+void BoardTerminal::keep(const Row& row) {
+  finished_.insert(finished_.end(), row.begin(), row.end());
+  if (finished_.size() >= heldRows * columns) handOver();
+}
+
+void BoardTerminal::handOver() {
+  if (finished_.empty()) return;
+  sink_(finished_);
+  finished_.clear();
+}
+
+// The rows of the screen down to the last one touched join the picture.
+void BoardTerminal::keepTouchedRows() {
+  const auto last = std::find(touched_.rbegin(), touched_.rend(), true);
+  const auto count = static_cast<std::size_t>(touched_.rend() - last);
+  for (std::size_t row = 0; row < count; ++row) keep(screen_[row]);
 }
 
 void BoardTerminal::clearScreen() {
-  keepWrittenRows();
-  fill_ = attribute();
+  keepTouchedRows();
+  fill_ = attribute_;
   screen_.fill(blankRow(fill_));
-  written_.fill(false);
+  touched_.fill(showsBlank(fill_));
   row_ = column_ = 0;
 }
 
 void BoardTerminal::erase(int row, int fromColumn, int toColumn) {
-  for (int column = fromColumn; column <= toColumn; ++column)
-    screen_[row][column] = Cell{' ', attribute()};
+  Row& cells = screen_[static_cast<std::size_t>(row)];
+  std::fill(cells.begin() + fromColumn, cells.begin() + toColumn + 1, Cell{' ', attribute_});
+  if (showsBlank(attribute_)) touched_[static_cast<std::size_t>(row)] = true;
 }
 
 void BoardTerminal::sequenceByte(std::uint8_t byte) {
   if (byte >= '0' && byte <= '9') {
-    int& value = parameters_.back();
+    if (parameterCount_ > mostParameters) return;  // a parameter past the last kept
+    int& value = parameters_[parameterCount_ - 1];
     value = std::min(largestParameter, std::max(value, 0) * 10 + (byte - '0'));
   } else if (byte == ';') {
-    if (parameters_.size() < mostParameters) parameters_.push_back(-1);
+    if (++parameterCount_ <= mostParameters) parameters_[parameterCount_ - 1] = -1;
   } else if (byte < 0x40) {
     ignored_ = true;  // a private marker (?, <, =, >), ':' or an intermediate byte
   } else {
@@ -143,12 +194,14 @@ void BoardTerminal::sequenceByte(std::uint8_t byte) {
 }
 
 int BoardTerminal::parameter(std::size_t index, int fallback) const {
-  if (index >= parameters_.size() || parameters_[index] <= 0) return fallback;
+  if (index >= std::min(parameterCount_, mostParameters) || parameters_[index] <= 0)
+    return fallback;
   return parameters_[index];
 }
 
 void BoardTerminal::runSequence(std::uint8_t final) {
   const int count = parameter(0, 1);
+  const int selector = std::max(parameters_[0], 0);
   switch (final) {
     case 'A':
       row_ = std::max(0, row_ - count);
@@ -168,32 +221,20 @@ void BoardTerminal::runSequence(std::uint8_t final) {
       column_ = std::min(columns, parameter(1, 1)) - 1;
       break;
     case 'J':
-      switch (std::max(parameters_[0], 0)) {
-        case 0:
-          erase(row_, column_, columns - 1);
-          for (int row = row_ + 1; row < rows; ++row) erase(row, 0, columns - 1);
-          break;
-        case 1:
-          for (int row = 0; row < row_; ++row) erase(row, 0, columns - 1);
-          erase(row_, 0, column_);
-          break;
-        case 2:
-          clearScreen();
-          break;
+      if (selector == 0) {
+        erase(row_, column_, columns - 1);
+        for (int row = row_ + 1; row < rows; ++row) erase(row, 0, columns - 1);
+      } else if (selector == 1) {
+        for (int row = 0; row < row_; ++row) erase(row, 0, columns - 1);
+        erase(row_, 0, column_);
+      } else if (selector == 2) {
+        clearScreen();
       }
       break;
     case 'K':
-      switch (std::max(parameters_[0], 0)) {
-        case 0:
-          erase(row_, column_, columns - 1);
-          break;
-        case 1:
-          erase(row_, 0, column_);
-          break;
-        case 2:
-          erase(row_, 0, columns - 1);
-          break;
-      }
+      if (selector == 0) erase(row_, column_, columns - 1);
+      if (selector == 1) erase(row_, 0, column_);
+      if (selector == 2) erase(row_, 0, columns - 1);
       break;
     case 'm':
       selectGraphicRendition();
@@ -210,8 +251,9 @@ void BoardTerminal::runSequence(std::uint8_t final) {
 }
 
 void BoardTerminal::selectGraphicRendition() {
-  for (int value : parameters_) {
-    value = std::max(value, 0);
+  const std::size_t count = std::min(parameterCount_, mostParameters);
+  for (std::size_t index = 0; index < count; ++index) {
+    const int value = std::max(parameters_[index], 0);
     if (value == 0) {
       foreground_ = 7;
       background_ = 0;
@@ -229,42 +271,40 @@ void BoardTerminal::selectGraphicRendition() {
     } else if (value == 27) {
       reverse_ = false;
     } else if (value >= 30 && value <= 37) {
-      foreground_ = cgaOfAnsi[value - 30];
+      foreground_ = cgaOfAnsi(value - 30);
     } else if (value == 39) {
       foreground_ = 7;
     } else if (value >= 40 && value <= 47) {
-      background_ = cgaOfAnsi[value - 40];
+      background_ = cgaOfAnsi(value - 40);
     } else if (value == 49) {
       background_ = 0;
     }
   }
+  updateAttribute();
 }
 
-std::uint8_t BoardTerminal::attribute() const {
+void BoardTerminal::updateAttribute() {
   std::uint8_t foreground = foreground_;
   std::uint8_t background = background_;
   if (reverse_) std::swap(foreground, background);
-  return static_cast<std::uint8_t>(foreground | (bold_ ? 0x08 : 0) | background << 4 |
-                                   (blink_ ? 0x80 : 0));
+  attribute_ = static_cast<std::uint8_t>(foreground | (bold_ ? 0x08 : 0) | background << 4 |
+                                         (blink_ ? 0x80 : 0));
 }
 
-void BoardTerminal::takeFinishedRows(std::vector<Cell>& picture) {
-  picture.insert(picture.end(), finished_.begin(), finished_.end());
-  finished_.clear();
-}
-
-void BoardTerminal::finish(std::vector<Cell>& picture) {
-  keepWrittenRows();
-  takeFinishedRows(picture);
+void BoardTerminal::finish() {
+  keepTouchedRows();
+  handOver();
   screen_.fill(blankRow(fill_));
-  written_.fill(false);
+  touched_.fill(false);
 }
 
 std::vector<Cell> boardPicture(std::string_view bytes) {
-  BoardTerminal terminal;
-  terminal.feed(bytes);
   std::vector<Cell> picture;
-  terminal.finish(picture);
+  BoardTerminal terminal([&picture](std::span<const Cell> rows) {
+    picture.insert(picture.end(), rows.begin(), rows.end());
+  });
+  terminal.feed(bytes);
+  terminal.finish();
   return picture;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "control/configuration_loop.h"
 
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <string>
@@ -9,12 +10,14 @@
 #include "config/colours.h"
 #include "config/configuration.h"
 #include "control/conversion_warnings.h"
+#include "control/failure_reason.h"
 #include "control/run.h"
 #include "convert/converter.h"
 #include "convert/entry_check.h"
 #include "convert/line_reader.h"
 #include "convert/probe.h"
 #include "core/run_error.h"
+#include "core/shown_bytes.h"
 #include "screens/progress_line.h"
 
 namespace tintwell {
@@ -40,13 +43,15 @@ bool goesOnAfterAFailure(const Run& run) {
 }
 
 // The one place a failure of the files becomes a value: the ending of `step`, or
-// the failure raised in it.
+// the failure raised in it with its cause in words. `source`: the source of the
+// entry the step converts, if it converts one.
 template <class Step>
-RunEnding endingOf(Step&& step) {
+RunEnding endingOf(const Run& run, std::string_view source, Step&& step) {
   try {
     return step();
   } catch (const RunError& failure) {
-    return failedEnding(failure.code(), failure.file());
+    return failedEnding(failure.code(), failure.file(), 0,
+                        failureReason(failure.cause(), run.settings.configurationFile, source));
   } catch (const std::bad_alloc&) {
     return failedEnding(ErrorCode::outOfMemory);
   }
@@ -61,7 +66,7 @@ RunEnding atLine(const Run& run, RunEnding ending, int lineNumber) {
 
 // How the entry of the configuration's line `lineNumber` ended: complete once it
 // is converted (or, with --check, once it is found fit to be).
-RunEnding convertEntry(Run& run, BulletinEntry entry, int lineNumber) {
+RunEnding convertEntry(Run& run, BulletinEntry entry, std::string_view line, int lineNumber) {
   const std::string& configuration = run.settings.configurationFile;
   // As written: mapping rewrites them.
   const std::string foreground = entry.foreground;
@@ -70,21 +75,22 @@ RunEnding convertEntry(Run& run, BulletinEntry entry, int lineNumber) {
     case EntryCheck::ready:
       break;
     case EntryCheck::colourRejected:
-      return badColourEnding(configuration, lineNumber, foreground);
+      return badColourEnding(configuration, lineNumber, foreground, ColourField::foreground,
+                             lineMistake(line, false, foreground));
     case EntryCheck::backgroundRejected:
-      return badColourEnding(configuration, lineNumber, background, ColourField::background);
+      return badColourEnding(configuration, lineNumber, background, ColourField::background,
+                             lineMistake(line, false, stripSpaces(background)));
     case EntryCheck::sourceMissing:
       return missingBulletinEnding(entry.sourcePath);
   }
+  const BoardForm form = boardFormOf(run.settings);
   if (run.settings.check) {
-    rehearseBulletin(entry, run.files);
+    const BoardTally tally = rehearseBulletin(entry, run.files, bulletinLineFeed(run), &form);
+    run.warnings += conversionWarnings(entry.sourcePath, tally);
     return {};
   }
   showProgress(run.console, entry.outputPath);
-  const BoardForm form = boardFormOf(run.settings);
-  const bool inBoardForm = form.changesLines() || form.sauce || form.reset;
-  const BoardTally tally =
-      writeBulletin(entry, run.files, bulletinLineFeed(run), inBoardForm ? &form : nullptr);
+  const BoardTally tally = writeBulletin(entry, run.files, bulletinLineFeed(run), &form);
   run.warnings += conversionWarnings(entry.sourcePath, tally);
   eraseProgress(run.console);
   return {};
@@ -95,28 +101,67 @@ RunEnding convertEntry(Run& run, BulletinEntry entry, int lineNumber) {
 RunEnding processLine(Run& run, std::string_view line, int lineNumber) {
   if (isSkippedLine(line)) return {};
   std::optional<BulletinEntry> entry = splitEntryLine(line);
-  if (!entry)
-    return atLine(run, failedEnding(ErrorCode::illegalFunctionCall, {}, 0, entryNeeds), lineNumber);
+  if (!entry) {
+    const std::string mistake = lineMistake(line, true, {});
+    return atLine(run,
+                  failedEnding(ErrorCode::illegalFunctionCall, {}, 0,
+                               mistake.empty() ? entryNeeds : entryNeeds + ("; " + mistake)),
+                  lineNumber);
+  }
   // The entry's failure is a value here, whatever raised it.
-  RunEnding ending = endingOf([&] { return convertEntry(run, std::move(*entry), lineNumber); });
+  const std::string source = entry->sourcePath;
+  RunEnding ending =
+      endingOf(run, source, [&] { return convertEntry(run, std::move(*entry), line, lineNumber); });
+  if (ending.kind == RunEnding::Kind::missingBulletin && ending.note.empty())
+    ending.note = lineMistake(line, false, {});
   const bool unplaced = ending.kind == RunEnding::Kind::failed && ending.file.empty();
   return unplaced ? atLine(run, std::move(ending), lineNumber) : ending;
+}
+
+// A failing entry's ending, told with the configuration line of its entry.
+RunEnding ofEntry(const Run& run, RunEnding ending, int lineNumber) {
+  ending.entryConfiguration = run.settings.configurationFile;
+  ending.entryLine = lineNumber;
+  return ending;
 }
 
 // A failing entry that the run goes past: told with its line when the run ends,
 // its files released (an output being replaced stays as it was), its progress line
 // gone.
 void passFailedEntry(Run& run, RunEnding ending, int lineNumber, int configurationFile) {
-  ending.entryConfiguration = run.settings.configurationFile;
-  ending.entryLine = lineNumber;
-  run.entryFailures.push_back(std::move(ending));
+  run.entryFailures.push_back(ofEntry(run, std::move(ending), lineNumber));
   run.files.abandonFilesAbove(configurationFile);
   if (!run.settings.check) eraseProgress(run.console);
 }
 
+// Where a missing configuration was looked for, and how to look elsewhere: the
+// folder it names, which a run from cron (started in the home folder) or from "/"
+// rarely means.
+std::string lookedIn(Run& run) {
+  const std::string& configuration = run.settings.configurationFile;
+  std::string folder;
+  const std::size_t slash = configuration.find_last_of("/\\");
+  if (slash != 0 && !configuration.starts_with('/')) {
+    const std::optional<std::string> current = run.files.fileSystem().currentDirectory();
+    if (!current) return {};
+    folder = *current;
+  }
+  if (slash != std::string::npos) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    folder += configuration.substr(0, std::max<std::size_t>(slash, 1));
+  }
+  std::string note = "looked in " + shownBytes(folder);
+  if (!run.settings.directory) note += "; name the board's folder with -C DIR";
+  return note;
+}
+
 RunEnding readConfiguration(Run& run) {
   const std::string& configuration = run.settings.configurationFile;
-  if (!probeFile(run.files, configuration)) return missingConfigurationEnding(configuration);
+  if (!probeFile(run.files, configuration)) {
+    RunEnding missing = missingConfigurationEnding(configuration);
+    missing.note = lookedIn(run);
+    return missing;
+  }
   // The configuration stays open while its entries are converted. Its lines end at
   // CR, CR LF or LF, whatever editor wrote it.
   LineReader reader(run.files, LoneLineFeed::endsLine);
@@ -127,7 +172,7 @@ RunEnding readConfiguration(Run& run) {
   std::string line;
   while (!reader.atEnd()) {
     ++lineNumber;
-    RunEnding read = endingOf([&] {
+    RunEnding read = endingOf(run, {}, [&] {
       line = reader.readLine();
       return RunEnding{};
     });
@@ -135,7 +180,7 @@ RunEnding readConfiguration(Run& run) {
     if (lineNumber == 1) skipByteOrderMark(line);
     RunEnding ending = processLine(run, line, lineNumber);
     if (ending.kind == RunEnding::Kind::complete) continue;
-    if (!goesOnAfterAFailure(run)) return ending;
+    if (!goesOnAfterAFailure(run)) return ofEntry(run, std::move(ending), lineNumber);
     passFailedEntry(run, std::move(ending), lineNumber, configurationFile);
   }
   reader.close();
@@ -145,7 +190,7 @@ RunEnding readConfiguration(Run& run) {
 }  // namespace
 
 RunEnding processConfiguration(Run& run) {
-  return endingOf([&] { return readConfiguration(run); });
+  return endingOf(run, {}, [&] { return readConfiguration(run); });
 }
 
 }  // namespace tintwell

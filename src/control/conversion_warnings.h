@@ -12,9 +12,10 @@ namespace tintwell {
 // The board form the run's settings ask for.
 BoardForm boardFormOf(const RunSettings& settings);
 
-// The warning lines about a bulletin converted from UTF-8, each ending in "\n":
-// one for characters written as '?', one for bytes copied as not UTF-8; nothing
-// when there were none. `source` is the bulletin as the configuration names it.
+// The lines about a bulletin's text, each ending in "\n": a note for one taken as
+// code page 437 under --utf8, a warning for UTF-8 text read without it, one for
+// characters written as '?', one for bytes copied as not UTF-8; nothing when there
+// were none. `source` is the bulletin as the configuration names it.
 std::string conversionWarnings(std::string_view source, const BoardTally& tally);
 
 }  // namespace tintwell

@@ -46,11 +46,16 @@ std::string where(const RunEnding& ending) {
   return place;
 }
 
-std::string errorText(const RunEnding& ending) {
-  std::string text = "error " + std::to_string(toInt(ending.code)) + ": ";
-  text += errorMeaning(ending.code);
+// The text, and the ending's note in parentheses after it.
+std::string noted(std::string text, const RunEnding& ending) {
   if (!ending.note.empty()) ((text += " (") += ending.note) += ")";
   return text;
+}
+
+std::string errorText(const RunEnding& ending) {
+  return noted(
+      "error " + std::to_string(toInt(ending.code)) + ": " + std::string(errorMeaning(ending.code)),
+      ending);
 }
 
 // The colour as written (a background without the spaces around it), and the name
@@ -77,11 +82,11 @@ std::string body(const RunEnding& ending) {
     case Kind::failed:
       return where(ending) + errorText(ending);
     case Kind::badColour:
-      return where(ending) + badColourText(ending);
+      return where(ending) + noted(badColourText(ending), ending);
     case Kind::missingBulletin:
-      return where(ending) + "bulletin not found or empty";
+      return where(ending) + noted("bulletin not found or empty", ending);
     case Kind::missingConfiguration:
-      return where(ending) + "configuration not found or empty";
+      return where(ending) + noted("configuration not found or empty", ending);
     case Kind::interrupted:
       return "ended by signal " + std::to_string(ending.signalNumber);
   }
@@ -105,10 +110,12 @@ RunEnding failedEnding(ErrorCode code, std::string file, int line, std::string n
   return made;
 }
 
-RunEnding badColourEnding(std::string file, int line, std::string colour, ColourField field) {
+RunEnding badColourEnding(std::string file, int line, std::string colour, ColourField field,
+                          std::string note) {
   RunEnding made = ending(RunEnding::Kind::badColour, std::move(file), line);
   made.colour = std::move(colour);
   made.colourField = field;
+  made.note = std::move(note);
   return made;
 }
 

@@ -36,7 +36,9 @@ struct RunEnding {
   std::string file;
   int line = 0;  // in the configuration file; 0: not from a line
   ErrorCode code = ErrorCode::illegalFunctionCall;
-  std::string note;  // what the failure means here, shown after the code's meaning
+  // What the failure means here, or the mistake behind it: shown in parentheses
+  // after the code's meaning, the colour or the missing file.
+  std::string note;
   std::string colour;
   ColourField colourField = ColourField::foreground;
   int signalNumber = 0;
@@ -48,7 +50,7 @@ struct RunEnding {
 
 RunEnding failedEnding(ErrorCode code, std::string file = {}, int line = 0, std::string note = {});
 RunEnding badColourEnding(std::string file, int line, std::string colour,
-                          ColourField field = ColourField::foreground);
+                          ColourField field = ColourField::foreground, std::string note = {});
 RunEnding missingBulletinEnding(std::string file);
 RunEnding missingConfigurationEnding(std::string file);
 RunEnding interruptedEnding(int signalNumber);

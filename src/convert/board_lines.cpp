@@ -74,6 +74,7 @@ std::string_view BoardLines::carry(std::size_t index) const {
 
 void BoardLines::commitLine() {
   const std::uint64_t lineNumber = ++tally_.sourceLines;
+  if (tally_.unmapped == 0) tally_.firstUnmapped = lost_.firstUnmapped;
   noteFirst(lost_.unmapped, tally_.unmapped, tally_.firstUnmappedLine, lineNumber);
   noteFirst(lost_.malformed, tally_.malformed, tally_.firstMalformedLine, lineNumber);
 }
@@ -99,6 +100,12 @@ void BoardLines::write(LineWriter& writer, std::string_view prefix, std::string_
   formLine(line, false);
   commitLine();
   for (std::size_t i = 0; i < pieceCount(); ++i) put(writer, prefix, carry(i), piece(i));
+}
+
+void BoardLines::count(std::string_view line) {
+  formLine(line, false);
+  commitLine();
+  tally_.lines += pieceCount();
 }
 
 std::size_t BoardLines::copyChangedLines(OpenFile& in, OpenFile& out, std::string_view prefix,

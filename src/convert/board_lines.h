@@ -53,8 +53,14 @@ struct BoardTally {
   std::uint64_t sourceLines = 0;
   std::uint64_t unmapped = 0;  // characters written as '?'
   std::uint64_t firstUnmappedLine = 0;
+  char32_t firstUnmapped = 0;   // the first of them
   std::uint64_t malformed = 0;  // bytes copied as not UTF-8
   std::uint64_t firstMalformedLine = 0;
+  // How the source's first block read: with --utf8, not UTF-8 at all (a code page
+  // 437 bulletin, copied byte for byte), from this line on; without it, UTF-8 text
+  // with characters outside ASCII.
+  std::uint64_t notUtf8Line = 0;
+  bool looksLikeUtf8 = false;
 
   // Lines that went out as they came in, `bytes` of them in all with their prefixes
   // and line ends.
@@ -76,6 +82,8 @@ class BoardLines {
   // One source line, as the reader gives it: converted from UTF-8 (the byte-order
   // mark of the first line dropped), then broken into lines that fit the width.
   void write(LineWriter& writer, std::string_view prefix, std::string_view line);
+  // One source line counted as write() would count it, written nowhere.
+  void count(std::string_view line);
   // A line written outside the form, such as the header, counted all the same.
   void writeAsItIs(LineWriter& writer, std::string_view prefix, std::string_view line);
   // The lines that lie whole in the read block and that the form changes, written in

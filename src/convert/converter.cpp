@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "convert/converter.h"
 
+#include <cstdint>
 #include <string>
 
 #include "config/colours.h"
@@ -11,6 +12,7 @@
 #include "convert/open_file_table.h"
 #include "convert/probe.h"
 #include "convert/sauce_record.h"
+#include "convert/utf8_to_cp437.h"
 
 namespace tintwell {
 namespace {
@@ -49,6 +51,54 @@ BoardTally copyInBoardForm(LineReader& reader, LineWriter& writer, std::string_v
   return tally;
 }
 
+// How the source's first block (the whole source, when it is smaller) reads.
+struct FirstBlock {
+  bool utf8 = true;  // ASCII and well-formed UTF-8 sequences only
+  bool nonAscii = false;
+  std::uint64_t firstBadLine = 0;  // where it is not UTF-8
+};
+
+// The line a byte of the block lies on: a CR, a CR LF or an LF before it ends one.
+std::uint64_t lineAt(std::string_view block, std::size_t offset) {
+  std::uint64_t line = 1;
+  for (std::size_t at = 0; at < offset; ++at) {
+    const char byte = block[at];
+    line += byte == '\n' || (byte == '\r' && (at + 1 == block.size() || block[at + 1] != '\n'));
+  }
+  return line;
+}
+
+FirstBlock readFirstBlock(LineReader& reader) {
+  const LineReader::Ahead ahead = reader.ahead();
+  FirstBlock first;
+  first.nonAscii = hasNonAscii(ahead.bytes);
+  std::size_t bad = 0;
+  if (first.nonAscii && !isUtf8Text(ahead.bytes, ahead.more, &bad)) {
+    first.utf8 = false;
+    first.firstBadLine = lineAt(ahead.bytes, bad);
+  }
+  return first;
+}
+
+// The form for this source: with --utf8, a source that is not UTF-8 on its first
+// block is code page 437 already and keeps its bytes. Notes that in `tally`.
+BoardForm formFor(const BoardForm& form, const FirstBlock& first, BoardTally& tally) {
+  BoardForm formed = form;
+  if (form.utf8 && !first.utf8) {
+    formed.utf8 = false;
+    tally.notUtf8Line = first.firstBadLine;
+  }
+  tally.looksLikeUtf8 = !form.utf8 && first.utf8 && first.nonAscii;
+  return formed;
+}
+
+// Merges what the first block told into the tally of the copy.
+BoardTally withFirstBlock(BoardTally copied, const BoardTally& first) {
+  copied.notUtf8Line = first.notUtf8Line;
+  copied.looksLikeUtf8 = first.looksLikeUtf8;
+  return copied;
+}
+
 }  // namespace
 
 EntryCheck checkBulletin(BulletinEntry& entry, OpenFileTable& files) {
@@ -70,9 +120,11 @@ BoardTally writeBulletin(const BulletinEntry& entry, OpenFileTable& files,
 
   // A failure to build the prefix is the entry's, not a file's.
   const std::string prefix = linePrefix(entry);
-  BoardTally tally;
-  if (form) {
-    tally = copyInBoardForm(reader, writer, prefix, entry, *form);
+  BoardTally first;
+  const BoardForm formed = formFor(form ? *form : BoardForm{}, readFirstBlock(reader), first);
+  BoardTally tally = first;
+  if (formed.changesLines() || formed.sauce || formed.reset) {
+    tally = withFirstBlock(copyInBoardForm(reader, writer, prefix, entry, formed), first);
   } else {
     writer.writeLine(prefix, clearDisplay);
     copyLines(reader, writer, prefix);
@@ -80,6 +132,16 @@ BoardTally writeBulletin(const BulletinEntry& entry, OpenFileTable& files,
   writer.close();
   reader.close();
   return tally;
+}
+
+BoardTally tallyBulletin(LineReader& reader, const BoardForm& form) {
+  BoardTally first;
+  const BoardForm formed = formFor(form, readFirstBlock(reader), first);
+  if (!formed.utf8) return first;
+  BoardLines board(formed);
+  std::string spill;
+  while (!reader.atEnd()) board.count(reader.readLine(spill));
+  return withFirstBlock(board.tally(), first);
 }
 
 }  // namespace tintwell

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/colours.h"
+#include "convert/converter.h"
 #include "convert/file_fault_codes.h"
 #include "convert/line_reader.h"
 #include "convert/open_file_table.h"
@@ -25,8 +26,9 @@ void checkOutput(OpenFileTable& files, const std::string& output) {
 
 }  // namespace
 
-void rehearseBulletin(const BulletinEntry& entry, OpenFileTable& files) {
-  LineReader reader(files);
+BoardTally rehearseBulletin(const BulletinEntry& entry, OpenFileTable& files,
+                            LoneLineFeed loneLineFeed, const BoardForm* form) {
+  LineReader reader(files, loneLineFeed);
   reader.open(entry.sourcePath);
   checkOutput(files, entry.outputPath);
   if (!entry.background.empty()) {
@@ -34,7 +36,9 @@ void rehearseBulletin(const BulletinEntry& entry, OpenFileTable& files) {
     std::string combined;
     buildCombinedSequence(mapped, combined);
   }
+  const BoardTally tally = tallyBulletin(reader, form ? *form : BoardForm{});
   reader.close();
+  return tally;
 }
 
 }  // namespace tintwell

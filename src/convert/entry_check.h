@@ -2,6 +2,8 @@
 #pragma once
 
 #include "config/configuration.h"
+#include "convert/board_lines.h"
+#include "convert/line_reader.h"
 
 namespace tintwell {
 
@@ -12,7 +14,11 @@ class OpenFileTable;
 // reading, the output's name, the same-file guard against the files open (the
 // source, the configuration), the output writable or its folder taking a new file,
 // the line prefix. A failure raises, naming its file as writeBulletin's would; the
-// table may then still hold the source.
-void rehearseBulletin(const BulletinEntry& entry, OpenFileTable& files);
+// table may then still hold the source. With a form, the source is read through as
+// the writing would read it, for what its tally would tell (the characters written
+// as '?', a source taken as code page 437 or one that looks like UTF-8).
+BoardTally rehearseBulletin(const BulletinEntry& entry, OpenFileTable& files,
+                            LoneLineFeed loneLineFeed = LoneLineFeed::ordinary,
+                            const BoardForm* form = nullptr);
 
 }  // namespace tintwell

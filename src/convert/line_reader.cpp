@@ -133,6 +133,15 @@ std::string_view LineReader::readLine(std::string& spill) {
   return spill;
 }
 
+LineReader::Ahead LineReader::ahead() {
+  OpenFile& open = file();
+  if (!hasByte(table_.fileSystem(), open)) return {};
+  const std::string_view held(open.buffer.get() + open.position, open.fill - open.position);
+  const std::size_t endOfData = held.find(endOfFileByte);
+  if (endOfData != std::string_view::npos) return {held.substr(0, endOfData), false};
+  return {held, open.fill == fileBufferSize};
+}
+
 void LineReader::close() {
   int fileNumber = fileNumber_;
   fileNumber_ = 0;

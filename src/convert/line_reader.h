@@ -35,6 +35,15 @@ class LineReader {
   std::string_view readLine(std::string& spill);
   void close();
 
+  // What lies ahead in the read block before anything is taken: the bytes up to a
+  // 0x1A (the whole file when it is smaller than a block), read now if the block is
+  // still empty, and whether the file may hold more after them.
+  struct Ahead {
+    std::string_view bytes;
+    bool more = false;
+  };
+  Ahead ahead();
+
   // The entry of the open file (code 52 when it is not open), for a copy loop that
   // takes lines from the read block itself.
   OpenFile& file();

@@ -11,18 +11,13 @@
 namespace tintwell {
 namespace {
 
-// Bytes no file name may hold: the reserved punctuation and the wildcards.
-constexpr std::string_view forbiddenBytes = "\"+,:;<=>[]|*?";
-// The longest name as written, once "." and ".." are worked out.
-constexpr std::size_t longestName = 129;
-
 bool isSeparator(char byte) {
   return byte == '/' || byte == '\\';
 }
 
 bool isForbidden(char byte) {
   return static_cast<unsigned char>(byte) < 0x20 ||
-         forbiddenBytes.find(byte) != std::string_view::npos;
+         forbiddenNameBytes.find(byte) != std::string_view::npos;
 }
 
 std::vector<std::string_view> splitParts(std::string_view path, bool backslashSeparates) {
@@ -37,9 +32,15 @@ std::vector<std::string_view> splitParts(std::string_view path, bool backslashSe
   return parts;
 }
 
-// A part of the name as written: no leading dot and at most one dot.
-bool isWellFormedPart(std::string_view part) {
-  return part.front() != '.' && std::count(part.begin(), part.end(), '.') <= 1;
+// The rule a part of the name as written breaks: a leading dot, or a second dot.
+NameRule brokenPartRule(std::string_view part) {
+  if (part.front() == '.') return NameRule::leadingDot;
+  if (std::count(part.begin(), part.end(), '.') > 1) return NameRule::secondDot;
+  return NameRule::none;
+}
+
+[[noreturn]] void refuseName(std::string_view name, NameRule rule, char byte = 0) {
+  raiseRunError(ErrorCode::badFileName, name, FailureCause{.nameRule = rule, .byte = byte});
 }
 
 std::size_t writtenLength(bool absolute, const std::vector<std::string_view>& parts) {
@@ -62,7 +63,8 @@ std::vector<std::string_view> currentParts(const std::optional<std::string>& dir
 std::string resolveName(std::string_view name, FileSystem& files) {
   if (name.empty()) raiseRunError(ErrorCode::badFileNameOrNumber, name);
   // There are no drives on this platform, so a drive prefix names one that is not there.
-  if (name.size() >= 2 && name[1] == ':') raiseRunError(ErrorCode::deviceUnavailable, name);
+  if (name.size() >= 2 && name[1] == ':')
+    raiseRunError(ErrorCode::deviceUnavailable, name, FailureCause{.nameRule = NameRule::drive});
   bool absolute = isSeparator(name.front());
   std::optional<std::string> directory;
   std::vector<std::string_view> base;
@@ -70,8 +72,8 @@ std::string resolveName(std::string_view name, FileSystem& files) {
     directory = files.currentDirectory();
     base = currentParts(directory, name);
   }
-  if (std::any_of(name.begin(), name.end(), isForbidden))
-    raiseRunError(ErrorCode::badFileName, name);
+  if (auto byte = std::find_if(name.begin(), name.end(), isForbidden); byte != name.end())
+    refuseName(name, NameRule::forbiddenByte, *byte);
 
   // The checks apply to the name as written, never to the current directory in front.
   std::vector<std::string_view> written;
@@ -83,14 +85,15 @@ std::string resolveName(std::string_view name, FileSystem& files) {
       } else if (!base.empty()) {
         base.pop_back();
       } else {
-        raiseRunError(ErrorCode::badFileName, name);  // above the root
+        refuseName(name, NameRule::aboveRoot);
       }
       continue;
     }
-    if (!isWellFormedPart(part)) raiseRunError(ErrorCode::badFileName, name);
+    if (const NameRule broken = brokenPartRule(part); broken != NameRule::none)
+      refuseName(name, broken);
     written.push_back(part);
   }
-  if (writtenLength(absolute, written) > longestName) raiseRunError(ErrorCode::badFileName, name);
+  if (writtenLength(absolute, written) > longestName) refuseName(name, NameRule::tooLong);
 
   std::string resolved;
   for (std::string_view part : base) (resolved += '/') += part;

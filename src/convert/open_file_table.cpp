@@ -15,6 +15,13 @@ namespace {
 // The spare blocks kept: as many as the program holds files open at once.
 constexpr std::size_t keptSpareBuffers = 3;
 
+// The identity of an existing file (links followed), or nothing.
+std::optional<FileIdentity> identityOf(FileSystem& files, const std::string& path) {
+  const FileStatus found = files.status(path);
+  if (found.fault != FileFault::none) return std::nullopt;
+  return found.identity;
+}
+
 }  // namespace
 
 OpenFileTable::OpenFileTable(FileSystem& files) : files_(files) {
@@ -78,10 +85,10 @@ int OpenFileTable::reserve(std::string_view path, FileMode mode) {
   // probe's is looked up only when a writer is open (an open learns it on the way);
   // an output's always, since a file opened after it may be in its way.
   std::optional<FileIdentity> identity;
-  if (mode == FileMode::writing || writerOpen()) identity = files_.identify(resolvedName);
+  if (mode == FileMode::writing || writerOpen()) identity = identityOf(files_, resolvedName);
   for (const auto& open : entries_)
     if (open && conflicts(*open, mode, resolvedName, identity))
-      raiseRunError(ErrorCode::fileAlreadyOpen, path);
+      raiseRunError(ErrorCode::fileAlreadyOpen, path, FailureCause{.clashesWith = open->name});
   int fileNumber = 1;
   while (fileNumber <= highestFileNumber && entries_[fileNumber]) ++fileNumber;
   if (fileNumber > highestFileNumber) raiseRunError(ErrorCode::badFileNameOrNumber, path);
@@ -125,7 +132,7 @@ int OpenFileTable::openFile(std::string_view path, FileMode mode) {
   // when it is closed.
   if (!open.identity && !open.replacement)
     open.identity =
-        opening.opened.identity ? opening.opened.identity : files_.identify(open.resolvedName);
+        opening.opened.identity ? opening.opened.identity : identityOf(files_, open.resolvedName);
   return fileNumber;
 }
 

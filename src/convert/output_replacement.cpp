@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "convert/file_fault_codes.h"
+#include "convert/file_questions.h"
 
 namespace tintwell {
 namespace {
@@ -82,12 +83,12 @@ std::optional<bool> unchanged(FileSystem& files, const OutputFacts& old,
                               const Replacement& replacement, char* scratch,
                               std::size_t scratchSize, std::optional<ErrorCode>& failure) {
   if (!old.exists || !old.regular || old.standardStream) return false;
-  PresenceResult fresh = files.examine(replacement.temporaryPath);
+  const FileStatus fresh = files.status(replacement.temporaryPath);
   if (fresh.fault != FileFault::none) {
     failure = transferFailureCode(fresh.fault);
     return std::nullopt;
   }
-  if (fresh.size != old.size) return false;
+  if (fresh.size != old.status.size) return false;
   Comparison comparison =
       compareFiles(files, replacement.outputPath, replacement.temporaryPath, scratch, scratchSize);
   if (comparison.fault != FileFault::none) {
@@ -97,14 +98,46 @@ std::optional<bool> unchanged(FileSystem& files, const OutputFacts& old,
   return comparison.same;
 }
 
+// The bits of a file made new: the umask takes its share.
+constexpr unsigned newFileBits = 0666;
+constexpr unsigned permissionBits = 0777;
+
+// The new file takes the old one's owner and group where the system lets it (as
+// root, or a group the user is in); otherwise it keeps the user's own. A change of
+// owner may clear the set-id bits, so the mode is set after it.
+void takeOwnerOf(FileSystem& files, FileHandle handle, const FileStatus& old,
+                 const FileStatus& made) {
+  if (old.owner == made.owner && old.group == made.group) return;
+  if (files.changeOwner(handle, old.owner, old.group) != FileFault::none)
+    files.changeOwner(handle, static_cast<std::uint32_t>(-1), old.group);
+}
+
+// A temporary file beside the output's final target, with the old file's owner and
+// permission bits, or those of a new file.
+TemporaryResult makeTemporary(FileSystem& files, const OutputFacts& facts) {
+  const unsigned bits = facts.exists ? facts.status.mode & permissionBits : newFileBits;
+  TemporaryResult temporary = files.createTemporary(folderOf(facts.finalPath), bits);
+  if (temporary.fault != FileFault::none || !facts.exists) return temporary;
+  const FileStatus made = files.status(temporary.path);
+  bool ownerChanged = made.fault == FileFault::none &&
+                      (made.owner != facts.status.owner || made.group != facts.status.group);
+  if (ownerChanged) takeOwnerOf(files, temporary.handle, facts.status, made);
+  if (ownerChanged || temporary.permissions != bits) {
+    if (FileFault fault = files.changeMode(temporary.handle, bits); fault != FileFault::none) {
+      files.close(temporary.handle);
+      files.remove(temporary.path);
+      return {fault};
+    }
+  }
+  return temporary;
+}
+
 }  // namespace
 
 OutputOpening openOutput(FileSystem& files, const std::string& path) {
-  OutputFacts facts = files.describeOutput(path);
+  OutputFacts facts = describeOutput(files, path);
   if (replaceable(facts)) {
-    std::optional<unsigned> permissions;
-    if (facts.exists) permissions = facts.permissions;
-    TemporaryResult temporary = files.createTemporary(facts.finalPath, permissions);
+    TemporaryResult temporary = makeTemporary(files, facts);
     if (temporary.fault == FileFault::none)
       return {{FileFault::none, temporary.handle},
               Replacement{std::move(temporary.path), facts.finalPath}};
@@ -118,17 +151,17 @@ OutputOpening openOutput(FileSystem& files, const std::string& path) {
 }
 
 FileFault outputRefusal(FileSystem& files, const std::string& path) {
-  OutputFacts facts = files.describeOutput(path);
+  OutputFacts facts = describeOutput(files, path);
   if (facts.fault != FileFault::none) return facts.fault;
   if (facts.exists)
     return facts.directory || !facts.writable ? FileFault::accessDenied : FileFault::none;
-  return files.folderTakesNewFile(facts.finalPath);
+  return folderTakesNewFile(files, facts.finalPath);
 }
 
 std::optional<ErrorCode> commitReplacement(FileSystem& files, FileHandle handle,
                                            const Replacement& replacement, char* scratch,
                                            std::size_t scratchSize) {
-  const OutputFacts old = files.describeOutput(replacement.outputPath);
+  const OutputFacts old = describeOutput(files, replacement.outputPath);
   std::optional<ErrorCode> failure;
   std::optional<bool> same = unchanged(files, old, replacement, scratch, scratchSize, failure);
   if (!same || *same) {

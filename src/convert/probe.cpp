@@ -2,6 +2,7 @@
 #include "convert/probe.h"
 
 #include "convert/file_fault_codes.h"
+#include "convert/file_questions.h"
 #include "convert/open_file_table.h"
 #include "core/run_error.h"
 
@@ -12,7 +13,7 @@ namespace tintwell {
 // update. The probe still holds a table entry for the time of the question.
 bool probeFile(OpenFileTable& table, std::string_view path) {
   int fileNumber = table.reserve(path, FileMode::update);
-  PresenceResult presence = table.fileSystem().examine(table.entry(fileNumber)->resolvedName);
+  Presence presence = examine(table.fileSystem(), table.entry(fileNumber)->resolvedName);
   table.discard(fileNumber);
   if (presence.fault != FileFault::none) raiseRunError(updateOpenFailureCode(presence.fault), path);
   return presence.exists && presence.size > 0;

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "convert/utf8_to_cp437.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "convert/cp437_encoding_table.h"
+#include "core/utf8.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -16,56 +19,70 @@ namespace tintwell {
 namespace {
 
 constexpr std::uint64_t highBits = 0x8080808080808080;
-// The most bytes a character's form has; a byte copied through is one.
-constexpr std::size_t widestForm = 3;
-static_assert(widestForm <= 3, "cp437Capacity allows three bytes for a two-byte sequence");
 
-// The form of one character in a page of 256: its bytes, how many, and whether it
-// is the '?' of a character without a form.
+// The form of one character in four bytes: up to three bytes of it, then its size
+// and what it is. A cell is stored whole, four bytes, and the output moves on by
+// its size.
+constexpr std::uint8_t sizeBits = 0x03;
+constexpr std::uint8_t unmappedBit = 0x04;  // no form: the '?'
+constexpr std::uint8_t markBit = 0x08;      // a combining mark: composed or dropped
 struct FormCell {
   char bytes[3] = {'?', 0, 0};
-  std::uint8_t size = 1;
-  bool unmapped = true;
+  std::uint8_t facts = 1 | unmappedBit;
+
+  std::size_t size() const { return facts & sizeBits; }
+  bool unmapped() const { return (facts & unmappedBit) != 0; }
+  bool mark() const { return (facts & markBit) != 0; }
 };
+static_assert(sizeof(FormCell) == 4);
 
-using FormPage = std::array<FormCell, 256>;
+constexpr FormCell cellOf(const Cp437Form& form) {
+  FormCell cell;
+  for (int i = 0; i < 3; ++i) cell.bytes[i] = form.bytes[i];
+  cell.facts = static_cast<std::uint8_t>(form.size | (form.mark ? markBit : 0));
+  return cell;
+}
 
-// The pages of the Basic Multilingual Plane that hold a character with a form.
-constexpr std::size_t pageCount = [] {
-  std::array<bool, 256> used{};
-  for (const Cp437Form& form : cp437Forms) used[form.codePoint >> 8] = true;
-  std::size_t count = 0;
-  for (bool page : used) count += page;
-  return count;
-}();
+constexpr std::size_t planeSize = 0x10000;
 
-// The table as pages, so that a character is found with two lookups and no branch:
-// `pageOf` holds the index of a character's page in `pages`, where page 0 is all
-// '?', the page of every character outside the others.
-struct FormPages {
-  std::array<std::uint8_t, 256> pageOf{};
-  std::array<FormPage, pageCount + 1> pages{};
-};
-
-constexpr FormPages formPages = [] {
-  static_assert(cp437Forms.back().codePoint < 0x10000, "the table holds the BMP only");
-  FormPages table;
-  for (FormPage& page : table.pages) page.fill(FormCell{{'?', 0, 0}, 1, true});
-  std::uint8_t next = 0;
-  for (const Cp437Form& form : cp437Forms) {
-    std::uint8_t& page = table.pageOf[form.codePoint >> 8];
-    if (page == 0) page = ++next;
-    FormCell& cell = table.pages[page][form.codePoint & 0xFF];
-    for (int i = 0; i < 3; ++i) cell.bytes[i] = form.bytes[i];
-    cell.size = form.size;
-    cell.unmapped = false;
+// Every character of the Basic Multilingual Plane by its code point: one lookup for
+// any character of two or three bytes. 256 KB, made on first use.
+struct FormPlane {
+  std::array<FormCell, planeSize> cells{};
+  FormPlane() {
+    for (const Cp437Form& form : cp437Forms)
+      if (form.codePoint < planeSize) cells[form.codePoint] = cellOf(form);
   }
-  return table;
-}();
+};
 
-const FormCell& formCellOf(char32_t codePoint) {
-  const std::uint8_t page = codePoint < 0x10000 ? formPages.pageOf[codePoint >> 8 & 0xFF] : 0;
-  return formPages.pages[page][codePoint & 0xFF];
+const FormCell* formPlane() {
+  static const std::unique_ptr<const FormPlane> plane = std::make_unique<const FormPlane>();
+  return plane->cells.data();
+}
+
+// A character past the plane (the four-byte ones), from the table itself.
+FormCell formBeyondPlane(char32_t codePoint) {
+  const auto* found = std::lower_bound(
+      cp437Forms.begin(), cp437Forms.end(), codePoint,
+      [](const Cp437Form& form, char32_t wanted) { return form.codePoint < wanted; });
+  if (found == cp437Forms.end() || found->codePoint != codePoint) return {};
+  return cellOf(*found);
+}
+
+FormCell formOf(const FormCell* plane, char32_t codePoint) {
+  return codePoint < planeSize ? plane[codePoint] : formBeyondPlane(codePoint);
+}
+
+// The character a letter and a mark after it compose into, where that has a better
+// form than the letter; 0 when there is none.
+char32_t composed(char32_t base, char32_t mark) {
+  const auto* found = std::lower_bound(
+      cp437Compositions.begin(), cp437Compositions.end(), Cp437Composition{base, mark, 0},
+      [](const Cp437Composition& a, const Cp437Composition& b) {
+        return a.base < b.base || (a.base == b.base && a.mark < b.mark);
+      });
+  if (found == cp437Compositions.end() || found->base != base || found->mark != mark) return 0;
+  return found->composed;
 }
 
 // Copies the ASCII bytes from `from` to `to` up to the first byte above 0x7F (or
@@ -95,139 +112,58 @@ Copied copyAscii(const unsigned char* from, const unsigned char* end, char* to) 
   return {from, to};
 }
 
-// The range the second byte of a sequence must lie in, by its lead byte.
-struct SecondByteRange {
-  unsigned char low;
-  unsigned char high;
-};
-
-constexpr SecondByteRange secondByteRange(unsigned char lead) {
-  switch (lead) {
-    case 0xE0:
-      return {0xA0, 0xBF};  // shorter forms are overlong
-    case 0xED:
-      return {0x80, 0x9F};  // above are the surrogates
-    case 0xF0:
-      return {0x90, 0xBF};
-    case 0xF4:
-      return {0x80, 0x8F};  // above is past U+10FFFF
-    default:
-      return {0x80, 0xBF};
-  }
-}
-
-// The second bytes a lead of a two- or three-byte sequence takes, by lead byte;
-// none for any other byte.
-struct SecondByteRanges {
-  std::array<SecondByteRange, 256> ranges{};
-};
-
-constexpr SecondByteRanges secondBytes = [] {
-  SecondByteRanges table;
-  for (int lead = 0; lead < 256; ++lead) table.ranges[lead] = {0xFF, 0x00};
-  for (int lead = 0xC2; lead <= 0xEF; ++lead)
-    table.ranges[lead] = secondByteRange(static_cast<unsigned char>(lead));
-  return table;
-}();
-
-// The number of bytes of a sequence with this lead byte; 0: it leads none.
-int sequenceLength(unsigned char lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
-// One sequence at `from`: its length and character, or how many of its bytes are
-// well-formed before it breaks off (`length` 0), or that the input ends inside it.
-struct Sequence {
-  int length = 0;      // 0: malformed
-  int wellFormed = 1;  // of a malformed sequence: the bytes to copy through
-  bool cutShort = false;
-  char32_t codePoint = 0;
-};
-
-Sequence readSequence(const unsigned char* from, const unsigned char* end) {
-  const int length = sequenceLength(*from);
-  Sequence sequence;
-  if (length == 0) return sequence;
-  const SecondByteRange second = secondByteRange(*from);
-  char32_t codePoint = *from & (0x7F >> length);
-  for (int i = 1; i < length; ++i) {
-    if (from + i == end) {
-      sequence.wellFormed = i;
-      sequence.cutShort = true;
-      return sequence;
-    }
-    const unsigned char byte = from[i];
-    const bool fits = i == 1 ? byte >= second.low && byte <= second.high : (byte & 0xC0) == 0x80;
-    if (!fits) {
-      sequence.wellFormed = i;
-      return sequence;
-    }
-    codePoint = (codePoint << 6) | (byte & 0x3F);
-  }
-  sequence.length = length;
-  sequence.codePoint = codePoint;
-  return sequence;
+// Writes a cell's form at `to` and gives the end of it; counts a '?'.
+inline char* putForm(char* to, const FormCell& cell, char32_t codePoint,
+                     Cp437Conversion& conversion) {
+  if (cell.unmapped() && conversion.unmapped++ == 0) conversion.firstUnmapped = codePoint;
+  std::memcpy(to, cell.bytes, 3);
+  return to + cell.size();
 }
 
 }  // namespace
 
-std::string_view cp437FormOf(char32_t codePoint) {
-  const FormCell& cell = formCellOf(codePoint);
-  return {cell.bytes, cell.size};
-}
-
-Cp437Conversion convertToCp437(std::string_view text, char* out, bool more) {
-  const auto* const start = reinterpret_cast<const unsigned char*>(text.data());
-  const auto* const end = start + text.size();
+Cp437Conversion convertToCp437(std::string_view text, char* out) {
+  const auto* from = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* const end = from + text.size();
+  const FormCell* plane = nullptr;
   char* to = out;
   Cp437Conversion conversion;
-  const auto* from = start;
+  // The character written last and where its form begins, for a mark after it.
+  char32_t previous = 0;
+  char* previousAt = nullptr;
   while (from != end) {
     const Copied ascii = copyAscii(from, end, to);
+    if (ascii.to != to) {
+      previous = ascii.from[-1];
+      previousAt = ascii.to - 1;
+    }
     from = ascii.from;
     to = ascii.to;
     if (from == end) break;
     conversion.ascii = false;
-    // Most characters outside ASCII take two or three bytes: decoded without a
-    // branch on which, when three more bytes are there to look at.
-    if (end - from >= 3) {
-      const unsigned lead = from[0];
-      const unsigned second = from[1];
-      const unsigned third = from[2];
-      const bool three = lead >= 0xE0;
-      const bool valid = (lead >= 0xC2) & (lead <= 0xEF) & ((second & 0xC0) == 0x80) &
-                         (!three | ((third & 0xC0) == 0x80)) & ((lead != 0xE0) | (second >= 0xA0)) &
-                         ((lead != 0xED) | (second < 0xA0));
-      if (valid) {
-        const char32_t two = (lead & 0x1F) << 6 | (second & 0x3F);
-        const char32_t longer = (lead & 0x0F) << 12 | (second & 0x3F) << 6 | (third & 0x3F);
-        const FormCell& cell = formCellOf(three ? longer : two);
-        conversion.unmapped += cell.unmapped;
-        std::memcpy(to, cell.bytes, widestForm);
-        to += cell.size;
-        from += 2 + three;
-        continue;
-      }
-    }
-    const Sequence sequence = readSequence(from, end);
-    if (sequence.length != 0) {
-      const FormCell& cell = formCellOf(sequence.codePoint);
-      conversion.unmapped += cell.unmapped;
-      std::memcpy(to, cell.bytes, widestForm);
-      to += cell.size;
-      from += sequence.length;
+    if (!plane) plane = formPlane();
+    const DecodedCharacter character = decodeUtf8(from, static_cast<std::size_t>(end - from));
+    if (character.length == 0) {
+      *to++ = static_cast<char>(*from++);
+      ++conversion.malformed;
+      previous = 0;
       continue;
     }
-    if (sequence.cutShort && more) break;
-    std::memcpy(to, from, static_cast<std::size_t>(sequence.wellFormed));
-    to += sequence.wellFormed;
-    conversion.malformed += static_cast<std::size_t>(sequence.wellFormed);
-    from += sequence.wellFormed;
+    from += character.length;
+    const FormCell cell = formOf(plane, character.codePoint);
+    if (cell.mark()) {
+      // The letter and its mark as one character, when that has a better form; a
+      // mark that composes into none is dropped after its letter.
+      if (const char32_t both = previous != 0 ? composed(previous, character.codePoint) : 0) {
+        to = putForm(previousAt, formOf(plane, both), both, conversion);
+        previous = both;
+      }
+      continue;
+    }
+    previousAt = to;
+    previous = character.codePoint;
+    to = putForm(to, cell, character.codePoint, conversion);
   }
-  conversion.consumed = static_cast<std::size_t>(from - start);
   conversion.written = static_cast<std::size_t>(to - out);
   return conversion;
 }
@@ -286,68 +222,86 @@ inline void copyInThirtyTwos(char* to, const unsigned char* from, std::ptrdiff_t
 Cp437Conversion convertPaddedToCp437(std::string_view text, char* out) {
   const auto* const start = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const end = start + text.size();
+  const FormCell* const plane = formPlane();
   char* to = out;
   Cp437Conversion conversion;
   const auto* from = start;
-  bool wellFormed = true;
+  // Whether every character met is one this way takes: a well-formed one of two or
+  // three bytes with a form or a '?', and every byte above 0x7F part of one.
+  bool plain = true;
   while (from < end) {
     const auto* const base = from;
     const HighBytes found = highBytesOf64(base, end);
     conversion.ascii &= found.high == 0;
-    // The sequences are walked from lead byte to lead byte, as the window's bits
-    // place them; whether each is a well-formed one of two or three bytes, and every
-    // continuation byte one of them, is checked after the walk. Anything else (a
-    // four-byte sequence, bytes that are not UTF-8) has the line done again the
-    // careful way.
-    std::uint64_t expected = 0;
+    std::uint64_t taken = 0;  // the bytes of the sequences walked
     for (std::uint64_t leads = found.high & ~found.continuation; leads != 0; leads &= leads - 1) {
       const int offset = std::countr_zero(leads);
       const auto* const at = base + offset;
-      if (at < from) {  // inside the sequence before it: that one is broken
-        wellFormed = false;
-        continue;
-      }
       copyInThirtyTwos(to, from, at - from);
       to += at - from;
-      const unsigned lead = at[0];
-      const unsigned second = at[1];
-      const unsigned third = at[2];
-      const bool three = lead >= 0xE0;
-      const SecondByteRange range = secondBytes.ranges[lead];
-      wellFormed &= (second >= range.low) & (second <= range.high) &
-                    (!three | ((third & 0xC0) == 0x80)) & (end - at >= 2 + three);
-      expected |= (std::uint64_t{2} | std::uint64_t{three} << 2) << offset;
-      // Chosen by masks: which of the two it is varies from one character to the next.
-      const char32_t two = (lead & 0x1F) << 6 | (second & 0x3F);
-      const char32_t longer = (lead & 0x0F) << 12 | (second & 0x3F) << 6 | (third & 0x3F);
-      const char32_t pick = 0 - static_cast<char32_t>(three);
-      const char32_t codePoint = (two & ~pick) | (longer & pick);  // below 0x10000
-      const FormCell& cell = formPages.pages[formPages.pageOf[codePoint >> 8]][codePoint & 0xFF];
-      conversion.unmapped += cell.unmapped;
-      std::memcpy(to, cell.bytes, widestForm);
-      to += cell.size;
-      from = at + 2 + three;
+      const DecodedCharacter character = decodeUtf8(at, static_cast<std::size_t>(end - at));
+      const FormCell cell = plane[character.codePoint & (planeSize - 1)];
+      plain &= (character.length - 2 < 2) & !cell.mark();
+      taken |= ((std::uint64_t{1} << character.length) - 1) << offset;
+      if (cell.unmapped() && conversion.unmapped++ == 0)
+        conversion.firstUnmapped = character.codePoint;
+      std::memcpy(to, cell.bytes, 3);
+      to += cell.size();
+      from = at + std::max<std::size_t>(character.length, 1);
     }
-    wellFormed &= found.continuation == (expected & found.high);
+    plain &= (taken & found.high) == found.high;
     const auto* const windowEnd = end - base > 64 ? base + 64 : end;
     if (from < windowEnd) {
       copyInThirtyTwos(to, from, windowEnd - from);
       to += windowEnd - from;
       from = windowEnd;
     }
+    if (!plain) return convertToCp437(text, out);
   }
-  if (!wellFormed) return convertToCp437(text, out);
-  conversion.consumed = text.size();
   conversion.written = static_cast<std::size_t>(to - out);
   return conversion;
 }
 
-Cp437Conversion appendCp437(std::string_view text, std::string& out, bool more) {
+Cp437Conversion appendCp437(std::string_view text, std::string& out) {
   const std::size_t held = out.size();
   out.resize(held + cp437Capacity(text.size()));
-  const Cp437Conversion conversion = convertToCp437(text, out.data() + held, more);
+  const Cp437Conversion conversion = convertToCp437(text, out.data() + held);
   out.resize(held + conversion.written);
   return conversion;
+}
+
+bool isUtf8Text(std::string_view block, bool more, std::size_t* firstBad) {
+  const auto* const start = reinterpret_cast<const unsigned char*>(block.data());
+  const auto* const end = start + block.size();
+  const auto* from = start;
+  while (from != end) {
+    // Runs of ASCII eight bytes at a time.
+    std::uint64_t word;
+    while (end - from >= 8) {
+      std::memcpy(&word, from, sizeof word);
+      if (word & highBits) break;
+      from += 8;
+    }
+    while (from != end && *from < 0x80) ++from;
+    if (from == end) break;
+    const auto available = static_cast<std::size_t>(end - from);
+    const DecodedCharacter character = decodeUtf8(from, available);
+    if (character.length != 0) {
+      from += character.length;
+      continue;
+    }
+    // A sequence the block's end cuts may go on in the next block.
+    if (more && available < 4) {
+      // Completed with continuation bytes the lead takes, it is one.
+      unsigned char whole[4] = {0x80, 0x80, 0x80, 0x80};
+      std::memcpy(whole, from, available);
+      if (available == 1) whole[1] = *from == 0xE0 ? 0xA0 : *from == 0xF0 ? 0x90 : 0x80;
+      if (decodeUtf8(whole, 4).length > available) break;
+    }
+    if (firstBad) *firstBad = static_cast<std::size_t>(from - start);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace tintwell

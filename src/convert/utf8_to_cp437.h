@@ -12,13 +12,13 @@ namespace tintwell {
 // The mark an editor may put at the start of a UTF-8 file; a bulletin's is dropped.
 inline constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
 
-// What a conversion took and what it could not write faithfully.
+// What a conversion wrote and what it could not write faithfully.
 struct Cp437Conversion {
-  std::size_t consumed = 0;   // bytes of the input taken
-  std::size_t unmapped = 0;   // characters without a form, written as '?'
-  std::size_t malformed = 0;  // bytes that are not UTF-8, copied as they are
-  std::size_t written = 0;    // bytes put out
-  bool ascii = true;          // no byte above 0x7F was met: the text is as it was
+  std::size_t unmapped = 0;    // characters without a form, written as '?'
+  char32_t firstUnmapped = 0;  // the first of them
+  std::size_t malformed = 0;   // bytes that are not UTF-8, copied as they are
+  std::size_t written = 0;     // bytes put out
+  bool ascii = true;           // no byte above 0x7F was met: the text is as it was
 };
 
 // The room the conversion of `size` bytes may need: a two-byte sequence can become
@@ -29,23 +29,28 @@ constexpr std::size_t cp437Capacity(std::size_t size) {
 
 // Appends UTF-8 `text` to `out` in code page 437. ASCII bytes, control bytes
 // included, are copied as they are. Every other character becomes its form from the
-// table, or '?': never a byte 0x00-0x1F or 0x7F, which are control codes on a board.
-// A byte that does not begin or continue a well-formed sequence is copied as it is
-// and counted (the text may be code page 437 already). With `more`, a sequence cut
-// short by the end of `text` is left unconsumed for the next call, which gets it
-// again with what follows; without it, it is not UTF-8.
-Cp437Conversion appendCp437(std::string_view text, std::string& out, bool more = false);
+// table: its code page 437 byte, a plain letter or a spelling, nothing (format
+// characters; a combining mark, once composed with the letter before it where that
+// gives a better form), or '?': never a byte 0x00-0x1F or 0x7F, which are control
+// codes on a board. A byte that does not begin or continue a well-formed sequence is
+// copied as it is and counted (the text may be code page 437 already).
+Cp437Conversion appendCp437(std::string_view text, std::string& out);
 // The same into `out`, which has room for cp437Capacity(text.size()) bytes.
-Cp437Conversion convertToCp437(std::string_view text, char* out, bool more = false);
-// The same for a whole text (as without `more`) that has 64 readable bytes after
-// it, such as a line in a file block, into an `out` with 32 bytes to spare: the
-// characters outside ASCII are found 64 bytes at a time.
+Cp437Conversion convertToCp437(std::string_view text, char* out);
+// The same for a text that has 64 readable bytes after it, such as a line in a file
+// block, into an `out` with 32 bytes to spare: the characters outside ASCII are found
+// 64 bytes at a time, and those of two and three bytes are looked up in one flat
+// table. A line with anything else (a four-byte character, a combining mark, bytes
+// that are not UTF-8) is done again the careful way.
 inline constexpr std::size_t cp437PaddingRead = 64;
 inline constexpr std::size_t cp437PaddingWritten = 32;
 Cp437Conversion convertPaddedToCp437(std::string_view text, char* out);
 
-// The bytes one character outside ASCII is written as: its form, or "?".
-std::string_view cp437FormOf(char32_t codePoint);
+// Whether the first block of a bulletin is UTF-8 text: every byte is ASCII or part
+// of a well-formed sequence. With `more` (the block is not the whole file) a
+// sequence cut by the block's end counts as well-formed. On text that is not, gives
+// the offset of the first byte that is not in `firstBad`.
+bool isUtf8Text(std::string_view block, bool more, std::size_t* firstBad = nullptr);
 
 // Whether any byte of `text` is above 0x7F. It is asked of every plain line of a
 // UTF-8 bulletin, so it looks at eight bytes at a time with no early way out, the

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tintwell {
 
@@ -38,6 +39,40 @@ struct FileIdentity {
 
 using FileHandle = int;
 
+// The folder a path names its file in: "/" for a name in the root, "." for a bare
+// name (the current directory).
+inline std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// What a name is, as the system tells it.
+enum class FileKind {
+  regular,
+  directory,
+  symbolicLink,  // only a question about the name itself sees one
+  other,         // a device, FIFO or socket
+};
+
+// What the system tells of a file without opening it.
+struct FileStatus {
+  FileFault fault = FileFault::none;  // notFound: nothing has that name
+  FileKind kind = FileKind::regular;
+  FileIdentity identity;
+  std::int64_t size = 0;
+  unsigned mode = 0;  // the permission bits with the set-id and sticky bits (07777)
+  std::uint32_t owner = 0;
+  std::uint32_t group = 0;
+  std::int64_t modifiedNanoseconds = 0;  // the content's last change, since 1970
+};
+
+// What a process may do with a file, as bits to combine.
+inline constexpr unsigned readAccess = 4;
+inline constexpr unsigned writeAccess = 2;
+inline constexpr unsigned searchAccess = 1;
+
 struct OpenResult {
   FileFault fault = FileFault::none;
   FileHandle handle = -1;
@@ -50,81 +85,67 @@ struct TransferResult {
   std::size_t count = 0;  // bytes read or taken, also when a fault is reported
 };
 
-// What the presence probe learns of a path without leaving anything behind.
-struct PresenceResult {
-  FileFault fault = FileFault::none;
-  bool exists = false;
-  std::int64_t size = 0;
-};
-
-// What lies at an output's path, for replacing it whole. Symbolic links are
-// followed to their final target, also to one that does not exist yet.
-struct OutputFacts {
-  FileFault fault = FileFault::none;
-  bool exists = false;
-  bool regular = false;  // an ordinary file, not a device, FIFO, socket or directory
-  bool directory = false;
-  bool writable = false;  // this process may write it
-  // The program's own standard output or error: what the program writes there would
-  // land in the file, so it is replaced even when its bytes do not change.
-  bool standardStream = false;
-  std::string finalPath;     // where the links lead; the path itself when there is none
-  unsigned permissions = 0;  // the existing file's permission bits
-  std::int64_t size = 0;
-};
-
-// A new, empty file made to take an output's place.
+// A new, empty file, open for writing.
 struct TemporaryResult {
   FileFault fault = FileFault::none;
   FileHandle handle = -1;
   std::string path;
+  unsigned permissions = 0;  // the bits it was made with: those asked less the umask
 };
 
-// The program's only access to files. Paths are absolute, already resolved.
-// Failures are returned, never thrown. The one exception: `read` throws
-// ProgramInterrupted (core/run_error.h) once a terminating signal has arrived, so
-// that a long conversion ends at once; every other call finishes without throwing,
-// and a write stops blocking then, so the closing write-outs of an interrupted run
-// still happen.
+// The program's only access to files: the system's own operations, no policy. Paths
+// are absolute, already resolved. Failures are returned, never thrown. The one
+// exception: `read` and `readAt` throw ProgramInterrupted (core/run_error.h) once a terminating
+// signal has arrived, so that a long conversion ends at once; every other call
+// finishes without throwing, and a write stops blocking then, so the closing
+// write-outs of an interrupted run still happen.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
   virtual std::optional<std::string> currentDirectory() = 0;
-  // The identity of an existing file (links followed), or nothing.
-  virtual std::optional<FileIdentity> identify(const std::string& path) = 0;
+  // The file a path names, its links followed.
+  virtual FileStatus status(const std::string& path) = 0;
+  // The name itself: a symbolic link is told as one.
+  virtual FileStatus linkStatus(const std::string& path) = 0;
+  // Where a symbolic link leads, as it was written; nothing when `path` is none.
+  virtual std::optional<std::string> readLink(const std::string& path) = 0;
+  // Whether this process may do `access` (the bits above) with the file: none, or
+  // the refusal.
+  virtual FileFault mayAccess(const std::string& path, unsigned access) = 0;
+  // Whether the file system holding `folder` has room for one more file.
+  virtual bool hasRoomForFile(const std::string& folder) = 0;
+  // The files the process's standard output and error are, where they are files.
+  virtual std::vector<FileIdentity> standardStreams() = 0;
+
   // An existing file, for reading.
   virtual OpenResult openForReading(const std::string& path) = 0;
   // An existing file without cutting it, or a new empty one.
   virtual OpenResult openForWriting(const std::string& path) = 0;
-  // Whether a file exists with its size; for a missing one, whether its directory
-  // exists and would take a new file (faults as an open for update would give).
-  virtual PresenceResult examine(const std::string& path) = 0;
+  // A new empty file in `folder`, open for writing, under a name that begins with a
+  // dot (no configuration can name such a file), made with `permissions` less the
+  // umask.
+  virtual TemporaryResult createTemporary(const std::string& folder, unsigned permissions) = 0;
+
   // Up to `size` bytes; a count of 0 with no fault is the end of the data.
   virtual TransferResult read(FileHandle handle, char* buffer, std::size_t size) = 0;
+  // Up to `size` bytes from `offset`, leaving the position where it was.
+  virtual TransferResult readAt(FileHandle handle, std::int64_t offset, char* buffer,
+                                std::size_t size) = 0;
   // A count below `size` with diskFull is a short write: the file keeps what was taken.
   virtual TransferResult write(FileHandle handle, const char* data, std::size_t size) = 0;
   // Cuts the file at its current position.
   virtual FileFault truncate(FileHandle handle) = 0;
+  // Has the bytes written so far reach the medium.
+  virtual FileFault sync(FileHandle handle) = 0;
+  virtual FileFault changeOwner(FileHandle handle, std::uint32_t owner, std::uint32_t group) = 0;
+  virtual FileFault changeMode(FileHandle handle, unsigned permissions) = 0;
   // Releases the file. Nothing is held back: what a write took is the file's.
   virtual FileFault close(FileHandle handle) = 0;
 
-  // Replacing an output whole: its new bytes go to a temporary file beside it, which
-  // then takes its name in one step.
-  virtual OutputFacts describeOutput(const std::string& path) = 0;
-  // Whether the folder of `path` would take a new file: none, or the fault that
-  // making one would meet (accessDenied, writeProtected, noRoomForEntry, ...).
-  virtual FileFault folderTakesNewFile(const std::string& path) = 0;
-  // A new empty file, open for writing, in the folder of `beside`, under a name that
-  // begins with a dot (no configuration can name such a file). It gets `permissions`,
-  // or without them the bits of a newly made file. A fault means the folder takes
-  // no new file.
-  virtual TemporaryResult createTemporary(const std::string& beside,
-                                          std::optional<unsigned> permissions) = 0;
-  // Has the bytes written so far reach the medium before the file takes a new name.
-  virtual FileFault sync(FileHandle handle) = 0;
   // Puts `from` in the place of `to` in one step: a reader of `to` sees the old file
   // or the new one, never a part.
   virtual FileFault rename(const std::string& from, const std::string& to) = 0;
+  // Removes a name; one that is not there is no fault.
   virtual FileFault remove(const std::string& path) = 0;
 };
 

@@ -3,10 +3,32 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/error_code.h"
 
 namespace tintwell {
+
+// The rule of file names a name breaks.
+enum class NameRule {
+  none,
+  forbiddenByte,  // a reserved byte, a wildcard or a control byte
+  leadingDot,
+  secondDot,
+  aboveRoot,  // a ".." that would climb above the root
+  tooLong,
+  drive,  // a drive letter, which this system has not
+};
+
+// Why a file failed, as far as the file layer found it: the name rule a name
+// breaks, the open file it would clash with, or the system's own error number.
+// Empty where the cause is not known.
+struct FailureCause {
+  NameRule nameRule = NameRule::none;
+  char byte = 0;            // the refused byte of NameRule::forbiddenByte
+  std::string clashesWith;  // the open file, as written, of a file already open
+  int systemError = 0;      // the system's error number; 0 when it gave none
+};
 
 // A failure of the files, raised where it is detected, deep in the file layer; the
 // loop over the configuration turns it into the run's ending. Deliberately not a
@@ -15,17 +37,21 @@ namespace tintwell {
 // there is one.
 class RunError {
  public:
-  explicit RunError(ErrorCode code, std::string_view file = {}) : code_(code), file_(file) {}
+  explicit RunError(ErrorCode code, std::string_view file = {}, FailureCause cause = {})
+      : code_(code), file_(file), cause_(std::move(cause)) {}
   ErrorCode code() const { return code_; }
   const std::string& file() const { return file_; }
+  const FailureCause& cause() const { return cause_; }
 
  private:
   ErrorCode code_;
   std::string file_;
+  FailureCause cause_;
 };
 
-[[noreturn]] inline void raiseRunError(ErrorCode code, std::string_view file = {}) {
-  throw RunError(code, file);
+[[noreturn]] inline void raiseRunError(ErrorCode code, std::string_view file = {},
+                                       FailureCause cause = {}) {
+  throw RunError(code, file, std::move(cause));
 }
 
 // Thrown by the platform when a terminating signal arrives: the run ends at once.

@@ -40,6 +40,10 @@ inline constexpr std::optional<ColourCodes> colourCodesNamed(std::string_view na
   return std::nullopt;
 }
 
+// When --view writes colours: on a terminal that has them (automatic), always
+// (into a pipe, for a pager), or never.
+enum class ViewColour { automatic, always, never };
+
 // What the command line asks of a run. The defaults are a run with no options.
 struct RunSettings {
   std::string configurationFile = "tintwell.cfg";

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/utf8.h"
+
 namespace tintwell {
 
 // Characters that a terminal shows as nothing, or that move or reorder the text
@@ -35,35 +37,6 @@ inline constexpr std::array<CodePointRange, 19> invisibleCharacters{{
     {0xE0000, 0xE0FFF},   // tags and more variation selectors
     {0xF0000, 0x10FFFF},  // private use planes: nothing a terminal can show
 }};
-
-// The length of the valid UTF-8 sequence that starts `bytes`, with its code
-// point; 0 when it is not one (a stray or missing continuation byte, an overlong
-// form, a surrogate, beyond U+10FFFF).
-struct DecodedCharacter {
-  std::size_t length = 0;
-  char32_t codePoint = 0;
-};
-inline DecodedCharacter decodeUtf8(std::string_view bytes) {
-  const auto lead = static_cast<unsigned char>(bytes[0]);
-  std::size_t length = lead < 0x80   ? 1
-                       : lead < 0xC2 ? 0
-                       : lead < 0xE0 ? 2
-                       : lead < 0xF0 ? 3
-                       : lead < 0xF5 ? 4
-                                     : 0;
-  if (length == 0 || length > bytes.size()) return {};
-  char32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(bytes[i]);
-    if ((next & 0xC0) != 0x80) return {};
-    codePoint = (codePoint << 6) | (next & 0x3F);
-  }
-  constexpr char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (codePoint < shortest[length] || codePoint > 0x10FFFF ||
-      (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-    return {};
-  return {length, codePoint};
-}
 
 inline bool showsAsItself(char32_t codePoint) {
   if (codePoint < 0x20 || codePoint == 0x7F) return false;

@@ -1,39 +1,40 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 
-#include "core/cell_grid.h"
+#include "core/board_rows.h"
+#include "platform/cell_text.h"
 
 namespace tintwell {
 
-// Rows of a board picture (80 cells each) as lines of UTF-8 text for this terminal,
-// every byte as its code page 437 glyph, each line ending in "\n". With colour, each
-// line sets its colours and ends with the defaults in force again; the blanks at
-// the end of a line are left out where no background colour shows in them. Without
-// colour, no escape sequence at all and no trailing blanks.
-std::string boardRowsText(std::span<const Cell> rows, bool useColour);
+class ProgramOutput;
 
-// A file read a block at a time, for the viewer.
-class FileBlocks {
+// A viewed board file's rows as lines of UTF-8 text for this terminal, every byte
+// as its code page 437 glyph, each line ending in "\n", written a block at a time.
+// With colour, each line sets its colours and ends with the terminal's own in
+// force again (its `resetAttributes`); the blanks at the end of a line are left
+// out where no background colour shows in them. Without colour, no escape sequence
+// at all and no trailing blanks.
+class BoardView : public BoardRows {
  public:
-  explicit FileBlocks(const std::string& path);
-  ~FileBlocks();
-  FileBlocks(const FileBlocks&) = delete;
-  FileBlocks& operator=(const FileBlocks&) = delete;
+  BoardView(ProgramOutput& output, bool useColour, std::string resetAttributes);
 
-  // The next block; nothing at the end of the file or after a failure.
-  std::optional<std::string_view> next();
-  // Why the file could not be read, or empty.
-  const std::string& failure() const { return failure_; }
+  WriteResult add(std::span<const Cell> rows) override;
+  WriteResult end() override;
+  void abandon() override;
 
  private:
-  int fd_ = -1;
-  std::string block_;
-  std::string failure_;
+  void appendRow(std::span<const Cell> row);
+  WriteResult writeBlock();
+
+  ProgramOutput& output_;
+  CellWriter cells_;
+  TextBlock block_;
+  WriteResult failed_;   // a failure, told again; else `written`
+  std::string cutTail_;  // what finishes a sequence or glyph a signal cut
+  bool cutMidLine_ = false;
 };
 
 }  // namespace tintwell

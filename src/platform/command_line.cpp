@@ -21,12 +21,13 @@ constexpr int lfOption = 256;
 constexpr int checkOption = 257;
 constexpr int sauceOption = 258;
 constexpr int viewOption = 259;
-constexpr int codesOption = 260;
-constexpr int resetOption = 261;
+constexpr int colourOption = 260;
+constexpr int codesOption = 261;
+constexpr int resetOption = 262;
 
 constexpr const char* shortOptions = ":c:C:nqmkhVuw::";
 
-constexpr std::array<option, 17> longOptions = {{
+constexpr std::array<option, 19> longOptions = {{
     {"config", required_argument, nullptr, 'c'},
     {"directory", required_argument, nullptr, 'C'},
     {"no-wait", no_argument, nullptr, 'n'},
@@ -41,6 +42,8 @@ constexpr std::array<option, 17> longOptions = {{
     {"codes", required_argument, nullptr, codesOption},
     {"reset", no_argument, nullptr, resetOption},
     {"view", no_argument, nullptr, viewOption},
+    {"color", required_argument, nullptr, colourOption},
+    {"colour", required_argument, nullptr, colourOption},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -92,6 +95,14 @@ std::string strayArgument(int argc, char* const argv[], int at) {
     message += " (a width goes right after the option: -w" + std::string(argv[at]) +
                " or --wrap=" + argv[at] + ")";
   return message;
+}
+
+// The WHEN of --color=WHEN, or nothing when it is none of the three.
+std::optional<ViewColour> viewColour(const std::string& when) {
+  if (when == "auto") return ViewColour::automatic;
+  if (when == "always") return ViewColour::always;
+  if (when == "never") return ViewColour::never;
+  return std::nullopt;
 }
 
 // Applies an option to the settings; a refusal when its argument is not one it takes.
@@ -204,6 +215,8 @@ std::string versionText(std::string_view version, std::string_view copyright) {
 CommandLine parseCommandLine(int argc, char* const argv[]) {
   RunSettings settings;
   bool view = false;
+  std::optional<std::string> colourGiven;  // as written, when given
+  ViewColour colour = ViewColour::automatic;
   optind = 0;  // a fresh start, also after an earlier parse
   opterr = 0;  // the messages are the program's own
   int value;
@@ -218,13 +231,26 @@ CommandLine parseCommandLine(int argc, char* const argv[]) {
       view = true;
       continue;
     }
+    if (value == colourOption) {
+      // "--color=WHEN" is one argument, "--color WHEN" two.
+      const bool joined = std::string_view(argv[optind - 1]).starts_with("--");
+      colourGiven = writtenName(argv[optind - (joined ? 1 : 2)], value);
+      const std::optional<ViewColour> when = viewColour(optarg);
+      if (!when)
+        return UsageError{"option " + quoted(*colourGiven) + " takes auto, always or never, not " +
+                          quoted(optarg)};
+      colour = *when;
+      continue;
+    }
     if (std::optional<UsageError> refusal = apply(value, argv[optind - 1], settings))
       return *refusal;
   }
   if (view) {
     if (optind == argc) return UsageError{"option '--view' needs a FILE"};
-    return ViewFiles{std::vector<std::string>(argv + optind, argv + argc), settings.directory};
+    return ViewFiles{std::vector<std::string>(argv + optind, argv + argc), settings.directory,
+                     colour};
   }
+  if (colourGiven) return UsageError{"option " + quoted(*colourGiven) + " goes with '--view'"};
   if (optind < argc) return UsageError{strayArgument(argc, argv, optind)};
   return settings;
 }

@@ -49,6 +49,10 @@ inline constexpr std::array helpOptions = {
     HelpRow{"    --view FILE...",
             "show board files as an 80-column board terminal\n"
             "shows them, and exit"},
+    HelpRow{"    --color=WHEN",
+            "with --view: colours when auto (the default: on a\n"
+            "terminal that has them), always or never; also\n"
+            "--colour"},
     HelpRow{"-h, --help", "show this text and exit"},
     HelpRow{"-V, --version", "show the version and exit"},
 };
@@ -84,6 +88,7 @@ struct ShowVersion {};
 struct ViewFiles {
   std::vector<std::string> files;
   std::optional<std::string> directory;
+  ViewColour colour = ViewColour::automatic;
 };
 // A command line the program cannot follow: what was wrong, in one line.
 struct UsageError {

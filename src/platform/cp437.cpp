@@ -42,20 +42,30 @@ constexpr std::array<char16_t, 256> glyphCodePoints = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // 0xF8
 };
 
+constexpr Utf8Glyph encoded(char16_t code) {
+  if (code < 0x80) return {{static_cast<char>(code), 0, 0, 0}, 1};
+  if (code < 0x800)
+    return {{static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F)), 0, 0},
+            2};
+  return {{static_cast<char>(0xE0 | (code >> 12)), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
+           static_cast<char>(0x80 | (code & 0x3F)), 0},
+          3};
+}
+
+constexpr std::array<Utf8Glyph, 256> encodedGlyphs() {
+  std::array<Utf8Glyph, 256> glyphs{};
+  for (std::size_t byte = 0; byte < glyphs.size(); ++byte)
+    glyphs[byte] = encoded(glyphCodePoints[byte]);
+  return glyphs;
+}
+
 }  // namespace
 
+constexpr std::array<Utf8Glyph, 256> utf8Glyphs = encodedGlyphs();
+
 void appendGlyph(std::string& out, std::uint8_t byte) {
-  const char16_t code = glyphCodePoints[byte];
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
+  const Utf8Glyph& glyph = utf8Glyphs[byte];
+  out.append(glyph.bytes.data(), glyph.size);
 }
 
 }  // namespace tintwell

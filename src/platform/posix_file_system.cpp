@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,12 +18,6 @@ namespace {
 constexpr int commonFlags = O_CLOEXEC | O_NOCTTY;
 constexpr int openAttempts = 3;
 
-std::string parentOf(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos || slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
 bool isDirectory(const std::string& path) {
   struct stat status {};
   return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
@@ -35,17 +28,9 @@ bool isSymbolicLink(const std::string& path) {
   return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
-// Whether the file system holding the directory could take one more file. One that
-// counts no inodes at all keeps no such limit.
-bool hasFreeInode(const std::string& directory) {
-  struct statvfs status {};
-  if (::statvfs(directory.c_str(), &status) != 0) return true;
-  return status.f_files == 0 || status.f_ffree > 0;
-}
-
 // A missing file is a missing path when its directory is not there.
 FileFault missingFault(const std::string& path) {
-  return isDirectory(parentOf(path)) ? FileFault::notFound : FileFault::pathNotFound;
+  return isDirectory(folderOf(path)) ? FileFault::notFound : FileFault::pathNotFound;
 }
 
 FileFault openFault(int error, const std::string& path, SystemCall call) {
@@ -113,7 +98,7 @@ FileFault writeAll(int fd, const char* data, std::size_t size, std::size_t& writ
 PosixFileSystem::PosixFileSystem() {
   const mode_t mask = ::umask(022);
   ::umask(mask);
-  newFilePermissions_ = 0666u & ~static_cast<unsigned>(mask);
+  umask_ = static_cast<unsigned>(mask);
 }
 
 PosixFileSystem::~PosixFileSystem() {
@@ -139,12 +124,6 @@ FileIdentity identityOf(const struct stat& status) {
 }
 
 }  // namespace
-
-std::optional<FileIdentity> PosixFileSystem::identify(const std::string& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-  return identityOf(status);
-}
 
 OpenResult PosixFileSystem::adopt(int fd, Direction direction) {
   open_.insert_or_assign(fd, direction);
@@ -208,32 +187,22 @@ OpenResult PosixFileSystem::createThroughLink(const std::string& path) {
   return {faultFromErrno(errno, SystemCall::create)};
 }
 
-// Answers as an open for update would, without making or opening anything: a file
-// is refused when it can be neither read nor written; a missing one when its
-// directory would not take a new file.
-PresenceResult PosixFileSystem::examine(const std::string& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) == 0) {
-    if (S_ISDIR(status.st_mode)) return {FileFault::accessDenied};
-    if (::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0 &&
-        ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
-      return {faultFromErrno(errno, SystemCall::open)};
-    return {FileFault::none, true, static_cast<std::int64_t>(status.st_size)};
-  }
-  if (errno != ENOENT) return {faultFromErrno(errno, SystemCall::open)};
-  std::string directory = parentOf(path);
-  if (!isDirectory(directory)) return {FileFault::pathNotFound};
-  if (::faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
-    return {faultFromErrno(errno, SystemCall::create)};
-  if (!hasFreeInode(directory)) return {FileFault::noRoomForEntry};
-  return {FileFault::none, false, 0};
-}
-
 TransferResult PosixFileSystem::read(FileHandle handle, char* buffer, std::size_t size) {
   if (directionOf(handle) != Direction::reading) return {FileFault::other};
   ssize_t count = readOnce(handle, buffer, size);
   if (count < 0) return {faultFromErrno(errno, SystemCall::read)};
   return {FileFault::none, static_cast<std::size_t>(count)};
+}
+
+TransferResult PosixFileSystem::readAt(FileHandle handle, std::int64_t offset, char* buffer,
+                                       std::size_t size) {
+  if (directionOf(handle) != Direction::reading) return {FileFault::other};
+  for (;;) {
+    SignalWatch::throwIfTerminated();
+    ssize_t count = ::pread(handle, buffer, size, static_cast<off_t>(offset));
+    if (count >= 0) return {FileFault::none, static_cast<std::size_t>(count)};
+    if (errno != EINTR) return {faultFromErrno(errno, SystemCall::read)};
+  }
 }
 
 TransferResult PosixFileSystem::write(FileHandle handle, const char* data, std::size_t size) {
@@ -251,6 +220,28 @@ FileFault PosixFileSystem::truncate(FileHandle handle) {
   off_t position = ::lseek(handle, 0, SEEK_CUR);
   if (position < 0 || ::ftruncate(handle, position) != 0)
     return faultFromErrno(errno, SystemCall::write);
+  return FileFault::none;
+}
+
+FileFault PosixFileSystem::sync(FileHandle handle) {
+  if (directionOf(handle) != Direction::writing) return FileFault::other;
+  // A file system that cannot sync (EINVAL) has nothing more to do.
+  if (::fdatasync(handle) != 0 && errno != EINVAL && errno != EROFS)
+    return faultFromErrno(errno, SystemCall::write);
+  return FileFault::none;
+}
+
+FileFault PosixFileSystem::changeOwner(FileHandle handle, std::uint32_t owner,
+                                       std::uint32_t group) {
+  if (directionOf(handle) != Direction::writing) return FileFault::other;
+  if (::fchown(handle, owner, group) != 0) return faultFromErrno(errno, SystemCall::create);
+  return FileFault::none;
+}
+
+FileFault PosixFileSystem::changeMode(FileHandle handle, unsigned permissions) {
+  if (directionOf(handle) != Direction::writing) return FileFault::other;
+  if (::fchmod(handle, static_cast<mode_t>(permissions & 07777)) != 0)
+    return faultFromErrno(errno, SystemCall::create);
   return FileFault::none;
 }
 

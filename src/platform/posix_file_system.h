@@ -3,7 +3,9 @@
 
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -24,23 +26,28 @@ class PosixFileSystem final : public FileSystem {
   PosixFileSystem& operator=(const PosixFileSystem&) = delete;
 
   std::optional<std::string> currentDirectory() override;
-  std::optional<FileIdentity> identify(const std::string& path) override;
-  OpenResult openForReading(const std::string& path) override;
-  OpenResult openForWriting(const std::string& path) override;
-  PresenceResult examine(const std::string& path) override;
-  TransferResult read(FileHandle handle, char* buffer, std::size_t size) override;
-  TransferResult write(FileHandle handle, const char* data, std::size_t size) override;
-  FileFault truncate(FileHandle handle) override;
-  FileFault close(FileHandle handle) override;
-
-  // Replacing outputs whole (posix_output_replacement.cpp).
-  OutputFacts describeOutput(const std::string& path) override;
-  FileFault folderTakesNewFile(const std::string& path) override;
-  TemporaryResult createTemporary(const std::string& beside,
-                                  std::optional<unsigned> permissions) override;
-  FileFault sync(FileHandle handle) override;
+  // Questions about names and changes of names (posix_file_names.cpp).
+  FileStatus status(const std::string& path) override;
+  FileStatus linkStatus(const std::string& path) override;
+  std::optional<std::string> readLink(const std::string& path) override;
+  FileFault mayAccess(const std::string& path, unsigned access) override;
+  bool hasRoomForFile(const std::string& folder) override;
+  std::vector<FileIdentity> standardStreams() override;
+  TemporaryResult createTemporary(const std::string& folder, unsigned permissions) override;
   FileFault rename(const std::string& from, const std::string& to) override;
   FileFault remove(const std::string& path) override;
+
+  OpenResult openForReading(const std::string& path) override;
+  OpenResult openForWriting(const std::string& path) override;
+  TransferResult read(FileHandle handle, char* buffer, std::size_t size) override;
+  TransferResult readAt(FileHandle handle, std::int64_t offset, char* buffer,
+                        std::size_t size) override;
+  TransferResult write(FileHandle handle, const char* data, std::size_t size) override;
+  FileFault truncate(FileHandle handle) override;
+  FileFault sync(FileHandle handle) override;
+  FileFault changeOwner(FileHandle handle, std::uint32_t owner, std::uint32_t group) override;
+  FileFault changeMode(FileHandle handle, unsigned permissions) override;
+  FileFault close(FileHandle handle) override;
 
  private:
   enum class Direction { reading, writing };
@@ -53,8 +60,9 @@ class PosixFileSystem final : public FileSystem {
   std::optional<Direction> directionOf(FileHandle handle) const;
 
   std::map<FileHandle, Direction> open_;  // the handle is the descriptor
-  // The bits a newly made file gets: 0666 less the process's umask.
-  unsigned newFilePermissions_ = 0644;
+  unsigned umask_ = 022;
+  // The letters of temporary files' names, seeded at the first.
+  std::optional<std::minstd_rand> nameSource_;
   // Learnt at the first question: the program changes directory only before its
   // first file (main's --directory).
   std::optional<std::string> currentDirectory_;

@@ -105,6 +105,8 @@ WriteResult ProgramOutput::write(std::string_view bytes) {
   // is written a piece at a time, and only once it has said it has room.
   const bool writesAtOnce = isRegular_ || ownFd_ >= 0;
   bool room = writesAtOnce;
+  const std::size_t size = bytes.size();
+  const auto taken = [&] { return size - bytes.size(); };
   while (!bytes.empty()) {
     const bool ending = SignalWatch::pendingTermination() != 0;
     if (ending) startStoppedTerminal();
@@ -112,22 +114,23 @@ WriteResult ProgramOutput::write(std::string_view bytes) {
         ending ? SignalWatch::terminationSeconds() + outputSecondsAfterSignal : INFINITY;
     if (!room) room = waitForRoom(writeFd_, deadline);
     if (!room) {
-      if (ending && monotonicSeconds() >= deadline) return {WriteResult::Kind::interrupted};
+      if (ending && monotonicSeconds() >= deadline)
+        return {WriteResult::Kind::interrupted, 0, taken()};
       continue;  // another signal, or the terminating one that ends the wait now
     }
-    const std::size_t size = writesAtOnce ? bytes.size() : std::min(bytes.size(), piece_);
-    const ssize_t written = ::write(writeFd_, bytes.data(), size);
+    const std::size_t piece = writesAtOnce ? bytes.size() : std::min(bytes.size(), piece_);
+    const ssize_t written = ::write(writeFd_, bytes.data(), piece);
     if (written > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(written));
       room = writesAtOnce;
       continue;
     }
-    if (written == 0) return {WriteResult::Kind::failed, ENOSPC};
+    if (written == 0) return {WriteResult::Kind::failed, ENOSPC, taken()};
     if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)
-      return {WriteResult::Kind::failed, errno};
+      return {WriteResult::Kind::failed, errno, taken()};
     if (errno != EINTR || !writesAtOnce) room = false;
   }
-  return {};
+  return {WriteResult::Kind::written, 0, size};
 }
 
 }  // namespace tintwell

@@ -3,14 +3,9 @@
 
 #include <string_view>
 
-namespace tintwell {
+#include "core/write_result.h"
 
-// How a write to one of the program's outputs went.
-struct WriteResult {
-  enum class Kind { written, failed, interrupted };
-  Kind kind = Kind::written;
-  int error = 0;  // the system's error number, for `failed`
-};
+namespace tintwell {
 
 // One of the program's own outputs (the picture's, or stderr), on a descriptor of
 // its own duplicated at start-up, so that whatever else points the standard

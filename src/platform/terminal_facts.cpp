@@ -73,9 +73,10 @@ std::vector<std::string> cursorMoves(const char* cup) {
   return moves;
 }
 
-TerminalStrings stringsOfEntry() {
+TerminalStrings stringsOfEntry(bool withCursorMoves) {
   TerminalStrings strings;
-  if (const char* cup = capability("cup")) strings.cursorMoves = cursorMoves(cup);
+  if (const char* cup = capability("cup"); cup != nullptr && withCursorMoves)
+    strings.cursorMoves = cursorMoves(cup);
   take(strings.hideCursor, "civis");
   take(strings.showCursor, "cnorm");
   take(strings.autowrapOff, "rmam");
@@ -88,13 +89,13 @@ TerminalStrings stringsOfEntry() {
 
 // An unset or unknown TERM tells nothing: no colour count, the cursor is taken to be
 // placed, and the strings are ANSI's.
-TerminalEntry readTerminalEntry() {
+TerminalEntry readTerminalEntry(bool withCursorMoves) {
   TerminalEntry entry{{noColorVariable(), std::nullopt}, {}};
   int status = 0;
   if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return entry;
   entry.facts.terminfoColours = colourCount();
   entry.facts.placesCursor = capability("cup") != nullptr;
-  entry.strings = stringsOfEntry();
+  entry.strings = stringsOfEntry(withCursorMoves);
   del_curterm(cur_term);
   return entry;
 }

@@ -14,8 +14,9 @@ struct TerminalEntry {
 
 // The facts, and the entry's own strings for moving the cursor, hiding and showing
 // it, turning autowrap off and on and resetting the attributes; ANSI's for those
-// the entry lacks, and all of them for an unset or unknown TERM.
-TerminalEntry readTerminalEntry();
+// the entry lacks, and all of them for an unset or unknown TERM. Without the cursor
+// moves (2,000 strings to expand) when nothing will be drawn at a cell.
+TerminalEntry readTerminalEntry(bool withCursorMoves = true);
 
 // NO_COLOR, and the colour count and cursor addressing of TERM's terminfo entry.
 // A terminal that cannot place its cursor is shown no picture while the run goes

@@ -11,47 +11,30 @@ namespace tintwell {
 namespace {
 
 constexpr char escape = '\x1b';
-constexpr std::uint8_t blinkBit = 0x80;
-
-// The ANSI hue of each CGA colour 0-7.
-constexpr std::array<int, 8> ansiHue = {0, 4, 2, 6, 1, 5, 3, 7};
-
-constexpr int foregroundBase = 30;
-constexpr int brightForegroundBase = 90;
-constexpr int backgroundBase = 40;
 
 std::string csi(const std::string& body) {
   return std::string(1, escape) + "[" + body;
 }
 
-// Draws cells as glyphs, with a colour code only where the attribute changes.
+// A frame: cursor moves and the cells between them, through the one cell writer.
 class FrameWriter {
  public:
   FrameWriter(bool useColour, const TerminalStrings& strings)
-      : useColour_(useColour), strings_(strings) {}
+      : cells_(useColour, strings.resetAttributes), strings_(strings) {}
 
-  void moveTo(int row, int column) { out_ += strings_.moveTo(row, column); }
-
-  void cell(const Cell& cell) {
-    if (useColour_ && cell.attribute != inForce_) {
-      out_ += colourCode(cell.attribute, inForce_ && (*inForce_ & blinkBit));
-      inForce_ = cell.attribute;
-    }
-    appendGlyph(out_, cell.character);
-  }
-
-  void raw(const std::string& bytes) { out_ += bytes; }
+  void moveTo(int row, int column) { out_.append(strings_.moveTo(row, column)); }
+  void cells(std::span<const Cell> cells) { cells_.write(out_, cells); }
+  void raw(const std::string& bytes) { out_.append(bytes); }
 
   std::string finish() {
-    if (inForce_) out_ += strings_.resetAttributes;
-    return std::move(out_);
+    cells_.resetColours(out_);
+    return std::string(out_.text());
   }
 
  private:
-  bool useColour_;
+  CellWriter cells_;
   const TerminalStrings& strings_;
-  std::optional<std::uint8_t> inForce_;  // nothing: the terminal's defaults
-  std::string out_;
+  TextBlock out_;
 };
 
 bool looksDifferent(const Cell& a, const Cell& b, bool useColour) {
@@ -73,7 +56,7 @@ void drawWhole(FrameWriter& frame, const CellGrid& next, TerminalSize size,
   if (columns == 0) return;
   for (int row = 1; row <= visibleRows(size); ++row) {
     frame.moveTo(row, 1);
-    for (int column = 1; column <= columns; ++column) frame.cell(next[cellIndex(row, column)]);
+    frame.cells(std::span(next).subspan(cellIndex(row, 1), columns));
   }
 }
 
@@ -91,8 +74,9 @@ void drawChanges(FrameWriter& frame, const CellGrid& previous, const CellGrid& n
         continue;
       }
       frame.moveTo(row, column);
-      for (; column <= columns && changed(column); ++column)
-        frame.cell(next[cellIndex(row, column)]);
+      const int first = column;
+      while (column <= columns && changed(column)) ++column;
+      frame.cells(std::span(next).subspan(cellIndex(row, first), column - first));
     }
   }
 }
@@ -103,20 +87,6 @@ std::string TerminalStrings::moveTo(int row, int column) const {
   const std::size_t index = static_cast<std::size_t>(cellIndex(row, column));
   if (index < cursorMoves.size()) return cursorMoves[index];
   return csi(std::to_string(row) + ";" + std::to_string(column) + "H");
-}
-
-std::string colourCode(std::uint8_t attribute, bool blinkInForce) {
-  const int foreground = attribute & 0x0F;
-  const int background = (attribute >> 4) & 0x07;
-  const bool blink = attribute & blinkBit;
-  const int foregroundCode = foreground < 8 ? foregroundBase + ansiHue[foreground]
-                                            : brightForegroundBase + ansiHue[foreground - 8];
-  std::string body;
-  if (blinkInForce && !blink) body += "25;";
-  body +=
-      std::to_string(foregroundCode) + ";" + std::to_string(backgroundBase + ansiHue[background]);
-  if (blink) body += ";5";
-  return csi(body + "m");
 }
 
 std::string renderPicture(const CellGrid* previous, const CellGrid& next, bool useColour,

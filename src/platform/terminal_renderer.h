@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/cell_grid.h"
+#include "platform/cell_text.h"
 
 namespace tintwell {
 
@@ -38,10 +39,6 @@ struct TerminalSize {
 // ever painted. Without colour no colour code is sent at all.
 std::string renderPicture(const CellGrid* previous, const CellGrid& next, bool useColour,
                           TerminalSize size, const TerminalStrings& strings = {});
-
-// The colour code of an attribute, given the attribute in force before it
-// (nothing: the terminal's defaults).
-std::string colourCode(std::uint8_t attribute, bool blinkInForce);
 
 // Cursor hidden and autowrap off, for the run.
 std::string terminalStartSequence(const TerminalStrings& strings = {});

@@ -52,6 +52,10 @@ TEST(BoardTerminalTest, ShowsTheTextAsABoardDoes) {
        "\x01\x0c\x7f\xda\xc4",
        {"\x01\x0c\x7f\xda\xc4"}},
       {"BEL and NUL show nothing", std::string("a\a\0b", 4), {"ab"}},
+      {"a row blanked in a background colour is a row of the picture, the last one too",
+       "top\r\n\x1b[44m\x1b[K\x1b[0m",
+       {"top", ""}},
+      {"a row blanked in black is not", "top\r\n\x1b[K", {"top"}},
       {"0x1A ends the data: a metadata record is not shown",
        "shown\r\n\x1aSAUCE00 title",
        {"shown"}},
@@ -122,12 +126,18 @@ TEST(BoardTerminalTest, RowsScrollingOffTheScreenStayAbove) {
 }
 
 TEST(BoardTerminalTest, ColoursTakeEffect) {
-  // Our own output: red on blue from the header's clear onwards.
+  // Our own output: red on blue from the header's clear onwards, the whole screen.
   const std::vector<Cell> ours = boardPicture("\x1b[0;31;44m\x1b[2J\r\n\x1b[0;31;44mHi\r\n");
-  ASSERT_EQ(textOf(ours), (Rows{"", "Hi"}));
-  EXPECT_EQ(attributeAt(ours, 0, 0), 0x14);   // the cleared screen
-  EXPECT_EQ(attributeAt(ours, 1, 0), 0x14);   // H
-  EXPECT_EQ(attributeAt(ours, 1, 79), 0x14);  // the rest of the line
+  Rows blueScreen(BoardTerminal::rows);
+  blueScreen[1] = "Hi";
+  ASSERT_EQ(textOf(ours), blueScreen);
+  EXPECT_EQ(attributeAt(ours, 0, 0), 0x14);    // the cleared screen
+  EXPECT_EQ(attributeAt(ours, 1, 0), 0x14);    // H
+  EXPECT_EQ(attributeAt(ours, 1, 79), 0x14);   // the rest of the line
+  EXPECT_EQ(attributeAt(ours, 24, 79), 0x14);  // the foot of the screen
+  // A clear in a background colour is a screen of it, even with nothing on it.
+  EXPECT_EQ(textOf(boardPicture("\x1b[44m\x1b[2J")).size(), 25u);
+  EXPECT_EQ(textOf(boardPicture("\x1b[40m\x1b[2J")).size(), 0u);
 
   struct Case {
     const char* rule;
@@ -146,6 +156,9 @@ TEST(BoardTerminalTest, ColoursTakeEffect) {
       {"normal intensity", "\x1b[1;35m\x1b[22m", 0x05},
       {"default foreground and background", "\x1b[1;36;41m\x1b[39;49m", 0x0F},
       {"other codes change nothing", "\x1b[33m\x1b[4;38;53m", 0x06},
+      {"parameters past the 16th are dropped, never merged",
+       "\x1b[0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;3;1m", 0x07},
+      {"the 16th still counts", "\x1b[0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;31;1m", 0x04},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
@@ -166,14 +179,36 @@ TEST(BoardTerminalTest, PiecesCutAnywhereShowTheSame) {
   const std::vector<Cell> whole = boardPicture(file);
   for (std::size_t cut = 0; cut <= file.size(); cut += 7) {
     SCOPED_TRACE(cut);
-    BoardTerminal terminal;
     std::vector<Cell> picture;
+    BoardTerminal terminal([&picture](std::span<const Cell> rows) {
+      picture.insert(picture.end(), rows.begin(), rows.end());
+    });
     EXPECT_TRUE(terminal.feed(std::string_view(file).substr(0, cut)) || cut > file.find('\x1a'));
-    terminal.takeFinishedRows(picture);
     terminal.feed(std::string_view(file).substr(cut));
-    terminal.finish(picture);
+    terminal.finish();
     EXPECT_TRUE(picture == whole);
   }
+}
+
+// Rows go out as they scroll past, a few at a time, so a file of any length is
+// held in a screen and a few rows.
+TEST(BoardTerminalTest, HoldsAScreenAndAFewRowsWhateverTheFile) {
+  std::size_t mostAtOnce = 0;
+  std::size_t rowsSeen = 0;
+  BoardTerminal terminal([&](std::span<const Cell> rows) {
+    mostAtOnce = std::max(mostAtOnce, rows.size() / columns);
+    rowsSeen += rows.size() / columns;
+  });
+  const std::string storms[] = {std::string(100000, '\n'), [] {
+                                  std::string clears;
+                                  for (int i = 0; i < 5000; ++i) clears += "\x1b[25;1Hx\x1b[2J";
+                                  return clears;
+                                }()};
+  for (const std::string& storm : storms) terminal.feed(storm);
+  terminal.finish();
+  EXPECT_LE(mostAtOnce, 64u);
+  // Every line feed past the 24th scrolls a row out; every clear shows a screen.
+  EXPECT_EQ(rowsSeen, (100000u - 24) + 5000u * 25);
 }
 
 }  // namespace

@@ -61,11 +61,68 @@ TEST(BoardFormRunTest, UtfEightAcrossABlockEndBecomesCodePage437) {
   EXPECT_TRUE(w.output() == expected)
       << w.output().size() << " bytes, expected " << expected.size();
   const std::size_t lines = std::count(source.begin(), source.end(), '\n');
+  // The byte that is not UTF-8 lies past the first block, which decided the text.
   EXPECT_EQ(w.run.warnings,
             "tintwell: news.txt: warning: 1 character has no code page 437 form (on line " +
-                std::to_string(lines - 1) + "), written as ?\n" +
+                std::to_string(lines - 1) + ": U+263A), written as ?\n" +
                 "tintwell: news.txt: warning: 1 byte is not UTF-8 (on line " +
                 std::to_string(lines - 1) + "), copied as it is\n");
+}
+
+// A board keeps its code page 437 logo beside bulletins written in UTF-8: one -u
+// run copies the logo byte for byte, with a note, and converts the bulletin.
+TEST(BoardFormRunTest, ALogoInCodePage437AndAUtf8BulletinInOneRun) {
+  // Its first line is ASCII, its C4 BF valid UTF-8 by chance (U+013F); the box's
+  // next line is not.
+  const std::string logo =
+      "LOGO \xc4\xbf\r\n\xda\xc4\xc4\xbf\r\n\xb3\xdb\xb1\xb3\r\n\xc0\xc4\xc4\xd9\r\n";
+  const std::string news = "Zażółć gęślą jaźń ┌─┐ → Dvořák\r\nparty 🎉\r\n";
+  BoardRun w({}, boardSettings(true, 0, false));
+  w.files.addFile("/work/tintwell.cfg", "logo.txt logo.ans red\r\nnews.txt news.ans red\r\n");
+  w.files.addFile("/work/logo.txt", logo);
+  w.files.addFile("/work/news.txt", news);
+  EXPECT_EQ(runProgram(w.run), exitComplete);
+  EXPECT_EQ(w.files.content("/work/logo.ans"),
+            header + red + "LOGO \xc4\xbf\r\n" + red + "\xda\xc4\xc4\xbf\r\n" + red +
+                "\xb3\xdb\xb1\xb3\r\n" + red + "\xc0\xc4\xc4\xd9\r\n");
+  EXPECT_EQ(
+      w.files.content("/work/news.ans"),
+      header + red + "Zaz\xa2lc gesla jazn \xda\xc4\xbf -> Dvor\xa0k\r\n" + red + "party ?\r\n");
+  EXPECT_EQ(w.run.warnings,
+            "tintwell: logo.txt: note: not UTF-8 (line 2 is not), so copied byte for byte as code "
+            "page 437\n"
+            "tintwell: news.txt: warning: 1 character has no code page 437 form (on line 2: "
+            "U+1F389), written as ?\n");
+}
+
+// UTF-8 text read without --utf8 is told once, in the run and in --check; --check
+// with --utf8 tells what the run would write as '?', and writes nothing.
+TEST(BoardFormRunTest, TellsUtf8TextAndWhatItLosesBeforeWriting) {
+  const std::string source = "plain\r\nCafé ☃\r\nnaïve ☃\r\n";
+  const std::string looksLikeUtf8 =
+      "tintwell: news.txt: warning: the text looks like UTF-8; --utf8 writes it in code page 437\n";
+  for (bool check : {false, true}) {
+    SCOPED_TRACE(check ? "--check" : "a run");
+    RunSettings plain = boardSettings(false, 0, false);
+    plain.check = check;
+    BoardRun withoutUtf8(source, plain);
+    EXPECT_EQ(runProgram(withoutUtf8.run), exitComplete);
+    EXPECT_EQ(withoutUtf8.run.warnings, looksLikeUtf8);
+    EXPECT_EQ(withoutUtf8.output(),
+              check ? "" : header + red + "plain\r\n" + red + "Café ☃\r\n" + red + "naïve ☃\r\n");
+  }
+  RunSettings converting = boardSettings(true, 0, false);
+  converting.check = true;
+  BoardRun rehearsed(source, converting);
+  EXPECT_EQ(runProgram(rehearsed.run), exitComplete);
+  EXPECT_EQ(rehearsed.run.warnings,
+            "tintwell: news.txt: warning: 2 characters have no code page 437 form (first on line "
+            "2: U+2603), written as ?\n");
+  EXPECT_EQ(rehearsed.files.content("/work/news.ans"), std::nullopt);
+  // ASCII text is nothing to tell.
+  BoardRun ascii("plain\r\n", boardSettings(false, 0, false));
+  EXPECT_EQ(runProgram(ascii.run), exitComplete);
+  EXPECT_EQ(ascii.run.warnings, "");
 }
 
 TEST(BoardFormRunTest, WrapBreaksWideLinesAndTheRecordEndsTheFile) {

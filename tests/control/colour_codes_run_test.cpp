@@ -31,7 +31,8 @@ std::ostream& operator<<(std::ostream& out, const Run& run) {
 }
 
 // The rows a board terminal shows of `file`, each without its trailing blanks, as
-// stretches of one attribute; the header's row (the cleared screen) is left out.
+// stretches of one attribute; the header's row (the cleared screen) and the blank
+// rows at the foot are left out.
 std::vector<Row> rowsShown(const std::string& file) {
   const std::vector<Cell> picture = boardPicture(file);
   std::vector<Row> rows;
@@ -47,6 +48,8 @@ std::vector<Row> rowsShown(const std::string& file) {
     }
     rows.push_back(row);
   }
+  // A screen cleared in a background keeps its blank rows.
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
   return rows;
 }
 

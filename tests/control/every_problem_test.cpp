@@ -61,9 +61,11 @@ const std::string manyProblemLines =
     "an output and a colour)\n"
     "tintwell: tintwell.cfg, line 5: no/four.ans: error 76: path not found\n"
     "tintwell: tintwell.cfg, line 7: bad background colour \"blu\" (did you mean \"blue\"?)\n"
-    "tintwell: tintwell.cfg, line 8: news.txt: error 55: file already open\n"
+    "tintwell: tintwell.cfg, line 8: news.txt: error 55: file already open (the output is the "
+    "entry's source)\n"
     "tintwell: tintwell.cfg, line 10: error 5: illegal function call\n"
-    "tintwell: tintwell.cfg, line 11: tintwell.cfg: error 55: file already open\n";
+    "tintwell: tintwell.cfg, line 11: tintwell.cfg: error 55: file already open (the output is "
+    "the configuration itself)\n";
 
 TEST(EveryProblemTest, EachFailingEntryIsToldInOrderWithTheFirstOnesStatus) {
   struct Case {
@@ -128,7 +130,8 @@ TEST(EveryProblemTest, AProblemWithTheConfigurationItselfEndsTheRunAtOnce) {
       testing::RunFixture missing({}, settings);
       EXPECT_EQ(runProgram(missing.run), exitAlert);
       EXPECT_EQ(missing.run.stderrText(),
-                "tintwell: tintwell.cfg: configuration not found or empty\n");
+                "tintwell: tintwell.cfg: configuration not found or empty (looked in /work; "
+                "name the board's folder with -C DIR)\n");
     }
     {
       // A failing entry, then a line too long to be read.

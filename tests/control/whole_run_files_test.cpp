@@ -2,12 +2,9 @@
 // Whole runs of the program in-process, with tintwell.cfg and its bulletins as files.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -16,6 +13,7 @@
 #include "control/run_ending.h"
 #include "platform/posix_file_system.h"
 #include "support/memory_file_system.h"
+#include "support/real_folder_test.h"
 #include "support/run_fixture.h"
 #include "support/test_platform.h"
 
@@ -30,7 +28,6 @@ const std::string bcyan = "\x1b[0;1;36m";
 const std::string yellowOnBlue = "\x1b[44;1;33m";
 const std::string clearDisplay = "\x1b[2J";
 
-// Lines as the program wants them: every one ends in CR LF.
 // What the converter writes for these source lines behind this prefix.
 std::string converted(const std::string& prefix, std::initializer_list<std::string> lines) {
   std::string text = prefix + clearDisplay + "\r\n";
@@ -127,7 +124,7 @@ TEST(WholeRunFilesTest, AByteOrderMarkAtTheStartOfTheConfigurationIsSkipped) {
   EXPECT_EQ(w.go(), exitAlert);
   EXPECT_EQ(w.file("news.ans"), converted(red, {"Board news"}));
   EXPECT_EQ(stderrLine(w.run.ending),
-            "tintwell: \\xef\\xbb\\xbfnews.txt: bulletin not found or empty\n");
+            "tintwell: tintwell.cfg, line 3: \\xef\\xbb\\xbfnews.txt: bulletin not found or empty\n");
 }
 
 // --config names the configuration, which keeps every rule of tintwell.cfg.
@@ -184,7 +181,7 @@ TEST(WholeRunFilesTest, ADiskFullOutputStaysAsItWas) {
   w.files.addFile("/work/two.ans", "yesterday's bulletin");
   w.files.setFreeSpace(converted(red, {"first"}).size() + 1000);
   EXPECT_EQ(w.go(), toInt(ErrorCode::diskFull));
-  EXPECT_EQ(stderrLine(w.run.ending), "tintwell: two.ans: error 61: disk full\n");
+  EXPECT_EQ(stderrLine(w.run.ending), "tintwell: tintwell.cfg, line 2: two.ans: error 61: disk full\n");
   EXPECT_EQ(w.file("one.ans"), converted(red, {"first"}));
   EXPECT_EQ(w.file("two.ans"), "yesterday's bulletin");
   for (const std::string& path : w.files.filePaths())
@@ -365,8 +362,8 @@ TEST(WholeRunFilesTest, AFailureNamesItsFileOrItsLine) {
       // The output's new bytes go to the first temporary file made beside it.
       {"writing the output", two, "/work/.tintwell-1", FileCall::write, FileFault::diskFull,
        ErrorCode::diskFull, "news.ans", 0},
-      {"opening the output", two, "/work/news.ans", FileCall::createTemporary,
-       FileFault::tooManyFiles, ErrorCode::tooManyFiles, "news.ans", 0},
+      {"opening the output", two, "/work", FileCall::createTemporary, FileFault::tooManyFiles,
+       ErrorCode::tooManyFiles, "news.ans", 0},
       {"too few fields", crlfLines({"~", "news.txt news.ans"}), "", FileCall::open, FileFault::none,
        ErrorCode::illegalFunctionCall, "tintwell.cfg", 2},
       {"a foreground too short for its background", crlfLines({"news.txt news.ans xm blue"}), "",
@@ -397,46 +394,32 @@ TEST(WholeRunFilesTest, OnlyTwentyEightColumnsOfTheProgressLineAreErased) {
   EXPECT_EQ(w.text(13, 24, 58), std::string(29, ' ') + "ns... ");
 }
 
-// The same refusal on real files, where the second name is a symbolic link.
-class WholeRunPosixTest : public ::testing::Test {
+// The same refusal on real files, where the second name is a symbolic link; the
+// run works in the fresh folder, as from its own directory.
+class WholeRunPosixTest : public RealFolderTest {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("tintwell-whole-run-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
+    RealFolderTest::SetUp();
     previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_);
+    std::filesystem::current_path(folder);
   }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
-
-  static void write(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-  }
-  static std::string read(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  void TearDown() override { std::filesystem::current_path(previous_); }
 
  private:
-  std::filesystem::path folder_;
   std::filesystem::path previous_;
 };
 
 TEST_F(WholeRunPosixTest, AnOutputLinkedToItsSourceIsRefused) {
   const std::string news = crlfLines({"Board news", "More news"});
-  write("news.txt", news);
-  std::filesystem::create_symlink("news.txt", "alias.txt");
-  write("tintwell.cfg", crlfLines({"news.txt ok.ans red", "news.txt alias.txt red"}));
+  writeFile("news.txt", news);
+  std::filesystem::create_symlink("news.txt", path("alias.txt"));
+  writeFile("tintwell.cfg", crlfLines({"news.txt ok.ans red", "news.txt alias.txt red"}));
 
   PosixFileSystem files;
   TestPlatform devices(files);
   EXPECT_EQ(runProgram(devices.platform), toInt(ErrorCode::fileAlreadyOpen));
-  EXPECT_EQ(read("news.txt"), news);
-  EXPECT_EQ(read("ok.ans"), converted(red, {"Board news", "More news"}));
+  EXPECT_EQ(contentOf("news.txt"), news);
+  EXPECT_EQ(contentOf("ok.ans"), converted(red, {"Board news", "More news"}));
 }
 
 }  // namespace

@@ -41,14 +41,14 @@ TEST(BoardLinesTest, ConvertsThenWraps) {
                                               "\xEF\xBB\xBF"
                                               "x ☺ ☺",
                                               "", "ok", "M\xfcller \xff"});
-  EXPECT_EQ(converted.output, red + "\x1b[2J\r\n" + red + "Caf\x82\r\n" + red + "?x ? ?\r\n" + red +
+  EXPECT_EQ(converted.output, red + "\x1b[2J\r\n" + red + "Caf\x82\r\n" + red + "x ? ?\r\n" + red +
                                   "\r\n" + red + "ok\r\n" + red + "M\xfcller \xff\r\n");
   EXPECT_EQ(converted.tally.lines, 6u);
   EXPECT_EQ(converted.tally.bytes, converted.output.size());
   EXPECT_EQ(converted.tally.sourceLines, 5u);
-  // Only the first line's byte-order mark is dropped; the second is a character
-  // without a form.
-  EXPECT_EQ(converted.tally.unmapped, 3u);
+  // A byte-order mark is dropped, at the start and inside the text alike.
+  EXPECT_EQ(converted.tally.unmapped, 2u);
+  EXPECT_EQ(converted.tally.firstUnmapped, U'\u263A');
   EXPECT_EQ(converted.tally.firstUnmappedLine, 2u);
   EXPECT_EQ(converted.tally.malformed, 2u);
   EXPECT_EQ(converted.tally.firstMalformedLine, 5u);

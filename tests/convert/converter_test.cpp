@@ -158,13 +158,13 @@ TEST(ConverterTest, AFailureNamesTheFileOfItsStep) {
     std::string file;
   };
   const Row rows[] = {
-      {"probing the source", "/work/in.txt", FileCall::examine, FileFault::deviceError, "",
+      {"probing the source", "/work/in.txt", FileCall::status, FileFault::deviceError, "",
        ErrorCode::deviceIoError, "in.txt"},
       {"opening the source", "/work/in.txt", FileCall::open, FileFault::accessDenied, "",
        ErrorCode::pathFileAccessError, "in.txt"},
       {"reading the source", "/work/in.txt", FileCall::read, FileFault::mediaError, "",
        ErrorCode::diskMediaError, "in.txt"},
-      {"opening the output", "/work/out.ans", FileCall::createTemporary, FileFault::deviceError, "",
+      {"opening the output", "/work", FileCall::createTemporary, FileFault::deviceError, "",
        ErrorCode::deviceIoError, "out.ans"},
       // The output's new bytes go to the first temporary file made.
       {"writing the output", "/work/.tintwell-1", FileCall::write, FileFault::diskFull, "",

@@ -211,7 +211,7 @@ TEST(OutputReplacementTest, AFailedCommitLeavesTheOutputAsItWas) {
     ErrorCode code;
   };
   const Case cases[] = {
-      {"sizes", FileCall::examine, true, FileFault::deviceError, ErrorCode::deviceIoError},
+      {"sizes", FileCall::status, true, FileFault::deviceError, ErrorCode::deviceIoError},
       {"comparing", FileCall::read, false, FileFault::mediaError, ErrorCode::diskMediaError},
       {"syncing", FileCall::sync, true, FileFault::diskFull, ErrorCode::diskFull},
       {"closing", FileCall::close, true, FileFault::diskFull, ErrorCode::diskFull},
@@ -227,7 +227,8 @@ TEST(OutputReplacementTest, AFailedCommitLeavesTheOutputAsItWas) {
     const std::string temporary = opening.replacement->temporaryPath;
     // The same length, so that the bytes are compared.
     write(files, opening.opened.handle, c.call == FileCall::read ? "new bytes" : "other");
-    files.injectFault(c.onTemporary ? temporary : "/work/out.ans", c.call, 1, c.fault);
+    const std::string at = c.onTemporary ? temporary : "/work/out.ans";
+    files.injectFault(at, c.call, files.callCount(at, c.call) + 1, c.fault);
     char scratch[scratchSize];
     EXPECT_EQ(
         commitReplacement(files, opening.opened.handle, *opening.replacement, scratch, scratchSize),

@@ -82,7 +82,7 @@ TEST(ProbeTest, AFileBeingReadCanBeProbed) {
 // The mapping itself is tested on its own: this is the probe's use of it.
 TEST(ProbeTest, AFaultGivesTheCodeOfAnOpenForUpdateAndHoldsNoEntry) {
   MemoryFileSystem files;
-  files.injectFault("/work/x.txt", FileCall::examine, 1, FileFault::other);
+  files.injectFault("/work/x.txt", FileCall::status, 1, FileFault::other);
   OpenFileTable table(files);
   EXPECT_EQ(failureOf([&] { probeFile(table, "x.txt"); }), updateOpenFailureCode(FileFault::other));
   EXPECT_EQ(table.openCount(), 0);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "convert/cp437_encoding_table.h"
+#include "core/utf8.h"
 
 namespace tintwell {
 namespace {
@@ -14,15 +15,34 @@ struct Converted {
   std::string bytes;
   std::size_t unmapped = 0;
   std::size_t malformed = 0;
+  char32_t firstUnmapped = 0;
 };
 
 Converted convert(std::string_view text) {
   Converted result;
   const Cp437Conversion conversion = appendCp437(text, result.bytes);
-  EXPECT_EQ(conversion.consumed, text.size());
   result.unmapped = conversion.unmapped;
   result.malformed = conversion.malformed;
+  result.firstUnmapped = conversion.firstUnmapped;
   return result;
+}
+
+// The way for lines in a file block gives what the careful way gives: after 60
+// bytes of ASCII (so that a character meets the end of its 64 bytes) and with the
+// padding after it.
+void expectPaddedWayAgrees(std::string_view text) {
+  const Converted careful = convert(text);
+  for (const std::string& lead : {std::string(), std::string(60, 'a')}) {
+    std::string padded = lead + std::string(text) + std::string(cp437PaddingRead, '\xE2');
+    std::string out(cp437Capacity(padded.size()) + cp437PaddingWritten, '\0');
+    const Cp437Conversion fast =
+        convertPaddedToCp437({padded.data(), lead.size() + text.size()}, out.data());
+    EXPECT_EQ(out.substr(0, fast.written), lead + careful.bytes);
+    EXPECT_EQ(fast.unmapped, careful.unmapped);
+    EXPECT_EQ(fast.firstUnmapped, careful.firstUnmapped);
+    EXPECT_EQ(fast.malformed, careful.malformed);
+    EXPECT_EQ(fast.ascii, !hasNonAscii(text));
+  }
 }
 
 TEST(Utf8ToCp437Test, CharactersBecomeTheirBytes) {
@@ -43,7 +63,6 @@ TEST(Utf8ToCp437Test, CharactersBecomeTheirBytes) {
       {"Greek and mathematics", "αß∞≤", "\xe0\xe1\xec\xf3"},
       {"single quotes and prime", "‘’‚′", "''''"},
       {"double quotes and double prime", "“”„″", "\"\"\"\""},
-      {"dashes and minus", "–—―−", "----"},
       {"ellipsis", "…", "..."},
       {"bullet and middle dot", "•·", "\xf9\xfa"},
       {"signs spelled out", "™©®€", "TM(C)(R)EUR"},
@@ -53,9 +72,23 @@ TEST(Utf8ToCp437Test, CharactersBecomeTheirBytes) {
       {"mixed weights by shape", "┍┞╀", "\xda\xc3\xc5"},
       {"accented capitals without a form", "ÀÁÂÃÈÊËÌÍÎÏÒÓÔÕÙÚÛÝ", "AAAAEEEIIIIOOOOUUUY"},
       {"full-width forms", "ＡＢＣ１２！～", "ABC12!~"},
-      {"glyphs of the control bytes go to the fallback", "☺♥→←▲⌂¶§", "????????", 8},
+      {"every space separator", "a\u2002b\u2003c\u2009d\u200ae\u202ff\u205fg\u3000h",
+       "a b c d e f g h"},
+      {"hyphens, dashes and minus", "\u2010\u2011\u2012\u2013\u2014\u2015\u2212", "-------"},
+      {"format characters and variation selectors dropped",
+       "so\u00adft\u200bhy\u200cph\u200de\u2060n\ufe0f\ufe00s\ufeffe", "softhyphense"},
+      {"a mark composed with its letter", "Cafe\u0301 nai\u0308ve A\u030a n\u0303",
+       "Caf\x82 na\x8bve \x8f \xa4"},
+      {"a mark that composes into no form dropped", "x\u0301 o\u0328 \u0301a", "x o a"},
+      {"a second mark dropped after the first composed", "e\u0301\u0301", "\x82"},
+      {"a mark after a letter with a plain form", "A\u0306 \u00c5\u0301", "A \x8f"},
+      {"symbols whose glyphs are control positions", "→←★¾‹›§¶", "-><-*3/4<>SP"},
+      {"ligatures, super- and subscripts, fractions", "ﬁ ﬃ ¹³ ₂ ⅓", "fi ffi 13 2 1/3"},
+      {"glyphs of other control bytes go to the fallback", "☺♥▲⌂", "????", 4},
       {"C1 controls go to the fallback", "\u0085\u009b", "??", 2},
-      {"anything else", "日本 😀 Ð", "?? ? ?", 4},
+      {"anything else", "日本 😀", "?? ?", 3},
+      {"mathematical letters", "𝐀𝑧", "Az"},
+      {"tags dropped", "a\U000E0041b", "ab"},
       {"a lone continuation byte", "a\x80z", "a\x80z", 0, 1},
       {"code page 437 text already", "Caf\x82 \xdb\xdb", "Caf\x82 \xdb\xdb", 0, 3},
       {"a lead byte without its continuation", "\xc3z", "\xc3z", 0, 1},
@@ -66,6 +99,7 @@ TEST(Utf8ToCp437Test, CharactersBecomeTheirBytes) {
       {"past U+10FFFF", "\xf4\x90\x80\x80", "\xf4\x90\x80\x80", 0, 4},
       {"bytes that lead nothing", "\xf5\xff", "\xf5\xff", 0, 2},
       {"a sequence cut by the end", "ab\xe2\x94", "ab\xe2\x94", 0, 2},
+      {"a mark after a byte that is not UTF-8", "\x82\u0301", "\x82", 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
@@ -73,33 +107,131 @@ TEST(Utf8ToCp437Test, CharactersBecomeTheirBytes) {
     EXPECT_EQ(result.bytes, c.bytes);
     EXPECT_EQ(result.unmapped, c.unmapped);
     EXPECT_EQ(result.malformed, c.malformed);
-    // The way for lines in a file block, after 60 bytes of ASCII (so that a
-    // character meets the end of its 64 bytes) and with the padding after it.
-    for (const std::string& lead : {std::string(), std::string(60, 'a')}) {
-      std::string padded = lead + c.text + std::string(cp437PaddingRead, '\xE2');
-      std::string out(cp437Capacity(padded.size()) + cp437PaddingWritten, '\0');
-      const Cp437Conversion fast =
-          convertPaddedToCp437({padded.data(), lead.size() + c.text.size()}, out.data());
-      EXPECT_EQ(out.substr(0, fast.written), lead + c.bytes);
-      EXPECT_EQ(fast.unmapped, c.unmapped);
-      EXPECT_EQ(fast.malformed, c.malformed);
-      EXPECT_EQ(fast.ascii, !hasNonAscii(c.text));
-    }
+    expectPaddedWayAgrees(c.text);
   }
 }
 
-// A sequence that a block end cuts is left for the next call, which completes it.
-TEST(Utf8ToCp437Test, SequenceCutByTheEndOfAPieceWaitsForTheRest) {
-  const std::string text = "x┌─é😀y";
-  for (std::size_t cut = 0; cut <= text.size(); ++cut) {
-    SCOPED_TRACE(cut);
-    std::string out;
-    const Cp437Conversion first = appendCp437(text.substr(0, cut), out, true);
-    const std::string rest = text.substr(first.consumed);
-    const Cp437Conversion second = appendCp437(rest, out);
-    EXPECT_EQ(out, "x\xda\xc4\x82?y");
-    EXPECT_EQ(first.malformed + second.malformed, 0u);
-    EXPECT_EQ(first.unmapped + second.unmapped, 1u);
+// The code page 437 bytes of the letters the expected texts below use, so that
+// they can be written as text.
+std::string inCp437(std::string_view text) {
+  struct Letter {
+    char32_t codePoint;
+    char byte;
+  };
+  constexpr Letter letters[] = {
+      {U'á', '\xa0'}, {U'à', '\x85'}, {U'â', '\x83'}, {U'ä', '\x84'}, {U'å', '\x86'},
+      {U'Å', '\x8f'}, {U'æ', '\x91'}, {U'Æ', '\x92'}, {U'ç', '\x87'}, {U'Ç', '\x80'},
+      {U'é', '\x82'}, {U'ê', '\x88'}, {U'ë', '\x89'}, {U'í', '\xa1'}, {U'î', '\x8c'},
+      {U'ó', '\xa2'}, {U'ô', '\x93'}, {U'ò', '\x95'}, {U'ö', '\x94'}, {U'ú', '\xa3'},
+      {U'ü', '\x81'}, {U'ÿ', '\x98'}, {U'ß', '\xe1'}, {U'ñ', '\xa4'}, {U'¡', '\xad'},
+      {U'¿', '\xa8'},
+  };
+  std::string out;
+  while (!text.empty()) {
+    const DecodedCharacter character = decodeUtf8(text);
+    text.remove_prefix(character.length);
+    if (character.codePoint < 0x80) {
+      out += static_cast<char>(character.codePoint);
+      continue;
+    }
+    char byte = '?';
+    for (const Letter& letter : letters)
+      if (letter.codePoint == character.codePoint) byte = letter.byte;
+    out += byte;
+  }
+  return out;
+}
+
+// Text of the languages of Europe that write in Latin letters: every letter has a
+// code page 437 form or a plain one, and none becomes '?'.
+TEST(Utf8ToCp437Test, LanguagesOfEuropeHaveNoQuestionMarks) {
+  struct Case {
+    const char* language;
+    const char* text;
+    const char* bytes;  // as text, in the letters code page 437 has
+  };
+  const Case cases[] = {
+      {"Polish", "Zażółć gęślą jaźń. Łódź", "Zazólc gesla jazn. Lódz"},
+      {"Czech", "Příliš žluťoučký kůň úpěl ďábelské ódy", "Prílis zlutoucky kun úpel dábelské ódy"},
+      {"Slovak", "Ľúbostný kôň ďateľ Ŕ ä", "Lúbostny kôn datel R ä"},
+      {"Hungarian", "Árvíztűrő tükörfúrógép, Győr", "Arvízturo tükörfúrógép, Gyor"},
+      {"Romanian", "Șoseaua ține în țară, Mănăstirea, ş ţ",
+       "Soseaua tine în tara, Manastirea, s t"},
+      {"Turkish", "İstanbul'da ığdır şoförü Çağlar", "Istanbul'da igdir soförü Çaglar"},
+      {"Croatian", "Đurđevac, Čakovec, Šibenik, Žminj, ćevapi",
+       "Durdevac, Cakovec, Sibenik, Zminj, cevapi"},
+      {"Danish", "Ærøskøbing på Fyn, Øresund", "Æroskobing på Fyn, Oresund"},
+      {"Norwegian", "Blåbærsyltetøy, Tromsø, Ålesund", "Blåbærsyltetoy, Tromso, Ålesund"},
+      {"Icelandic", "Þórður Guðmundsson, Ísafjörður, Æðey, ýsa",
+       "THórdur Gudmundsson, Isafjördur, Ædey, ysa"},
+      {"French", "Œuvre, cœur, Noël, garçon, À bientôt, ÿ",
+       "OEuvre, coeur, Noël, garçon, A bientôt, ÿ"},
+      {"Portuguese", "Não, ações, João, pão, Ó, à", "Nao, açoes, Joao, pao, O, à"},
+      {"Vietnamese", "Tiếng Việt, Đà Nẵng, Phở, người", "Tiêng Viêt, Dà Nang, Pho, nguòi"},
+      {"German and Spanish", "Straße, Größe. ¡Señor! ¿Año?", "Straße, Größe. ¡Señor! ¿Año?"},
+      {"Maltese", "Ħal Għargħur, ċ, ż", "Hal Gharghur, c, z"},
+      {"Baltic", "Ģirts, ķēķis, Ąžuolas, ų, ė, Šõõr", "Girts, kekis, Azuolas, u, e, Soor"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    const Converted result = convert(c.text);
+    EXPECT_EQ(result.bytes, inCp437(c.bytes));
+    EXPECT_EQ(result.unmapped, 0u);
+    expectPaddedWayAgrees(c.text);
+  }
+  // Every letter of Latin Extended-A, Extended-B's common part and Latin Extended
+  // Additional with a plain base has a form.
+  for (char32_t letter = 0x100; letter <= 0x17F; ++letter) {
+    std::string text;
+    text += static_cast<char>(0xC0 | letter >> 6);
+    text += static_cast<char>(0x80 | (letter & 0x3F));
+    SCOPED_TRACE(static_cast<unsigned>(letter));
+    EXPECT_EQ(convert(text).unmapped, 0u);
+  }
+  for (char32_t letter = 0x1E00; letter <= 0x1EFF; ++letter) {
+    if (letter == 0x1E9F) continue;  // delta: no Latin base
+    std::string text;
+    text += static_cast<char>(0xE0 | letter >> 12);
+    text += static_cast<char>(0x80 | (letter >> 6 & 0x3F));
+    text += static_cast<char>(0x80 | (letter & 0x3F));
+    SCOPED_TRACE(static_cast<unsigned>(letter));
+    EXPECT_EQ(convert(text).unmapped, 0u);
+  }
+}
+
+TEST(Utf8ToCp437Test, NamesTheFirstCharacterWithoutAForm) {
+  const Converted result = convert("a\u2603b 🎉 日");
+  EXPECT_EQ(result.unmapped, 3u);
+  EXPECT_EQ(result.firstUnmapped, U'\u2603');
+  EXPECT_EQ(convert("🎉 ☃").firstUnmapped, U'\U0001F389');
+  expectPaddedWayAgrees("a\u2603b 🎉 日");
+}
+
+TEST(Utf8ToCp437Test, TellsUtf8TextFromCodePage437) {
+  struct Case {
+    const char* what;
+    std::string block;
+    bool more;
+    bool utf8;
+    std::size_t firstBad = 0;
+  };
+  const Case cases[] = {
+      {"ASCII", "plain text\r\n", false, true},
+      {"UTF-8", "Zażółć ┌─┐\r\n", false, true},
+      {"a box in code page 437", "\xda\xc4\xc4\xbf\r\n", false, false, 0},
+      {"valid by chance, then not", "\xc4\xbf ok \xdb\xdb", false, false, 6},
+      {"a sequence cut by the block's end, more to come", "ab\xe2\x94", true, true},
+      {"a sequence cut by the block's end, more to come, E0", "ab\xe0", true, true},
+      {"a sequence cut by the file's end", "ab\xe2\x94", false, false, 2},
+      {"a broken sequence at the block's end", "ab\xe0\x80", true, false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::size_t firstBad = 99;
+    EXPECT_EQ(isUtf8Text(c.block, c.more, &firstBad), c.utf8);
+    if (!c.utf8) {
+      EXPECT_EQ(firstBad, c.firstBad);
+    }
   }
 }
 
@@ -112,12 +244,19 @@ TEST(Utf8ToCp437Test, TableIsOrderedAndHasNoControlBytes) {
     if (i > 0) {
       EXPECT_LT(cp437Forms[i - 1].codePoint, form.codePoint);
     }
-    ASSERT_GE(form.size, 1);
     ASSERT_LE(form.size, 3);
+    if (form.mark) {
+      EXPECT_EQ(form.size, 0);
+    }
     for (int b = 0; b < form.size; ++b) {
       const auto byte = static_cast<unsigned char>(form.bytes[b]);
       EXPECT_TRUE(byte >= 0x20 && byte != 0x7F);
     }
+  }
+  for (std::size_t i = 1; i < cp437Compositions.size(); ++i) {
+    const Cp437Composition& before = cp437Compositions[i - 1];
+    const Cp437Composition& pair = cp437Compositions[i];
+    EXPECT_TRUE(before.base < pair.base || (before.base == pair.base && before.mark < pair.mark));
   }
 }
 

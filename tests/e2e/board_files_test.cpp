@@ -3,7 +3,9 @@
 // --wrap, --sauce), read back by a board renderer, and looked at with --view.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -22,16 +24,17 @@ const std::string words =
     "word word word word word word";  // 20 words, 99 bytes
 
 // Lines 1 to 5: a byte-order mark and accents, box lines, one character without a
-// form, a line wider than 79 columns, and a byte that is not UTF-8.
+// form, a line wider than 79 columns, and letters beyond Latin-1.
 const std::string bulletin =
     crlfLines({"\xEF\xBB\xBF"
                "Café José Müller — “quoted”",
-               "┌──┐", "│ok│ 😀", words, "caf\xe9"});
+               "┌──┐", "│ok│ 😀", words, "Łódź"});
 
-const std::string converted =
-    crlfLines({red + "\x1b[2J", red + "Caf\x82 Jos\x82 M\x81ller - \"quoted\"",
-               red + "\xda\xc4\xc4\xbf", red + "\xb3ok\xb3 ?", red + words.substr(0, 79),
-               red + "word word word word", red + "caf\xe9"});
+const std::string converted = crlfLines(
+    {red + "\x1b[2J", red + "Caf\x82 Jos\x82 M\x81ller - \"quoted\"", red + "\xda\xc4\xc4\xbf",
+     red + "\xb3ok\xb3 ?", red + words.substr(0, 79), red + "word word word word",
+     red + "L\xa2"
+           "dz"});
 
 SessionOptions optionsFor(const WorkFolder& folder, std::vector<std::string> arguments) {
   SessionOptions options;
@@ -62,9 +65,8 @@ TEST(BoardFiles, UtfEightTextBecomesACodePage437FileWithItsRecord) {
 
   EXPECT_EQ(session.exitStatus(), 0);
   EXPECT_EQ(folder.read("stderr.txt"),
-            "tintwell: news.txt: warning: 1 character has no code page 437 form (on line 3), "
-            "written as ?\n"
-            "tintwell: news.txt: warning: 1 byte is not UTF-8 (on line 5), copied as it is\n");
+            "tintwell: news.txt: warning: 1 character has no code page 437 form (on line 3: "
+            "U+1F600), written as ?\n");
   const std::string output = folder.read("news.ans").value_or("");
   ASSERT_EQ(output.substr(0, converted.size()), converted);
   ASSERT_EQ(output.size(), converted.size() + 1 + 128);
@@ -80,7 +82,8 @@ TEST(BoardFiles, UtfEightTextBecomesACodePage437FileWithItsRecord) {
     EXPECT_NE(shown.find(field + "\n"), std::string::npos) << field << " in:\n" << shown;
 }
 
-// Without the new options, the same bulletin is copied byte for byte as it is.
+// Without the new options, the same bulletin is copied byte for byte as it is, and
+// the run says it looks like UTF-8.
 TEST(BoardFiles, WithoutTheOptionsTheBytesStayAsTheyAre) {
   WorkFolder folder;
   writeBulletin(folder);
@@ -89,7 +92,9 @@ TEST(BoardFiles, WithoutTheOptionsTheBytesStayAsTheyAre) {
   ASSERT_FALSE(session.timedOut());
 
   EXPECT_EQ(session.exitStatus(), 0);
-  EXPECT_EQ(folder.read("stderr.txt"), "");
+  EXPECT_EQ(folder.read("stderr.txt"),
+            "tintwell: news.txt: warning: the text looks like UTF-8; --utf8 writes it in code "
+            "page 437\n");
   std::string expected = red + "\x1b[2J\r\n";
   for (std::size_t at = 0; at < bulletin.size();) {
     const std::size_t end = bulletin.find("\r\n", at);
@@ -113,11 +118,13 @@ TEST(BoardFiles, ViewShowsTheFileAsABoardTerminalDoes) {
   EXPECT_TRUE(showsAt(screen, 3, 1, "┌──┐"));
   EXPECT_TRUE(showsAt(screen, 4, 1, "│ok│ ?"));
   EXPECT_TRUE(showsAt(screen, 5, 1, words.substr(0, 79)));
-  EXPECT_TRUE(showsAt(screen, 7, 1, "cafΘ"));
+  EXPECT_TRUE(showsAt(screen, 7, 1, "Lódz"));
   EXPECT_TRUE(colouredAs(screen, 2, 1, 4, terminalColour(4), terminalColour(0)));
-  // The record after 0x1A is not shown, and the colours are the terminal's again.
+  // The record after 0x1A is not shown, and the colours are the terminal's again,
+  // by its own reset (xterm's sgr0).
   EXPECT_EQ(screen.text(8).find("SAUCE"), std::string::npos) << screen.text(8);
-  EXPECT_NE(session.output().rfind("\x1b[0m\r\n"), std::string::npos);
+  EXPECT_NE(session.output().rfind("\x1b(B\x1b[m\r\n"), std::string::npos);
+  EXPECT_EQ(session.output().find("\x1b[0m"), std::string::npos);
 }
 
 TEST(BoardFiles, ViewIntoAFileIsPlainTextAndNamesAFileItCannotRead) {
@@ -128,9 +135,41 @@ TEST(BoardFiles, ViewIntoAFileIsPlainTextAndNamesAFileItCannotRead) {
       folder, std::string(TINTWELL_BINARY) + " --view news.ans missing.ans 2>stderr.txt", status);
   EXPECT_EQ(WEXITSTATUS(status), 1);
   EXPECT_EQ(text, "\nCafé José Müller - \"quoted\"\n┌──┐\n│ok│ ?\n" + words.substr(0, 79) +
-                      "\nword word word word\ncafΘ\n");
-  EXPECT_EQ(folder.read("stderr.txt"),
-            "tintwell: cannot read 'missing.ans': No such file or directory\n");
+                      "\nword word word word\nLódz\n");
+  EXPECT_EQ(folder.read("stderr.txt"), "tintwell: cannot read 'missing.ans': file not found\n");
+}
+
+// A view whose read blocks for ever (a FIFO whose writer never writes) or never
+// ends (/dev/zero) ends within a second of a terminating signal, by that signal,
+// with its line on stderr and the terminal's colours given back.
+TEST(BoardFiles, ViewEndsBySignalWhileAReadBlocksOrNeverEnds) {
+  WorkFolder folder;
+  const std::string fifo = (folder.path() / "silent.ans").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    const char* file;
+    int signalNumber;
+  };
+  for (const Case& c : {Case{"silent.ans", SIGTERM}, Case{"silent.ans", SIGINT},
+                        Case{"/dev/zero", SIGHUP}, Case{"/dev/zero", SIGTERM}}) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.signalNumber));
+    SessionOptions options = optionsFor(folder, {});
+    // The FIFO's writer holds it open and writes nothing while the view runs.
+    options.shellCommand = "exec 3<>silent.ans; exec \"$TINTWELL\" --view " + std::string(c.file);
+    TerminalSession session(folder.path(), options);
+    double signalledAt = -1;
+    session.runToEnd([&](TerminalSession& running) {
+      if (signalledAt < 0 && running.secondsSinceStart() > 0.5) {
+        running.signal(c.signalNumber);
+        signalledAt = running.secondsSinceStart();
+      }
+    });
+    ASSERT_FALSE(session.timedOut());
+    EXPECT_EQ(session.terminatingSignal(), c.signalNumber);
+    EXPECT_LT(session.runSeconds() - signalledAt, 1.0);
+    EXPECT_EQ(folder.read("stderr.txt"),
+              "tintwell: ended by signal " + std::to_string(c.signalNumber) + "\n");
+  }
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ TEST(ControlBytes, ShowAsGlyphsAndNeverDriveTheTerminal) {
   WorkFolder folder;
   std::filesystem::create_directories(folder.path() / folders);
   writeEntries(folder, {"news.txt " + outputPath + " red"});
-  TerminalSession session(folder.path());
-  ASSERT_TRUE(runWithWaitsCut(session));
+  TerminalSession session(folder.path(), withoutWaits());
+  ASSERT_TRUE(runToItsEnd(session));
   const VirtualScreen& screen = session.screen();
 
   EXPECT_EQ(session.exitStatus(), 0);
@@ -46,8 +46,8 @@ TEST(ControlBytes, ShowAsGlyphsAndNeverDriveTheTerminal) {
 TEST(ControlBytes, AnEscapeInAPathReachesTheTerminalOnlyAsItsGlyph) {
   WorkFolder folder;
   writeEntries(folder, {"news.txt a\x1b[2J.ans red"});
-  TerminalSession session(folder.path());
-  ASSERT_TRUE(runWithWaitsCut(session));
+  TerminalSession session(folder.path(), withoutWaits());
+  ASSERT_TRUE(runToItsEnd(session));
 
   EXPECT_EQ(session.exitStatus(), 64);
   const std::string& output = session.output();

@@ -88,7 +88,7 @@ TEST(CronRun, RefusalsAndProblemsAreToldOnStderrOneLineEach) {
       {"a plain run stops at the first",
        {"-q"},
        1,
-       "tintwell: absent.txt: bulletin not found or empty\n"},
+       "tintwell: tintwell.cfg, line 2: absent.txt: bulletin not found or empty\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

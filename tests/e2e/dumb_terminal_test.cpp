@@ -17,7 +17,7 @@ TEST(DumbTerminal, GetsTheFinalPictureAsPlainLinesAndNoEscapeSequence) {
   writeOneEntry(folder);
   SessionOptions options;
   options.term = "dumb";
-  TerminalSession session(folder.path(), options);
+  TerminalSession session(folder.path(), withoutWaits(options));
   session.runToEnd();
   ASSERT_FALSE(session.timedOut());
 

@@ -117,6 +117,17 @@ TerminalSession::Tick keepPressing(std::string& pressed, double interval,
   return ::testing::AssertionSuccess();
 }
 
+SessionOptions withoutWaits(SessionOptions options) {
+  options.arguments.insert(options.arguments.begin(), "-n");
+  return options;
+}
+
+::testing::AssertionResult runToItsEnd(TerminalSession& session) {
+  session.runToEnd();
+  if (session.timedOut()) return ::testing::AssertionFailure() << "the run timed out";
+  return ::testing::AssertionSuccess();
+}
+
 void expectModesRestored(const TerminalSession& session) {
   const termios before = session.modesBefore();
   const termios after = session.modesNow();

@@ -58,6 +58,13 @@ TerminalSession::Tick keepPressing(std::string& pressed, double interval = 0.15,
 // over the terminal, so that no wait holds the test up; fails when it timed out.
 ::testing::AssertionResult runWithWaitsCut(TerminalSession& session);
 
+// The options of a run whose waits are not what the test is about: -n skips them
+// (every screen is still drawn).
+SessionOptions withoutWaits(SessionOptions options = {});
+
+// Runs the program to its end; fails when it timed out.
+::testing::AssertionResult runToItsEnd(TerminalSession& session);
+
 // The program has hidden the cursor, so it has taken over the terminal and a key
 // typed now is not echoed.
 std::function<bool(const VirtualScreen&)> terminalTakenOver();

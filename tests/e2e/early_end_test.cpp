@@ -39,9 +39,8 @@ TEST_P(EarlyEndTest, ShowsItsScreenInLightMagentaOnBlueAndEndsWithItsStatus) {
   WorkFolder folder;
   if (!end.configuration.empty()) folder.write("tintwell.cfg", end.configuration);
   folder.write("news.txt", "Hi\r\n");
-  TerminalSession session(folder.path());
-  // The waits are not what this test is about.
-  ASSERT_TRUE(runWithWaitsCut(session));
+  TerminalSession session(folder.path(), withoutWaits());
+  ASSERT_TRUE(runToItsEnd(session));
   const VirtualScreen& screen = session.screen();
 
   EXPECT_EQ(session.exitStatus(), end.exitStatus);

@@ -44,8 +44,10 @@ TEST(FullDirectory, AMissingBulletinThereIsTooManyFiles) {
     std::string stderrText;
   };
   const Case cases[] = {
-      {"no inode left", 1, 67, "tintwell: bulletins/news.txt: error 67: too many files\n"},
-      {"room for more", 16, 1, "tintwell: bulletins/news.txt: bulletin not found or empty\n"},
+      {"no inode left", 1, 67,
+       "tintwell: tintwell.cfg, line 1: bulletins/news.txt: error 67: too many files\n"},
+      {"room for more", 16, 1,
+       "tintwell: tintwell.cfg, line 1: bulletins/news.txt: bulletin not found or empty\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -25,8 +25,8 @@ class MonochromeTest : public ::testing::TestWithParam<MonochromeTerminal> {};
 TEST_P(MonochromeTest, SendsNoColourAndDrawsNoBars) {
   WorkFolder folder;
   writeEntries(folder, {"news.txt news.ans yellow blue"});
-  TerminalSession session(folder.path(), GetParam().options);
-  ASSERT_TRUE(runWithWaitsCut(session));
+  TerminalSession session(folder.path(), withoutWaits(GetParam().options));
+  ASSERT_TRUE(runToItsEnd(session));
   const VirtualScreen& screen = session.screen();
 
   EXPECT_EQ(session.exitStatus(), 0);

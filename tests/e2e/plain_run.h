@@ -47,6 +47,7 @@ class PlainRun {
   void waitForEnd();
   void signal(int signalNumber);
   double secondsSinceStart() const;
+  pid_t pid() const { return child_; }
 
   bool timedOut() const { return timedOut_; }
   int exitStatus() const;  // -1 when it did not exit by itself

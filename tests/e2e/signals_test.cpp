@@ -124,8 +124,8 @@ TEST(Signals, AFileSizeLimitIsADiskFull) {
   folder.write("big.txt", repeated(std::string(70, 'x') + "\r\n", 300));
   SessionOptions options;
   options.limits = {{RLIMIT_FSIZE, 4096}};
-  TerminalSession session(folder.path(), options);
-  ASSERT_TRUE(runWithWaitsCut(session));
+  TerminalSession session(folder.path(), withoutWaits(options));
+  ASSERT_TRUE(runToItsEnd(session));
 
   EXPECT_EQ(session.exitStatus(), 61) << "ended by signal " << session.terminatingSignal();
   expectModesRestored(session);

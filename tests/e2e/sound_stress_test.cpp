@@ -24,7 +24,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string missingBulletinLine = "tintwell: missing.txt: bulletin not found or empty\n";
+const std::string missingBulletinLine =
+    "tintwell: tintwell.cfg, line 1: missing.txt: bulletin not found or empty\n";
 
 struct MisbehavingSound {
   std::string name;

@@ -21,6 +21,7 @@
 
 #include "e2e_support.h"
 #include "plain_run.h"
+#include "support/blocked_wait.h"
 #include "terminal_session.h"
 #include "work_folder.h"
 
@@ -164,9 +165,10 @@ TEST_P(FullPipeTest, TheWholePictureArrivesOrTheSignalEndsTheWait) {
   close(options.errors.fd);
 
   std::string got;
+  // A run without waits sleeps only when its output does.
+  const bool blocked = testing::waitUntilBlocked(run.pid(), run.pid());
   if (c.terminate) {
-    std::this_thread::sleep_for(1s);
-    EXPECT_FALSE(run.ended()) << "the run did not wait for the pipe";
+    EXPECT_TRUE(blocked && !run.ended()) << "the run did not wait for the pipe";
     const double signalledAt = run.secondsSinceStart();
     run.signal(SIGTERM);
     run.waitForEnd();
@@ -175,8 +177,7 @@ TEST_P(FullPipeTest, TheWholePictureArrivesOrTheSignalEndsTheWait) {
     EXPECT_EQ(run.terminatingSignal(), SIGTERM) << "exit status " << run.exitStatus();
     EXPECT_EQ(folder.read("stderr.txt"), "tintwell: ended by signal 15\n");
   } else {
-    std::this_thread::sleep_for(3s);
-    EXPECT_FALSE(run.ended()) << "the run did not wait for the pipe";
+    EXPECT_TRUE(blocked && !run.ended()) << "the run did not wait for the pipe";
     got = readToEnd(ends[0], run);
     run.waitForEnd();
     ASSERT_FALSE(run.timedOut());
@@ -217,7 +218,7 @@ TEST(FailingOutput, TheRunTellsWhatBecameOfIt) {
        {"-n"},
        true,
        76,
-       "tintwell: nowhere/news.ans: error 76: path not found\n"},
+       "tintwell: tintwell.cfg, line 1: nowhere/news.ans: error 76: path not found\n"},
       {"failed run, stderr's reader gone",
        "news.txt nowhere/news.ans red\r\n",
        {"-q"},

@@ -96,11 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
         Printing{"ShortVersionToAFullDevice", {"-V"}, fullDevice, 1, "", noSpace},
         // A refused command line writes nothing on stdout, so its status stays 2.
         Printing{"UsageErrorWithAFullDevice",
-                 {"--colour"},
+                 {"--bogus"},
                  fullDevice,
                  2,
                  "",
-                 "tintwell: unknown option '--colour'\nTry 'tintwell --help'.\n"}),
+                 "tintwell: unknown option '--bogus'\nTry 'tintwell --help'.\n"}),
     [](const ::testing::TestParamInfo<Printing>& printing) { return printing.param.name; });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -53,7 +54,10 @@ TEST_P(StderrLineTest, NamesTheFileAndWhatWentWrong) {
   if (ending.pressCtrlC) {
     EXPECT_EQ(session.terminatingSignal(), SIGINT);
   }
-  EXPECT_EQ(folder.read("stderr.txt"), ending.stderrText);
+  std::string expected = ending.stderrText;
+  if (const std::size_t at = expected.find("FOLDER"); at != std::string::npos)
+    expected.replace(at, 6, std::filesystem::canonical(folder.path()).string());
+  EXPECT_EQ(folder.read("stderr.txt"), expected);
 }
 
 const std::vector<std::string> quiet = {"-q"};
@@ -63,29 +67,33 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Ending{"Complete", crlfLines({"news.txt news.ans red"}), quiet, 0, ""},
         Ending{"OutputInMissingDirectory", crlfLines({"news.txt nowhere/news.ans red"}), quiet, 76,
-               "tintwell: nowhere/news.ans: error 76: path not found\n"},
+               "tintwell: tintwell.cfg, line 1: nowhere/news.ans: error 76: path not found\n"},
         Ending{"SourceInMissingDirectory", crlfLines({"nowhere/news.txt news.ans red"}), quiet, 76,
-               "tintwell: nowhere/news.txt: error 76: path not found\n"},
+               "tintwell: tintwell.cfg, line 1: nowhere/news.txt: error 76: path not found\n"},
         Ending{"EntryLineTooShort", crlfLines({"~ the board", "", "news.txt"}), quiet, 5,
                "tintwell: tintwell.cfg, line 3: error 5: illegal function call (an entry needs a "
                "source, an output and a colour)\n"},
         Ending{"BadColour", crlfLines({"news.txt news.ans red", "news.txt notes.ans Red"}), quiet,
                1, "tintwell: tintwell.cfg, line 2: bad colour \"Red\" (did you mean \"red\"?)\n"},
         Ending{"MissingBulletin", crlfLines({"weather.txt weather.ans red"}), quiet, 1,
-               "tintwell: weather.txt: bulletin not found or empty\n"},
+               "tintwell: tintwell.cfg, line 1: weather.txt: bulletin not found or empty\n"},
+        // FOLDER: the folder the run is in.
         Ending{"MissingConfiguration", std::nullopt, quiet, 1,
-               "tintwell: tintwell.cfg: configuration not found or empty\n"},
+               "tintwell: tintwell.cfg: configuration not found or empty (looked in FOLDER; name "
+               "the board's folder with -C DIR)\n"},
         Ending{"OtherConfigurationMissing",
                std::nullopt,
                {"-q", "--config=other.cfg"},
                1,
-               "tintwell: other.cfg: configuration not found or empty\n"},
+               "tintwell: other.cfg: configuration not found or empty (looked in FOLDER; name the "
+               "board's folder with -C DIR)\n"},
         // The configuration named by --config is guarded like tintwell.cfg.
         Ending{"OutputNamesTheOtherConfiguration",
                crlfLines({"news.txt board.cfg red"}),
                {"-q", "-c", "board.cfg"},
                55,
-               "tintwell: board.cfg: error 55: file already open\n",
+               "tintwell: board.cfg, line 1: board.cfg: error 55: file already open (the output is "
+               "the configuration itself)\n",
                "board.cfg"},
         Ending{"Interrupted",
                crlfLines({"news.txt news.ans red"}),
@@ -111,7 +119,8 @@ TEST(StderrLine, StandsBelowThePictureOnTheTerminal) {
   EXPECT_EQ(session.exitStatus(), 76);
   const VirtualScreen& screen = session.screen();
   EXPECT_TRUE(showsAt(screen, 8, 7, "Error Number  76 "));
-  EXPECT_TRUE(showsAt(screen, 26, 1, "tintwell: nowhere/news.ans: error 76: path not found"));
+  EXPECT_TRUE(showsAt(
+      screen, 26, 1, "tintwell: tintwell.cfg, line 1: nowhere/news.ans: error 76: path not found"));
   EXPECT_TRUE(colouredAs(screen, 26, 1, 80, defaultColour, defaultColour));
   EXPECT_EQ(screen.cursorRow(), 27);
 }

@@ -15,8 +15,8 @@ namespace {
 TEST(TerminalRestore, GivesTheTerminalBackBelowThePicture) {
   WorkFolder folder;
   writeOneEntry(folder);
-  TerminalSession session(folder.path());
-  ASSERT_TRUE(runWithWaitsCut(session));
+  TerminalSession session(folder.path(), withoutWaits());
+  ASSERT_TRUE(runToItsEnd(session));
   ASSERT_EQ(session.exitStatus(), 0);
 
   expectModesRestored(session);

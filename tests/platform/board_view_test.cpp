@@ -5,24 +5,38 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "console/board_terminal.h"
+#include "platform/program_output.h"
 
 namespace tintwell {
 namespace {
 
+const std::string reset = "<sgr0>";  // the terminal's own reset, whatever it is
+
+// A file's picture as BoardView writes it, into a file.
 std::string viewed(std::string_view file, bool useColour) {
-  return boardRowsText(boardPicture(file), useColour);
+  std::FILE* written = std::tmpfile();
+  {
+    ProgramOutput output(dup(fileno(written)));
+    BoardView view(output, useColour, reset);
+    EXPECT_EQ(view.add(boardPicture(file)).kind, WriteResult::Kind::written);
+    EXPECT_EQ(view.end().kind, WriteResult::Kind::written);
+  }
+  std::string text;
+  std::rewind(written);
+  for (int c; (c = std::fgetc(written)) != EOF;) text += static_cast<char>(c);
+  std::fclose(written);
+  return text;
 }
 
-// Our own output of "Café ─┐" and an empty line, red on blue, with its record.
+// Our own output of "Café ─┐" and an empty line, red on black, with its record.
 const std::string ownOutput =
-    "\x1b[0;31;44m\x1b[2J\r\n"
-    "\x1b[0;31;44mCaf\x82 \xc4\xbf\r\n"
-    "\x1b[0;31;44m\r\n"
-    "\x1b[0;31;44mend\r\n"
+    "\x1b[0;31m\x1b[2J\r\n"
+    "\x1b[0;31mCaf\x82 \xc4\xbf\r\n"
+    "\x1b[0;31m\r\n"
+    "\x1b[0;31mend\r\n"
     "\x1aSAUCE00news.txt";
 
 TEST(BoardViewTest, PlainTextOfABoardFile) {
@@ -35,37 +49,25 @@ TEST(BoardViewTest, PlainTextOfABoardFile) {
 }
 
 TEST(BoardViewTest, ColoursOfABoardFile) {
-  const std::string redOnBlue = "\x1b[31;44m";
-  const std::string reset = "\x1b[0m";
-  const std::string blueLine = redOnBlue + std::string(80, ' ');
   EXPECT_EQ(viewed(ownOutput, true),
-            blueLine + reset + "\n" + redOnBlue + "Café ─┐" + std::string(73, ' ') + reset + "\n" +
-                blueLine + reset + "\n" + redOnBlue + "end" + std::string(77, ' ') + reset + "\n");
-  // The colours change where the cells change, and blanks on black are left out.
-  EXPECT_EQ(viewed("a\x1b[1;32mb\x1b[0m  \r\n\r\nc", true),
-            "\x1b[37;40ma\x1b[92;40mb" + reset + "\n\n\x1b[37;40mc" + reset + "\n");
+            "\n\x1b[31;40mCafé ─┐" + reset + "\n\n\x1b[31;40mend" + reset + "\n");
+  // The colours change where the cells change, and blanks on black are left out;
+  // blanks in a background colour are kept, to the end of the row.
+  EXPECT_EQ(viewed("a\x1b[1;32mb\x1b[0m  \r\n\r\nc\x1b[44m\x1b[K", true),
+            "\x1b[37;40ma\x1b[92;40mb" + reset + "\n\n\x1b[37;40mc\x1b[37;44m" +
+                std::string(79, ' ') + reset + "\n");
 }
 
-TEST(BoardViewTest, ReadsAFileInBlocks) {
-  char name[] = "/tmp/board_view_XXXXXX";
-  const int fd = mkstemp(name);
-  ASSERT_GE(fd, 0);
-  close(fd);
-  const std::string content(200000, 'z');
-  std::ofstream(name, std::ios::binary) << content;
-  FileBlocks blocks(name);
-  std::string read;
-  while (auto block = blocks.next()) read += *block;
-  EXPECT_EQ(read, content);
-  EXPECT_EQ(blocks.failure(), "");
-  std::remove(name);
-
-  FileBlocks missing("/nonexistent/board.ans");
-  EXPECT_FALSE(missing.next());
-  EXPECT_EQ(missing.failure(), "No such file or directory");
-  FileBlocks folder("/");
-  EXPECT_FALSE(folder.next());
-  EXPECT_EQ(folder.failure(), "Is a directory");
+// A picture longer than a block goes out whole, a block at a time.
+TEST(BoardViewTest, AFileLongerThanABlock) {
+  std::string file;
+  std::string expected;
+  for (int line = 0; line < 5000; ++line) {
+    file += "\x1b[1;3" + std::to_string(line % 8) + "mline " + std::to_string(line) + "\r\n";
+    expected += "line " + std::to_string(line) + "\n";
+  }
+  EXPECT_EQ(viewed(file, false), expected);
+  EXPECT_GT(viewed(file, true).size(), std::size_t{1} << 16);
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ std::string describe(const CommandLine& line) {
   if (const auto* view = std::get_if<ViewFiles>(&line)) {
     std::string files;
     for (const std::string& file : view->files) files += " '" + file + "'";
-    return "view:" + files + " directory '" + view->directory.value_or("(none)") + "'";
+    return "view:" + files + " directory '" + view->directory.value_or("(none)") + "' colour " +
+           std::to_string(static_cast<int>(view->colour));
   }
   const auto& settings = std::get<RunSettings>(line);
   return "run: config '" + settings.configurationFile + "' directory '" +
@@ -120,8 +121,16 @@ TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
       {{"--version"}, ShowVersion{}},
       {{"-x"}, UsageError{"unknown option '-x'"}},
       {{"-nx"}, UsageError{"unknown option '-x'"}},
-      {{"--colour"}, UsageError{"unknown option '--colour'"}},
-      {{"--colour=red"}, UsageError{"unknown option '--colour'"}},
+      {{"--colour"}, UsageError{"option '--colour' needs an argument"}},
+      {{"--view", "a.ans", "--colour=red"},
+       UsageError{"option '--colour' takes auto, always or never, not 'red'"}},
+      {{"--view", "a.ans", "--color", "sometimes"},
+       UsageError{"option '--color' takes auto, always or never, not 'sometimes'"}},
+      {{"--color=always"}, UsageError{"option '--color' goes with '--view'"}},
+      {{"--view", "a.ans", "--color=always"},
+       ViewFiles{{"a.ans"}, std::nullopt, ViewColour::always}},
+      {{"--colour", "never", "--view", "a.ans"},
+       ViewFiles{{"a.ans"}, std::nullopt, ViewColour::never}},
       {{"-c"}, UsageError{"option '-c' needs an argument"}},
       {{"-nc"}, UsageError{"option '-c' needs an argument"}},
       {{"--config"}, UsageError{"option '--config' needs an argument"}},
@@ -169,8 +178,12 @@ TEST(HelpTextTest, ListsOnlyOptionsTheParserTakes) {
       std::vector<std::string> arguments = {name.substr(start, end - start)};
       const std::size_t choices = name.find('|', end);
       if (takesArgument || takesFiles)
-        arguments.push_back(choices == std::string::npos ? "x"
-                                                         : name.substr(end + 1, choices - end - 1));
+        arguments.push_back(name.ends_with("WHEN")       ? "auto"
+                            : choices == std::string::npos ? "x"
+                                                           : name.substr(end + 1, choices - end - 1));
+      // An option of the viewer's goes with it.
+      if (row.meaning.starts_with("with --view"))
+        arguments.insert(arguments.end(), {"--view", "x"});
       EXPECT_FALSE(std::holds_alternative<UsageError>(parse(arguments)))
           << arguments[0] << ": " << describe(parse(arguments));
       start = name.find('-', name.find_first_of(", ", start));

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "convert/file_questions.h"
 #include "convert/output_replacement.h"
 #include "platform/posix_file_system.h"
 #include "support/real_folder_test.h"
@@ -82,19 +83,19 @@ TEST_F(PosixReplacementTest, DescribesWhatLiesAtAnOutputsPath) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    OutputFacts facts = files.describeOutput(path(c.name));
+    OutputFacts facts = describeOutput(files, path(c.name));
     EXPECT_EQ(facts.fault, FileFault::none);
     EXPECT_EQ(facts.exists, c.exists);
     EXPECT_EQ(facts.regular, c.regular);
     EXPECT_EQ(facts.finalPath, c.finalName.empty() ? "/dev/null" : path(c.finalName));
   }
-  OutputFacts plain = files.describeOutput(path("chain.ans"));
-  EXPECT_EQ(plain.permissions, 0640u);
-  EXPECT_EQ(plain.size, 5);
+  OutputFacts plain = describeOutput(files, path("chain.ans"));
+  EXPECT_EQ(plain.status.mode, 0640u);
+  EXPECT_EQ(plain.status.size, 5);
   EXPECT_TRUE(plain.writable);
-  EXPECT_NE(files.describeOutput(path("loop.ans")).fault, FileFault::none);
+  EXPECT_NE(describeOutput(files, path("loop.ans")).fault, FileFault::none);
   if (haveSocket) {
-    OutputFacts socketFacts = files.describeOutput(path("socket.ans"));
+    OutputFacts socketFacts = describeOutput(files, path("socket.ans"));
     EXPECT_TRUE(socketFacts.exists);
     EXPECT_FALSE(socketFacts.regular);
   }
@@ -102,12 +103,15 @@ TEST_F(PosixReplacementTest, DescribesWhatLiesAtAnOutputsPath) {
 }
 
 TEST_F(PosixReplacementTest, MakesHiddenTemporaryFilesWithTheirPermissionBits) {
-  const mode_t oldMask = ::umask(027);
+  struct MaskFor {
+    mode_t old = ::umask(027);
+    ~MaskFor() { ::umask(old); }
+  } mask;
   PosixFileSystem masked;
-  ::umask(oldMask);
-  TemporaryResult fresh = masked.createTemporary(path("out.ans"), std::nullopt);
+  TemporaryResult fresh = masked.createTemporary(folder, 0666);
   ASSERT_EQ(fresh.fault, FileFault::none);
-  TemporaryResult kept = masked.createTemporary(path("out.ans"), 0604);
+  EXPECT_EQ(fresh.permissions, 0640u);
+  TemporaryResult kept = masked.createTemporary(folder, 0604);
   ASSERT_EQ(kept.fault, FileFault::none);
   EXPECT_NE(fresh.path, kept.path);
   for (const std::string& made : {fresh.path, kept.path}) {
@@ -118,6 +122,10 @@ TEST_F(PosixReplacementTest, MakesHiddenTemporaryFilesWithTheirPermissionBits) {
   ASSERT_EQ(::stat(fresh.path.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0640u);
   ASSERT_EQ(::stat(kept.path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
+  EXPECT_EQ(kept.permissions, 0600u);
+  ASSERT_EQ(masked.changeMode(kept.handle, 0604), FileFault::none);
+  ASSERT_EQ(::stat(kept.path.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0604u);
   EXPECT_EQ(masked.write(kept.handle, "abc", 3).count, 3u);
   EXPECT_EQ(masked.sync(kept.handle), FileFault::none);
@@ -127,17 +135,16 @@ TEST_F(PosixReplacementTest, MakesHiddenTemporaryFilesWithTheirPermissionBits) {
   EXPECT_EQ(contentOf("out.ans"), "abc");
   EXPECT_EQ(masked.remove(fresh.path), FileFault::none);
   EXPECT_EQ(temporaryFiles(), 0);
-  EXPECT_EQ(masked.createTemporary(path("none/out.ans"), std::nullopt).fault,
-            FileFault::pathNotFound);
-  EXPECT_EQ(masked.folderTakesNewFile(path("none/out.ans")), FileFault::pathNotFound);
-  EXPECT_EQ(masked.folderTakesNewFile(path("out.ans")), FileFault::none);
+  EXPECT_EQ(masked.createTemporary(path("none"), 0666).fault, FileFault::pathNotFound);
+  EXPECT_EQ(folderTakesNewFile(masked, path("none/out.ans")), FileFault::pathNotFound);
+  EXPECT_EQ(folderTakesNewFile(masked, path("out.ans")), FileFault::none);
 }
 
 TEST_F(PosixReplacementTest, AFolderThatTakesNoNewFileHasItsOutputWrittenInPlace) {
   if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not refuse the superuser";
   writeFile("out.ans", "old");
   ::chmod(folder.c_str(), 0555);
-  EXPECT_EQ(files.folderTakesNewFile(path("out.ans")), FileFault::accessDenied);
+  EXPECT_EQ(folderTakesNewFile(files, path("out.ans")), FileFault::accessDenied);
   OutputOpening opening = openOutput(files, path("out.ans"));
   EXPECT_EQ(opening.opened.fault, FileFault::none);
   EXPECT_FALSE(opening.replacement);

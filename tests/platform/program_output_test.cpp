@@ -7,19 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <string>
 #include <thread>
 
 #include "platform/signals.h"
+#include "support/blocked_wait.h"
 #include "support/child_process.h"
 
 namespace tintwell {
 namespace {
 
 using testing::waitStatusOfChild;
-using namespace std::chrono_literals;
 
 // A pipe already full, as one is whose reader is busy elsewhere.
 void fill(int fd) {
@@ -45,11 +44,13 @@ int writeThen(Then then) {
   fill(ends[1]);
   ProgramOutput output(dup(ends[1]));
   const std::string bytes(100000, 'p');
+  const pid_t writer = gettid();
   std::thread other([&] {
     // The signal is the program's thread's, as in the program.
     const sigset_t terminating = SignalWatch::terminatingSet();
     pthread_sigmask(SIG_BLOCK, &terminating, nullptr);
-    std::this_thread::sleep_for(200ms);
+    // Once the write waits for the pipe.
+    testing::waitUntilBlocked(getpid(), writer);
     if (then == Then::terminated) kill(getpid(), SIGTERM);
     if (then == Then::readerGone) close(ends[0]);
     if (then != Then::drained) return;

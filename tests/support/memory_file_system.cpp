@@ -10,10 +10,10 @@ namespace tintwell::testing {
 namespace {
 
 std::string parentPath(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos || slash == 0) return "/";
-  return path.substr(0, slash);
+  return folderOf(path);
 }
+
+constexpr std::int64_t nanosecondsPerSecond = 1000000000;
 
 }  // namespace
 
@@ -47,6 +47,9 @@ std::shared_ptr<MemoryFileSystem::Node> MemoryFileSystem::makeNode(const std::st
   auto node = std::make_shared<Node>();
   node->inode = nextInode_++;
   node->directory = directory;
+  node->owner = owner_;
+  node->group = group_;
+  node->modified = clock_ * nanosecondsPerSecond;
   nodes_[path] = node;
   return node;
 }
@@ -75,6 +78,13 @@ void MemoryFileSystem::addSymbolicLink(const std::string& target, const std::str
 void MemoryFileSystem::addDevice(const std::string& path) {
   makeDirectory(parentPath(path));
   makeNode(path, false)->device = true;
+}
+
+void MemoryFileSystem::setOwner(const std::string& path, std::uint32_t owner, std::uint32_t group) {
+  if (auto node = find(path)) {
+    node->owner = owner;
+    node->group = group;
+  }
 }
 
 void MemoryFileSystem::setPermissions(const std::string& path, unsigned bits) {
@@ -159,10 +169,53 @@ FileFault MemoryFileSystem::refusalOfNewFile(const Node& directory) const {
   return FileFault::none;
 }
 
-std::optional<FileIdentity> MemoryFileSystem::identify(const std::string& path) {
+FileStatus MemoryFileSystem::statusOf(const std::shared_ptr<Node>& node,
+                                      const std::string& path) const {
+  if (!node) {
+    auto folder = find(parentPath(path));
+    return {folder && !folder->directory ? FileFault::pathNotFound : FileFault::notFound};
+  }
+  FileStatus told;
+  told.kind = node->directory             ? FileKind::directory
+              : !node->linkTarget.empty() ? FileKind::symbolicLink
+              : node->device              ? FileKind::other
+                                          : FileKind::regular;
+  told.identity = {1, node->inode};
+  told.size = static_cast<std::int64_t>(node->bytes.size());
+  told.mode = node->permissions;
+  told.owner = node->owner;
+  told.group = node->group;
+  told.modifiedNanoseconds = node->modified;
+  return told;
+}
+
+FileStatus MemoryFileSystem::status(const std::string& path) {
+  if (auto injected = countCall(path, FileCall::status)) return {injected->fault};
+  return statusOf(find(path), path);
+}
+
+FileStatus MemoryFileSystem::linkStatus(const std::string& path) {
+  auto found = nodes_.find(path);
+  return statusOf(found == nodes_.end() ? nullptr : found->second, path);
+}
+
+std::optional<std::string> MemoryFileSystem::readLink(const std::string& path) {
+  auto found = nodes_.find(path);
+  if (found == nodes_.end() || found->second->linkTarget.empty()) return std::nullopt;
+  return found->second->linkTarget;
+}
+
+FileFault MemoryFileSystem::mayAccess(const std::string& path, unsigned access) {
   auto node = find(path);
-  if (!node) return std::nullopt;
-  return FileIdentity{1, node->inode};
+  if (!node) return statusOf(nullptr, path).fault;
+  if ((access & writeAccess) == 0) return FileFault::none;
+  if (writeProtected_) return FileFault::writeProtected;
+  return node->readOnly ? FileFault::accessDenied : FileFault::none;
+}
+
+bool MemoryFileSystem::hasRoomForFile(const std::string& folder) {
+  auto node = find(folder);
+  return !node || !node->full;
 }
 
 OpenResult MemoryFileSystem::openForReading(const std::string& path) {
@@ -183,8 +236,7 @@ OpenResult MemoryFileSystem::openForWriting(const std::string& path) {
   auto node = find(path);
   if (!node) {
     if (FileFault refusal = refusalOfNewFile(*parent); refusal != FileFault::none) return {refusal};
-    node = makeNode(followLinks(path), false);
-    node->permissions = 0666 & ~umask_;
+    node = makeFile(followLinks(path), 0666);
   } else if (node->directory || node->readOnly) {
     return {FileFault::accessDenied};
   } else if (writeProtected_) {
@@ -195,52 +247,44 @@ OpenResult MemoryFileSystem::openForWriting(const std::string& path) {
   return {FileFault::none, handle};
 }
 
-PresenceResult MemoryFileSystem::examine(const std::string& path) {
-  if (auto injected = countCall(path, FileCall::examine)) return {injected->fault};
-  auto parent = parentOf(path);
-  if (!parent) return {FileFault::pathNotFound};
-  auto node = find(path);
-  if (!node) return {refusalOfNewFile(*parent), false, 0};
-  if (node->directory) return {FileFault::accessDenied};
-  return {FileFault::none, true, static_cast<std::int64_t>(node->bytes.size())};
-}
-
-OutputFacts MemoryFileSystem::describeOutput(const std::string& path) {
-  OutputFacts facts;
-  facts.finalPath = followLinks(path);
-  auto node = find(path);
-  if (!node) return facts;
-  facts.exists = true;
-  facts.regular = !node->directory && !node->device;
-  facts.directory = node->directory;
-  facts.writable = !node->directory && !node->readOnly;
-  facts.permissions = node->permissions;
-  facts.size = static_cast<std::int64_t>(node->bytes.size());
-  return facts;
-}
-
-FileFault MemoryFileSystem::folderTakesNewFile(const std::string& path) {
-  auto parent = parentOf(followLinks(path));
-  if (!parent) return FileFault::pathNotFound;
-  return refusalOfNewFile(*parent);
-}
-
-TemporaryResult MemoryFileSystem::createTemporary(const std::string& beside,
-                                                  std::optional<unsigned> permissions) {
-  if (auto injected = countCall(beside, FileCall::createTemporary)) return {injected->fault};
-  if (FileFault refusal = folderTakesNewFile(beside); refusal != FileFault::none) return {refusal};
-  const std::string path =
-      parentPath(followLinks(beside)) + "/.tintwell-" + std::to_string(nextTemporary_++);
+std::shared_ptr<MemoryFileSystem::Node> MemoryFileSystem::makeFile(const std::string& path,
+                                                                   unsigned permissions) {
   auto node = makeNode(path, false);
-  node->permissions = permissions.value_or(0666 & ~umask_);
+  node->permissions = permissions & ~umask_;
+  return node;
+}
+
+TemporaryResult MemoryFileSystem::createTemporary(const std::string& folder, unsigned permissions) {
+  if (auto injected = countCall(folder, FileCall::createTemporary)) return {injected->fault};
+  auto parent = find(folder);
+  if (!parent || !parent->directory) return {FileFault::pathNotFound};
+  if (FileFault refusal = refusalOfNewFile(*parent); refusal != FileFault::none) return {refusal};
+  const std::string path = folder + "/.tintwell-" + std::to_string(nextTemporary_++);
+  auto node = makeFile(path, permissions);
   FileHandle handle = nextHandle_++;
   handles_[handle] = {path, node, 0};
-  return {FileFault::none, handle, path};
+  return {FileFault::none, handle, path, node->permissions};
 }
 
 FileFault MemoryFileSystem::sync(FileHandle handle) {
   Handle& open = handles_.at(handle);
   if (auto injected = countCall(open.path, FileCall::sync)) return injected->fault;
+  return FileFault::none;
+}
+
+FileFault MemoryFileSystem::changeOwner(FileHandle handle, std::uint32_t owner,
+                                        std::uint32_t group) {
+  Handle& open = handles_.at(handle);
+  if (owner != static_cast<std::uint32_t>(-1)) open.node->owner = owner;
+  if (group != static_cast<std::uint32_t>(-1)) open.node->group = group;
+  return FileFault::none;
+}
+
+FileFault MemoryFileSystem::changeMode(FileHandle handle, unsigned permissions) {
+  Handle& open = handles_.at(handle);
+  if (auto injected = countCall(open.path, FileCall::changeMode)) return injected->fault;
+  if (refuseModeChanges_) return FileFault::accessDenied;
+  open.node->permissions = permissions;
   return FileFault::none;
 }
 
@@ -271,7 +315,7 @@ TransferResult MemoryFileSystem::read(FileHandle handle, char* buffer, std::size
   if (interruptAtRead_ > 0 && reads_ >= interruptAtRead_)
     throw ProgramInterrupted{interruptSignal_};
   std::size_t left = open.node->bytes.size() - std::min(open.position, open.node->bytes.size());
-  std::size_t count = std::min(size, left);
+  std::size_t count = std::min({size, left, readChunk_});
   FileFault fault = FileFault::none;
   if (auto injected = countCall(open.path, FileCall::read)) {
     count = std::min(count, injected->partialCount);
@@ -280,6 +324,17 @@ TransferResult MemoryFileSystem::read(FileHandle handle, char* buffer, std::size
   if (count > 0) std::memcpy(buffer, open.node->bytes.data() + open.position, count);
   open.position += count;
   return {fault, count};
+}
+
+TransferResult MemoryFileSystem::readAt(FileHandle handle, std::int64_t offset, char* buffer,
+                                        std::size_t size) {
+  Handle& open = handles_.at(handle);
+  const std::string& bytes = open.node->bytes;
+  const std::size_t from = std::min(static_cast<std::size_t>(offset), bytes.size());
+  std::size_t count = std::min({size, bytes.size() - from, readChunk_});
+  if (auto injected = countCall(open.path, FileCall::read)) return {injected->fault, 0};
+  if (count > 0) std::memcpy(buffer, bytes.data() + from, count);
+  return {FileFault::none, count};
 }
 
 TransferResult MemoryFileSystem::write(FileHandle handle, const char* data, std::size_t size) {
@@ -296,6 +351,7 @@ TransferResult MemoryFileSystem::write(FileHandle handle, const char* data, std:
   open.position += count;
   if (freeSpace_ != static_cast<std::size_t>(-1)) freeSpace_ -= count;
   open.node->writeSizes.push_back(size);
+  open.node->modified = ++clock_ * nanosecondsPerSecond;
   return {fault, count};
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,10 +20,11 @@ enum class FileCall {
   write,
   truncate,
   close,
-  examine,
-  // Replacing an output; a temporary file's creation counts on the path it is made beside.
+  status,  // links followed
+  // Replacing an output; a temporary file's creation counts on its folder.
   createTemporary,
   sync,
+  changeMode,
   rename,
   remove,
 };
@@ -52,6 +54,17 @@ class MemoryFileSystem : public FileSystem {
   void markDirectoryFull(const std::string& path);
   // Makes every directory refuse new files as a write-protected medium does.
   void writeProtectMedium(bool protectedMedium = true) { writeProtected_ = protectedMedium; }
+  // Every read delivers at most this many bytes, as a pipe or a slow device may: a
+  // reader must not depend on full reads.
+  void setReadChunk(std::size_t bytes) { readChunk_ = bytes == 0 ? 1 : bytes; }
+  // The owner and group of the process: what a new file gets.
+  void setProcessOwner(std::uint32_t owner, std::uint32_t group) {
+    owner_ = owner;
+    group_ = group;
+  }
+  void setOwner(const std::string& path, std::uint32_t owner, std::uint32_t group);
+  // Refuses every change of mode, as some mounted file systems do.
+  void refuseModeChanges(bool refuse = true) { refuseModeChanges_ = refuse; }
   // Bytes the medium still takes; writes beyond are short writes (diskFull).
   void setFreeSpace(std::size_t bytes) { freeSpace_ = bytes; }
   void setCurrentDirectory(std::optional<std::string> directory) { currentDirectory_ = directory; }
@@ -83,19 +96,24 @@ class MemoryFileSystem : public FileSystem {
   int callCount(const std::string& path, FileCall call) const;
 
   std::optional<std::string> currentDirectory() override { return currentDirectory_; }
-  std::optional<FileIdentity> identify(const std::string& path) override;
+  FileStatus status(const std::string& path) override;
+  FileStatus linkStatus(const std::string& path) override;
+  std::optional<std::string> readLink(const std::string& path) override;
+  FileFault mayAccess(const std::string& path, unsigned access) override;
+  bool hasRoomForFile(const std::string& folder) override;
+  std::vector<FileIdentity> standardStreams() override { return {}; }
   OpenResult openForReading(const std::string& path) override;
   OpenResult openForWriting(const std::string& path) override;
-  PresenceResult examine(const std::string& path) override;
+  TemporaryResult createTemporary(const std::string& folder, unsigned permissions) override;
   TransferResult read(FileHandle handle, char* buffer, std::size_t size) override;
+  TransferResult readAt(FileHandle handle, std::int64_t offset, char* buffer,
+                        std::size_t size) override;
   TransferResult write(FileHandle handle, const char* data, std::size_t size) override;
   FileFault truncate(FileHandle handle) override;
-  FileFault close(FileHandle handle) override;
-  OutputFacts describeOutput(const std::string& path) override;
-  FileFault folderTakesNewFile(const std::string& path) override;
-  TemporaryResult createTemporary(const std::string& beside,
-                                  std::optional<unsigned> permissions) override;
   FileFault sync(FileHandle handle) override;
+  FileFault changeOwner(FileHandle handle, std::uint32_t owner, std::uint32_t group) override;
+  FileFault changeMode(FileHandle handle, unsigned permissions) override;
+  FileFault close(FileHandle handle) override;
   FileFault rename(const std::string& from, const std::string& to) override;
   FileFault remove(const std::string& path) override;
 
@@ -107,6 +125,9 @@ class MemoryFileSystem : public FileSystem {
     bool full = false;
     bool device = false;
     unsigned permissions = 0644;
+    std::uint32_t owner = 0;
+    std::uint32_t group = 0;
+    std::int64_t modified = 0;
     std::string linkTarget;  // a symbolic link: where it leads
     std::string bytes;
     std::vector<std::size_t> writeSizes;
@@ -132,6 +153,8 @@ class MemoryFileSystem : public FileSystem {
   // Counts the call and gives the injected fault for it, if any.
   std::optional<Injection> countCall(const std::string& path, FileCall call);
   FileFault refusalOfNewFile(const Node& directory) const;
+  FileStatus statusOf(const std::shared_ptr<Node>& node, const std::string& path) const;
+  std::shared_ptr<Node> makeFile(const std::string& path, unsigned permissions);
 
   std::map<std::string, std::shared_ptr<Node>> nodes_;
   std::map<FileHandle, Handle> handles_;
@@ -147,6 +170,11 @@ class MemoryFileSystem : public FileSystem {
   int interruptAtRead_ = 0;  // 0: never
   int interruptSignal_ = 0;
   FileHandle nextHandle_ = 3;
+  std::size_t readChunk_ = static_cast<std::size_t>(-1);
+  std::uint32_t owner_ = 1000;
+  std::uint32_t group_ = 1000;
+  bool refuseModeChanges_ = false;
+  std::int64_t clock_ = 0;  // seconds, one more for every write: the files' dates
 };
 
 }  // namespace tintwell::testing

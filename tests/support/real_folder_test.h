@@ -11,36 +11,55 @@
 
 namespace tintwell {
 
-// A test in a fresh folder under the system's temporary directory, removed
-// afterwards (even when the test took its write bits away).
-class RealFolderTest : public ::testing::Test {
- protected:
-  void SetUp() override {
+// The bytes of a real file, exactly; empty for a missing one.
+inline std::string bytesOfFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// A fresh folder under the system's temporary directory, removed with all it holds
+// (even when a test took its write bits away).
+class RealFolder {
+ public:
+  RealFolder() {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "tintwell-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
+    if (::mkdtemp(pattern.data())) path_ = pattern;
   }
-  void TearDown() override {
+  ~RealFolder() {
     std::error_code ignored;
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(folder, ignored);
+    std::filesystem::remove_all(path_, ignored);
   }
+  RealFolder(const RealFolder&) = delete;
+  RealFolder& operator=(const RealFolder&) = delete;
+  // Empty when no folder could be made.
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// A test in a fresh folder.
+class RealFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_FALSE(folder.empty()); }
   std::string path(const std::string& name) const {
     return (std::filesystem::path(folder) / name).string();
   }
   void writeFile(const std::string& name, const std::string& bytes) const {
     std::ofstream(path(name), std::ios::binary) << bytes;
   }
-  std::string contentOf(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
+  std::string contentOf(const std::string& name) const { return bytesOfFile(path(name)); }
 
-  std::string folder;
+ private:
+  RealFolder made_;
+
+ protected:
+  const std::string folder = made_.path();
 };
 
 }  // namespace tintwell

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/write_error.h"
+#include "control/write_error.h"
 
 #include <cstring>
 

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+#include "control/failure_reason.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "convert/name_resolution.h"
+#include "core/shown_bytes.h"
+
+namespace tintwell {
+namespace {
+
+std::string quoted(std::string_view text) {
+  return "\"" + shownBytes(text) + "\"";
+}
+
+// The refused bytes, as a name rule's reason lists them.
+std::string refusedBytes() {
+  std::string listed;
+  for (const char byte : forbiddenNameBytes) (listed += byte) += ' ';
+  return listed + "and control bytes";
+}
+
+std::string nameRuleReason(const FailureCause& cause) {
+  switch (cause.nameRule) {
+    case NameRule::none:
+      return {};
+    case NameRule::forbiddenByte:
+      return "a name may not hold " + quoted(std::string_view(&cause.byte, 1)) + "; refused are " +
+             refusedBytes();
+    case NameRule::leadingDot:
+      return "a name may not begin with a dot";
+    case NameRule::secondDot:
+      return "a name may hold one dot at most";
+    case NameRule::aboveRoot:
+      return "\"..\" would climb above the root";
+    case NameRule::tooLong:
+      return "a name may be " + std::to_string(longestName) + " bytes at most";
+    case NameRule::drive:
+      return "there are no drive letters here";
+  }
+  return {};
+}
+
+// The system's own words for its error, as the rest of a sentence.
+std::string systemReason(int error) {
+  std::string text = std::strerror(error);
+  if (text.size() > 1 && std::islower(static_cast<unsigned char>(text[1])))
+    text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
+std::string clashReason(std::string_view clash, std::string_view configuration,
+                        std::string_view source) {
+  if (clash == configuration) return "the output is the configuration itself";
+  if (clash == source) return "the output is the entry's source";
+  return "it is the same file as " + quoted(clash) + ", which is open";
+}
+
+bool looksLikeFileName(std::string_view text) {
+  return text.find_first_of("./\\") != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string failureReason(const FailureCause& cause, std::string_view configuration,
+                          std::string_view source) {
+  if (cause.nameRule != NameRule::none) return nameRuleReason(cause);
+  if (!cause.clashesWith.empty()) return clashReason(cause.clashesWith, configuration, source);
+  if (cause.systemError != 0) return systemReason(cause.systemError);
+  return {};
+}
+
+std::string lineMistake(std::string_view line, bool tooFewFields, std::string_view badColour) {
+  if (line.starts_with('#')) return "a comment begins with ~, not #";
+  if ((tooFewFields || !badColour.empty()) && line.find('\t') != std::string_view::npos)
+    return "fields are split by spaces: a TAB is part of a field";
+  if (looksLikeFileName(badColour)) return "fields are split by spaces: a name cannot hold one";
+  return {};
+}
+
+}  // namespace tintwell

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/run_error.h"
+
+namespace tintwell {
+
+// What the file layer found a failure's cause to be, in the operator's words; empty
+// when it found none. `configuration` and `source` are as written, to tell which
+// open file an output clashes with.
+std::string failureReason(const FailureCause& cause, std::string_view configuration,
+                          std::string_view source = {});
+
+// What a configuration line says of the mistake behind its failure: a comment begun
+// with "#" (whatever failed), fields split by TABs (when the line split into too few
+// fields or `badColour` is not empty), a name with a space (when `badColour`, the
+// colour as written, looks like a file name). Empty when the line shows none.
+std::string lineMistake(std::string_view line, bool tooFewFields, std::string_view badColour);
+
+}  // namespace tintwell

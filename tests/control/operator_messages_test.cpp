@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+// The mistakes operators make, and the line that tells each: its error number and
+// meaning as always, and after them what was found to cause it.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "control/program.h"
+#include "control/run.h"
+#include "core/run_settings.h"
+#include "support/run_fixture.h"
+
+namespace tintwell {
+namespace {
+
+using testing::crlfLines;
+
+struct Mistake {
+  const char* name;
+  std::optional<std::string> configuration;  // none: there is no tintwell.cfg
+  std::string line;                          // what stderr gets
+  RunSettings settings = {};
+};
+
+RunSettings fromDirectory() {
+  RunSettings settings;
+  settings.directory = "/work";
+  return settings;
+}
+
+TEST(OperatorMessagesTest, TellsTheMistakeBehindEachFailure) {
+  const Mistake mistakes[] = {
+      {"a name with a space", crlfLines({"news.txt my news.ans yellow"}),
+       "tintwell: tintwell.cfg, line 1: bad colour \"news.ans\" (fields are split by spaces: a "
+       "name cannot hold one)\n"},
+      {"a comment begun with #", crlfLines({"# Night news red"}),
+       "tintwell: tintwell.cfg, line 1: bad colour \"news\" (a comment begins with ~, not #)\n"},
+      {"a # comment of two words", crlfLines({"news.txt news.ans red", "# tonight"}),
+       "tintwell: tintwell.cfg, line 2: error 5: illegal function call (an entry needs a source, "
+       "an output and a colour; a comment begins with ~, not #)\n"},
+      {"fields split by TABs", crlfLines({"news.txt\tnews.ans\tred"}),
+       "tintwell: tintwell.cfg, line 1: error 5: illegal function call (an entry needs a source, "
+       "an output and a colour; fields are split by spaces: a TAB is part of a field)\n"},
+      {"a TAB after the colour", crlfLines({"news.txt news.ans red\t"}),
+       "tintwell: tintwell.cfg, line 1: bad colour \"red\\x09\" (did you mean \"red\"?) (fields "
+       "are split by spaces: a TAB is part of a field)\n"},
+      {"two dots in a name", crlfLines({"news.2024.txt news.ans red"}),
+       "tintwell: tintwell.cfg, line 1: news.2024.txt: error 64: bad file name (a name may hold "
+       "one dot at most)\n"},
+      {"a leading dot", crlfLines({"news.txt .news red"}),
+       "tintwell: tintwell.cfg, line 1: .news: error 64: bad file name (a name may not begin "
+       "with a dot)\n"},
+      {"a refused byte", crlfLines({"news.txt news+old.ans red"}),
+       "tintwell: tintwell.cfg, line 1: news+old.ans: error 64: bad file name (a name may not "
+       "hold \"+\"; refused are \" + , : ; < = > [ ] | * ? and control bytes)\n"},
+      {"a control byte", crlfLines({"news.txt news\x01.ans red"}),
+       "tintwell: tintwell.cfg, line 1: news\\x01.ans: error 64: bad file name (a name may not "
+       "hold \"\\x01\"; refused are \" + , : ; < = > [ ] | * ? and control bytes)\n"},
+      {"above the root", crlfLines({"news.txt ../../news.ans red"}),
+       "tintwell: tintwell.cfg, line 1: ../../news.ans: error 64: bad file name (\"..\" would "
+       "climb above the root)\n"},
+      {"a name too long", crlfLines({"news.txt " + std::string(126, 'n') + ".ans red"}),
+       "tintwell: tintwell.cfg, line 1: " + std::string(126, 'n') +
+           ".ans: error 64: bad file name (a name may be 129 bytes at most)\n"},
+      {"a drive letter", crlfLines({"news.txt C:news.ans red"}),
+       "tintwell: tintwell.cfg, line 1: C:news.ans: error 68: device unavailable (there are no "
+       "drive letters here)\n"},
+      {"an output that is its own source", crlfLines({"news.txt news.txt red"}),
+       "tintwell: tintwell.cfg, line 1: news.txt: error 55: file already open (the output is "
+       "the entry's source)\n"},
+      {"an output that is the configuration", crlfLines({"news.txt ./tintwell.cfg red"}),
+       "tintwell: tintwell.cfg, line 1: ./tintwell.cfg: error 55: file already open (the output "
+       "is the configuration itself)\n"},
+      {"a file error without -k", crlfLines({"news.txt news.ans red", "news.txt no/out.ans red"}),
+       "tintwell: tintwell.cfg, line 2: no/out.ans: error 76: path not found\n"},
+      {"a missing bulletin", crlfLines({"absent.txt news.ans red"}),
+       "tintwell: tintwell.cfg, line 1: absent.txt: bulletin not found or empty\n"},
+      {"no configuration", std::nullopt,
+       "tintwell: tintwell.cfg: configuration not found or empty (looked in /work; name the "
+       "board's folder with -C DIR)\n"},
+      {"no configuration in the folder of -C", std::nullopt,
+       "tintwell: tintwell.cfg: configuration not found or empty (looked in /work)\n",
+       fromDirectory()},
+      {"a good run", crlfLines({"news.txt news.ans red"}), ""},
+  };
+  for (const Mistake& mistake : mistakes) {
+    SCOPED_TRACE(mistake.name);
+    testing::RunFixture fixture({}, mistake.settings);
+    if (mistake.configuration) fixture.files.addFile("/work/tintwell.cfg", *mistake.configuration);
+    fixture.files.addFile("/work/news.txt", crlfLines({"Board news"}));
+    runProgram(fixture.run);
+    EXPECT_EQ(fixture.run.stderrText(), mistake.line);
+  }
+}
+
+// A configuration named elsewhere is looked for in its own folder.
+TEST(OperatorMessagesTest, TellsTheFolderAMissingConfigurationWasLookedForIn) {
+  struct Case {
+    const char* configuration;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"boards/news.cfg",
+       "tintwell: boards/news.cfg: configuration not found or empty (looked in /work/boards; "
+       "name the board's folder with -C DIR)\n"},
+      {"/srv/news.cfg",
+       "tintwell: /srv/news.cfg: configuration not found or empty (looked in /srv; name the "
+       "board's folder with -C DIR)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.configuration);
+    RunSettings settings;
+    settings.configurationFile = c.configuration;
+    testing::RunFixture fixture({}, settings);
+    fixture.files.makeDirectory("/work/boards");
+    fixture.files.makeDirectory("/srv");
+    runProgram(fixture.run);
+    EXPECT_EQ(fixture.run.stderrText(), c.line);
+  }
+}
+
+}  // namespace
+}  // namespace tintwell
