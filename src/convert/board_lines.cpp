@@ -108,13 +108,13 @@ void BoardLines::count(std::string_view line) {
   tally_.lines += pieceCount();
 }
 
-std::size_t BoardLines::copyChangedLines(OpenFile& in, OpenFile& out, std::string_view prefix,
+std::size_t BoardLines::copyChangedLines(ReadBlock& in, WriteBlock& out, std::string_view prefix,
                                          bool lineFeedEnds) {
-  if (in.endFlag) return 0;
-  const char* from = in.buffer.get() + in.position;
-  const char* const end = in.buffer.get() + in.fill;
-  char* to = out.buffer.get() + out.fill;
-  char* const toEnd = out.buffer.get() + fileBufferSize;
+  if (in.ended()) return 0;
+  const char* from = in.begin();
+  const char* const end = in.end();
+  char* to = out.room();
+  char* const toEnd = out.roomEnd();
   std::size_t copied = 0;
   for (;; ++copied) {
     const PlainLineEnd found = findPlainLineEnd(from, end, lineFeedEnds);
@@ -175,8 +175,8 @@ std::size_t BoardLines::copyChangedLines(OpenFile& in, OpenFile& out, std::strin
     tally_.bytes += needed;
     from = found.next;
   }
-  in.position = static_cast<std::size_t>(from - in.buffer.get());
-  out.fill = static_cast<std::size_t>(to - out.buffer.get());
+  in.consume(from);
+  out.commit(to);
   return copied;
 }
 

@@ -14,7 +14,8 @@
 namespace tintwell {
 
 class LineWriter;
-struct OpenFile;
+class ReadBlock;
+class WriteBlock;
 
 // What an output is made into for a board; all off: the source's bytes as they are.
 struct BoardForm {
@@ -91,7 +92,7 @@ class BoardLines {
   // refill, a NUL, an ordinary LF, 0x1A, the text limit, a full write block) and at
   // a line the form leaves as it is, which that copy takes. Gives the lines taken.
   // `prefix` has 32 readable bytes after it.
-  std::size_t copyChangedLines(OpenFile& in, OpenFile& out, std::string_view prefix,
+  std::size_t copyChangedLines(ReadBlock& in, WriteBlock& out, std::string_view prefix,
                                bool lineFeedEnds);
 
   const BoardForm& form() const { return form_; }

@@ -18,7 +18,7 @@ namespace {
 // then the file system's answer.
 void checkOutput(OpenFileTable& files, const std::string& output) {
   const int fileNumber = files.reserve(output, FileMode::writing);
-  const std::string resolved = files.entry(fileNumber)->resolvedName;
+  const std::string resolved = files.resolvedName(fileNumber);
   files.discard(fileNumber);
   if (FileFault fault = outputRefusal(files.fileSystem(), resolved); fault != FileFault::none)
     raiseRunError(writeOpenFailureCode(fault), output);

@@ -166,8 +166,8 @@ template <class Mask, bool lineFeedEnds, bool codes>
             // A lead byte that starts no code, unless the block's end or a NUL (which
             // the line rules drop) cuts one short.
             const std::size_t span = longestCode(translator->codes());
-            if (static_cast<std::size_t>(end - stop) < span || stop[1] == '\0' ||
-                stop[2] == '\0' || (span > 3 && stop[3] == '\0'))
+            if (static_cast<std::size_t>(end - stop) < span || stop[1] == '\0' || stop[2] == '\0' ||
+                (span > 3 && stop[3] == '\0'))
               return {from, lineTo, lines};
             continue;
           }
@@ -277,17 +277,16 @@ CopyWalk chooseWalk(BlockScan scan, bool lineFeedEnds, bool codes) {
 // Copies the lines that lie whole in the read block, while the write block has room
 // for them and `form` (when there is one) leaves them as they are; leaves the first
 // line that needs more to the reader and the writer. Gives the lines copied.
-std::size_t copyPlainLines(OpenFile& in, OpenFile& out, std::string_view prefix, CopyWalk walk,
+std::size_t copyPlainLines(ReadBlock& in, WriteBlock& out, std::string_view prefix, CopyWalk walk,
                            const BoardForm* form, const CodeTranslator* translator) {
-  if (in.endFlag) return 0;
+  if (in.ended()) return 0;
   // The longest line that is still read (under the text limit) and written (with
   // the prefix, within it).
   const std::size_t longest = std::min(longestText - 1, longestText - prefix.size());
-  char* const block = out.buffer.get();
-  Copied copied = walk(in.buffer.get() + in.position, in.buffer.get() + in.fill, block + out.fill,
-                       block + fileBufferSize, prefix, longest, form, translator);
-  in.position = static_cast<std::size_t>(copied.from - in.buffer.get());
-  out.fill = static_cast<std::size_t>(copied.to - block);
+  Copied copied =
+      walk(in.begin(), in.end(), out.room(), out.roomEnd(), prefix, longest, form, translator);
+  in.consume(copied.from);
+  out.commit(copied.to);
   return copied.lines;
 }
 
@@ -304,8 +303,8 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
   const std::string_view paddedPrefix(padded.data(), prefix.size());
   std::string spill;
   for (;;) {
-    OpenFile& in = reader.file();
-    OpenFile& out = writer.file();
+    ReadBlock& in = reader.block();
+    WriteBlock& out = writer.block();
     // A prefix too long for any line is left to the writer to refuse; lines whose
     // rule for a lone LF is still to be decided go through the reader. In a form,
     // plain lines and the lines it changes take turns until neither goes on.
@@ -313,9 +312,9 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
     const bool lineFeedEnds = rule == LoneLineFeed::endsLine;
     const CopyWalk walk = chooseWalk(scan, lineFeedEnds, translator != nullptr);
     for (bool more = prefix.size() <= longestText && rule != LoneLineFeed::firstLineEnd; more;) {
-      const std::size_t heldBefore = out.fill;
+      const std::size_t roomBefore = out.roomLeft();
       const std::size_t copied = copyPlainLines(in, out, paddedPrefix, walk, form, translator);
-      if (board) board->tally().countCopied(copied, out.fill - heldBefore);
+      if (board) board->tally().countCopied(copied, roomBefore - out.roomLeft());
       more = board && board->form().changesLines() &&
              board->copyChangedLines(in, out, paddedPrefix, lineFeedEnds) > 0;
     }

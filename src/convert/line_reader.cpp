@@ -15,68 +15,69 @@ namespace {
 
 constexpr char endOfFileByte = 0x1A;
 
-// Whether a byte can be taken at the entry's position. Refills the buffer when it is
-// used up; the end of the data or a 0x1A sets the end flag, and the 0x1A stays unread.
-bool hasByte(FileSystem& files, OpenFile& open) {
-  if (open.endFlag) return false;
-  if (open.position == open.fill) {
-    TransferResult result = files.read(open.handle, open.buffer.get(), fileBufferSize);
-    if (result.fault != FileFault::none)
-      raiseRunError(transferFailureCode(result.fault), open.name);
-    open.position = 0;
-    open.fill = result.count;
-    if (result.count == 0) {
-      open.endFlag = true;
-      return false;
-    }
+// Whether a byte can be taken from the block. Refills it when it is used up; the
+// end of the data or a 0x1A ends the reading, and the 0x1A stays unread.
+bool hasByte(ReadBlock& block, std::string_view name) {
+  if (block.ended()) return false;
+  if (block.empty()) {
+    if (FileFault fault = block.refill(); fault != FileFault::none)
+      raiseRunError(transferFailureCode(fault), name);
+    if (block.ended()) return false;
   }
-  if (open.buffer[open.position] == endOfFileByte) {
-    open.endFlag = true;
+  if (*block.begin() == endOfFileByte) {
+    block.endHere();
     return false;
   }
   return true;
 }
 
-void keep(const OpenFile& open, std::string& line, const char* bytes, std::size_t count) {
-  if (line.size() + count >= longestText) raiseRunError(ErrorCode::illegalFunctionCall, open.name);
+void keep(std::string_view name, std::string& line, const char* bytes, std::size_t count) {
+  if (line.size() + count >= longestText) raiseRunError(ErrorCode::illegalFunctionCall, name);
   line.append(bytes, count);
 }
 
-// The common line, plain bytes then its line end, all in the buffer already: taken
+// The common line, plain bytes then its line end, all in the block already: taken
 // at once, where it stands.
-std::optional<std::string_view> takeWholeLine(OpenFile& open, LoneLineFeed loneLineFeed) {
-  const char* start = open.buffer.get() + open.position;
-  PlainLineEnd found = findPlainLineEnd(start, open.buffer.get() + open.fill,
-                                        loneLineFeed == LoneLineFeed::endsLine);
+std::optional<std::string_view> takeWholeLine(ReadBlock& block, LoneLineFeed loneLineFeed) {
+  const char* start = block.begin();
+  PlainLineEnd found = findPlainLineEnd(start, block.end(), loneLineFeed == LoneLineFeed::endsLine);
   const auto length = static_cast<std::size_t>(found.stop - start);
   if (!found.next || length >= longestText) return std::nullopt;
-  open.position += static_cast<std::size_t>(found.next - start);
+  block.consume(found.next);
   return std::string_view(start, length);
+}
+
+// Takes the byte at the front of the block.
+char takeByte(ReadBlock& block) {
+  const char byte = *block.begin();
+  block.consume(block.begin() + 1);
+  return byte;
 }
 
 // Gathers bytes up to a CR that ends the line, or to the end of the data. A lone LF
 // ends the line too when `loneLineFeed` says so; otherwise it puts the line in the
 // state where a following CR is data. A NUL is dropped. While the rule is still to
 // be decided, the first CR or LF decides it.
-void gatherLine(FileSystem& files, OpenFile& open, std::string& line, LoneLineFeed& loneLineFeed) {
+void gatherLine(ReadBlock& block, std::string_view name, std::string& line,
+                LoneLineFeed& loneLineFeed) {
   bool afterLineFeed = false;
-  while (hasByte(files, open)) {
+  while (hasByte(block, name)) {
     if (!afterLineFeed) {
-      const char* start = open.buffer.get() + open.position;
-      const char* stop = findStopByte(start, open.buffer.get() + open.fill);
-      keep(open, line, start, static_cast<std::size_t>(stop - start));
-      open.position += static_cast<std::size_t>(stop - start);
-      if (open.position == open.fill || *stop == endOfFileByte) continue;
+      const char* start = block.begin();
+      const char* stop = findStopByte(start, block.end());
+      keep(name, line, start, static_cast<std::size_t>(stop - start));
+      block.consume(stop);
+      if (block.empty() || *stop == endOfFileByte) continue;
     }
-    char byte = open.buffer[open.position++];
+    char byte = takeByte(block);
     if (loneLineFeed == LoneLineFeed::firstLineEnd && (byte == '\r' || byte == '\n'))
       loneLineFeed = byte == '\n' ? LoneLineFeed::endsLine : LoneLineFeed::ordinary;
     if (byte == '\r' && !afterLineFeed) {
-      if (hasByte(files, open) && open.buffer[open.position] == '\n') ++open.position;
+      if (hasByte(block, name) && *block.begin() == '\n') takeByte(block);
       return;
     }
     if (byte == '\n' && loneLineFeed == LoneLineFeed::endsLine) return;
-    if (byte != '\0') keep(open, line, &byte, 1);
+    if (byte != '\0') keep(name, line, &byte, 1);
     afterLineFeed = byte == '\n';
   }
 }
@@ -86,19 +87,19 @@ void gatherLine(FileSystem& files, OpenFile& open, std::string& line, LoneLineFe
 LineReader::LineReader(OpenFileTable& table, LoneLineFeed loneLineFeed)
     : table_(table), loneLineFeed_(loneLineFeed) {}
 
-OpenFile& LineReader::file() {
-  return table_.openEntry(fileNumber_, FileMode::reading, path_);
+ReadBlock& LineReader::block() {
+  return table_.readBlock(ticket_, path_);
 }
 
 void LineReader::open(std::string_view path) {
   path_ = path;
-  fileNumber_ = table_.openFile(path, FileMode::reading);
+  ticket_ = table_.openFile(path, FileMode::reading);
 }
 
-void LineReader::settleLineFeed(OpenFile& open) {
+void LineReader::settleLineFeed(const ReadBlock& block) {
   if (loneLineFeed_ != LoneLineFeed::firstLineEnd) return;
-  const char* from = open.buffer.get() + open.position;
-  const char* const end = open.buffer.get() + open.fill;
+  const char* from = block.begin();
+  const char* const end = block.end();
   for (;;) {
     const char* stop = findStopByte(from, end);
     if (stop == end || *stop == endOfFileByte) return;  // not known from this block
@@ -111,7 +112,7 @@ void LineReader::settleLineFeed(OpenFile& open) {
 }
 
 bool LineReader::atEnd() {
-  return !hasByte(table_.fileSystem(), file());
+  return !hasByte(block(), path_);
 }
 
 std::string LineReader::readLine() {
@@ -120,13 +121,13 @@ std::string LineReader::readLine() {
 }
 
 std::string_view LineReader::readLine(std::string& spill) {
-  OpenFile& open = file();
-  if (!hasByte(table_.fileSystem(), open)) raiseRunError(ErrorCode::inputPastEndOfFile, path_);
-  settleLineFeed(open);
-  if (std::optional<std::string_view> whole = takeWholeLine(open, loneLineFeed_)) return *whole;
+  ReadBlock& read = block();
+  if (!hasByte(read, path_)) raiseRunError(ErrorCode::inputPastEndOfFile, path_);
+  settleLineFeed(read);
+  if (std::optional<std::string_view> whole = takeWholeLine(read, loneLineFeed_)) return *whole;
   spill.clear();
   try {
-    gatherLine(table_.fileSystem(), open, spill, loneLineFeed_);
+    gatherLine(read, path_, spill, loneLineFeed_);
   } catch (const std::bad_alloc&) {
     raiseRunError(ErrorCode::outOfStringSpace, path_);
   }
@@ -134,19 +135,18 @@ std::string_view LineReader::readLine(std::string& spill) {
 }
 
 LineReader::Ahead LineReader::ahead() {
-  OpenFile& open = file();
-  if (!hasByte(table_.fileSystem(), open)) return {};
-  const std::string_view held(open.buffer.get() + open.position, open.fill - open.position);
+  ReadBlock& read = block();
+  if (!hasByte(read, path_)) return {};
+  const std::string_view held(read.begin(), static_cast<std::size_t>(read.end() - read.begin()));
   const std::size_t endOfData = held.find(endOfFileByte);
   if (endOfData != std::string_view::npos) return {held.substr(0, endOfData), false};
-  return {held, open.fill == fileBufferSize};
+  return {held, read.filledWhole()};
 }
 
 void LineReader::close() {
-  int fileNumber = fileNumber_;
-  fileNumber_ = 0;
-  if (std::optional<ErrorCode> failure = table_.closeFile(fileNumber))
-    raiseRunError(*failure, path_);
+  const FileTicket ticket = ticket_;
+  ticket_ = {};
+  if (std::optional<ErrorCode> failure = table_.closeFile(ticket)) raiseRunError(*failure, path_);
 }
 
 }  // namespace tintwell

@@ -4,10 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace tintwell {
+#include "convert/open_file_table.h"
 
-class OpenFileTable;
-struct OpenFile;
+namespace tintwell {
 
 // What an LF that does not follow a CR means. `ordinary`: a byte of the line like
 // any other, and a CR right after it is data too. `endsLine`: it ends the line, as
@@ -44,20 +43,21 @@ class LineReader {
   };
   Ahead ahead();
 
-  // The entry of the open file (code 52 when it is not open), for a copy loop that
-  // takes lines from the read block itself.
-  OpenFile& file();
+  // The block of the open file (code 52 when it is not open), for a copy loop that
+  // takes lines from it where they stand. It holds until the next call on this
+  // reader.
+  ReadBlock& block();
   // The rule in force: `firstLineEnd` until the file's first line end is met.
   LoneLineFeed loneLineFeed() const { return loneLineFeed_; }
 
  private:
   // Decides the rule from the bytes in the block, where the first line end lies there.
-  void settleLineFeed(OpenFile& open);
+  void settleLineFeed(const ReadBlock& block);
 
   OpenFileTable& table_;
   LoneLineFeed loneLineFeed_;
   std::string path_;
-  int fileNumber_ = 0;
+  FileTicket ticket_;
 };
 
 }  // namespace tintwell

@@ -24,13 +24,13 @@ char* copyShort(std::string_view piece, char* to) {
 
 LineWriter::LineWriter(OpenFileTable& table) : table_(table) {}
 
-OpenFile& LineWriter::file() {
-  return table_.openEntry(fileNumber_, FileMode::writing, path_);
+WriteBlock& LineWriter::block() {
+  return table_.writeBlock(ticket_, path_);
 }
 
 void LineWriter::open(std::string_view path) {
   path_ = path;
-  fileNumber_ = table_.openFile(path, FileMode::writing);
+  ticket_ = table_.openFile(path, FileMode::writing);
 }
 
 void LineWriter::writeLine(std::string_view text) {
@@ -43,26 +43,22 @@ void LineWriter::writeLine(std::string_view prefix, std::string_view text) {
   writePieces(prefix, text);
 }
 
-void LineWriter::handOver(const char* data, std::size_t size) {
-  if (std::optional<ErrorCode> failure = table_.handOver(fileNumber_, data, size)) {
-    if (!table_.entry(fileNumber_)) fileNumber_ = 0;
-    raiseRunError(*failure, path_);
-  }
+void LineWriter::writeOut() {
+  if (std::optional<ErrorCode> failure = table_.writeOut(ticket_)) raiseRunError(*failure, path_);
 }
 
 // Copies the pieces and the line end into the buffer, writing it out whenever it is
 // full. A line longer than what is left of the block is split across write-outs,
 // whatever the block's size.
 void LineWriter::writePieces(std::string_view first, std::string_view second) {
-  OpenFile& held = file();
-  // Most lines fit in what is left of the buffer.
-  if (held.fill + first.size() + second.size() + lineEnd.size() < fileBufferSize) {
-    char* to = held.buffer.get() + held.fill;
-    to = copyShort(first, to);
+  WriteBlock& held = block();
+  // Most lines fit in what is left of the block.
+  if (first.size() + second.size() + lineEnd.size() < held.roomLeft()) {
+    char* to = copyShort(first, held.room());
     to = std::copy(second.begin(), second.end(), to);
     *to++ = '\r';
     *to++ = '\n';
-    held.fill = static_cast<std::size_t>(to - held.buffer.get());
+    held.commit(to);
     return;
   }
   for (std::string_view piece : {first, second, lineEnd}) writeBytes(piece);
@@ -70,23 +66,20 @@ void LineWriter::writePieces(std::string_view first, std::string_view second) {
 
 void LineWriter::writeBytes(std::string_view bytes) {
   while (!bytes.empty()) {
-    OpenFile& open = file();
-    const std::size_t count = std::min(fileBufferSize - open.fill, bytes.size());
-    std::memcpy(open.buffer.get() + open.fill, bytes.data(), count);
-    open.fill += count;
+    WriteBlock& held = block();
+    const std::size_t count = std::min(held.roomLeft(), bytes.size());
+    std::memcpy(held.room(), bytes.data(), count);
+    held.commit(held.room() + count);
     bytes.remove_prefix(count);
-    if (open.fill < fileBufferSize) return;
-    // The block counts as handed over from here, so a failed one is never written again.
-    open.fill = 0;
-    handOver(open.buffer.get(), fileBufferSize);
+    if (held.roomLeft() > 0) return;
+    writeOut();
   }
 }
 
 void LineWriter::close() {
-  int fileNumber = fileNumber_;
-  fileNumber_ = 0;
-  if (std::optional<ErrorCode> failure = table_.closeFile(fileNumber))
-    raiseRunError(*failure, path_);
+  const FileTicket ticket = ticket_;
+  ticket_ = {};
+  if (std::optional<ErrorCode> failure = table_.closeFile(ticket)) raiseRunError(*failure, path_);
 }
 
 }  // namespace tintwell

@@ -4,10 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace tintwell {
+#include "convert/open_file_table.h"
 
-class OpenFileTable;
-struct OpenFile;
+namespace tintwell {
 
 // Writes lines, each followed by CR LF. A regular output is replaced whole: the
 // lines go to a temporary file beside it, which takes its name at a close without
@@ -28,17 +27,17 @@ class LineWriter {
   void writeBytes(std::string_view bytes);
   void close();
 
-  // The entry of the open file (code 52 when it is not open), for a copy loop that
-  // puts lines into the write block itself.
-  OpenFile& file();
+  // The block of the open file (code 52 when it is not open), for a copy loop that
+  // puts lines into it directly. It holds until the next call on this writer.
+  WriteBlock& block();
 
  private:
   void writePieces(std::string_view first, std::string_view second);
-  void handOver(const char* data, std::size_t size);
+  void writeOut();
 
   OpenFileTable& table_;
   std::string path_;
-  int fileNumber_ = 0;
+  FileTicket ticket_;
 };
 
 }  // namespace tintwell

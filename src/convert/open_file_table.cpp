@@ -24,6 +24,23 @@ std::optional<FileIdentity> identityOf(FileSystem& files, const std::string& pat
 
 }  // namespace
 
+// One open file of the run.
+struct OpenFileTable::OpenFile {
+  FileMode mode = FileMode::reading;
+  std::string name;  // as the run gave it: what a failure on the file names
+  std::string resolvedName;
+  std::optional<FileIdentity> identity;
+  std::uint64_t serial = 0;  // what its ticket holds
+  FileHandle handle = -1;
+  FileBuffer buffer;  // a reserved reader's or writer's, until its file is open
+  std::optional<ReadBlock> reading;
+  std::optional<WriteBlock> writing;
+  bool pendingCut = false;  // writing: the old content is still to be cut away
+  // Writing to a temporary file that takes the output's place at the writer's close;
+  // none: the output itself is written, in place.
+  std::optional<Replacement> replacement;
+};
+
 OpenFileTable::OpenFileTable(FileSystem& files) : files_(files) {
   spareBuffers_.reserve(keptSpareBuffers);
 }
@@ -49,11 +66,51 @@ void OpenFileTable::abandonFilesAbove(int fileNumber) {
   for (int above = fileNumber + 1; above <= highestFileNumber; ++above) abandon(above);
 }
 
+OpenFileTable::OpenFile* OpenFileTable::entry(int fileNumber) const {
+  if (fileNumber < 1 || fileNumber > highestFileNumber) return nullptr;
+  return entries_[fileNumber].get();
+}
+
+OpenFileTable::OpenFile* OpenFileTable::entry(FileTicket ticket) const {
+  OpenFile* open = entry(ticket.number);
+  return open && open->serial == ticket.serial ? open : nullptr;
+}
+
+bool OpenFileTable::isOpen(int fileNumber) const {
+  return entry(fileNumber) != nullptr;
+}
+
+bool OpenFileTable::isOpen(FileTicket ticket) const {
+  return entry(ticket) != nullptr;
+}
+
+const std::string& OpenFileTable::resolvedName(int fileNumber) const {
+  return entry(fileNumber)->resolvedName;
+}
+
+ReadBlock& OpenFileTable::readBlock(FileTicket ticket, std::string_view name) {
+  OpenFile* open = entry(ticket);
+  if (!open || !open->reading) raiseRunError(ErrorCode::badFileNameOrNumber, name);
+  return *open->reading;
+}
+
+WriteBlock& OpenFileTable::writeBlock(FileTicket ticket, std::string_view name) {
+  OpenFile* open = entry(ticket);
+  if (!open || !open->writing) raiseRunError(ErrorCode::badFileNameOrNumber, name);
+  return *open->writing;
+}
+
+void OpenFileTable::keepBuffer(FileBuffer buffer) {
+  if (buffer && spareBuffers_.size() < spareBuffers_.capacity())
+    spareBuffers_.push_back(std::move(buffer));
+}
+
 void OpenFileTable::discard(int fileNumber) {
   OpenFile* open = entry(fileNumber);
   if (!open) return;
-  if (open->buffer && spareBuffers_.size() < spareBuffers_.capacity())
-    spareBuffers_.push_back(std::move(open->buffer));
+  keepBuffer(std::move(open->buffer));
+  if (open->reading) keepBuffer(open->reading->release());
+  if (open->writing) keepBuffer(open->writing->release());
   entries_[fileNumber].reset();
 }
 
@@ -98,6 +155,7 @@ int OpenFileTable::reserve(std::string_view path, FileMode mode) {
     open->name = path;
     open->resolvedName = std::move(resolvedName);
     open->identity = identity;
+    open->serial = ++lastSerial_;
     if (mode != FileMode::update) open->buffer = takeBuffer();
     entries_[fileNumber] = std::move(open);
   } catch (const std::bad_alloc&) {
@@ -106,7 +164,7 @@ int OpenFileTable::reserve(std::string_view path, FileMode mode) {
   return fileNumber;
 }
 
-int OpenFileTable::openFile(std::string_view path, FileMode mode) {
+FileTicket OpenFileTable::openFile(std::string_view path, FileMode mode) {
   const int fileNumber = reserve(path, mode);
   OpenFile& open = *entry(fileNumber);
   const bool writing = mode == FileMode::writing;
@@ -123,9 +181,12 @@ int OpenFileTable::openFile(std::string_view path, FileMode mode) {
   }
   open.handle = opening.opened.handle;
   if (writing) {
+    open.writing.emplace(std::move(open.buffer));
     open.replacement = std::move(opening.replacement);
     // A freshly made temporary file has nothing to cut.
     open.pendingCut = !open.replacement;
+  } else {
+    open.reading.emplace(files_, open.handle, std::move(open.buffer));
   }
   // A file opened as it is has its identity from the open, where the open learnt
   // it. A replaced output has the one its name had: it is made under that name only
@@ -133,13 +194,7 @@ int OpenFileTable::openFile(std::string_view path, FileMode mode) {
   if (!open.identity && !open.replacement)
     open.identity =
         opening.opened.identity ? opening.opened.identity : identityOf(files_, open.resolvedName);
-  return fileNumber;
-}
-
-OpenFile& OpenFileTable::openEntry(int fileNumber, FileMode mode, std::string_view name) {
-  OpenFile* open = entry(fileNumber);
-  if (!open || open->mode != mode) raiseRunError(ErrorCode::badFileNameOrNumber, name);
-  return *open;
+  return {fileNumber, open.serial};
 }
 
 std::optional<ErrorCode> OpenFileTable::handOver(int fileNumber, const char* data,
@@ -162,13 +217,20 @@ std::optional<ErrorCode> OpenFileTable::handOver(int fileNumber, const char* dat
   return transferFailureCode(result.fault);
 }
 
-// The buffer counts as empty from the moment its bytes are handed over, so a block
-// whose writing out failed is never written again.
 std::optional<ErrorCode> OpenFileTable::writeOutHeld(int fileNumber) {
-  OpenFile& open = *entry(fileNumber);
-  std::size_t held = open.fill;
-  open.fill = 0;
-  return handOver(fileNumber, open.buffer.get(), held);
+  const std::string_view held = entry(fileNumber)->writing->takeHeld();
+  return handOver(fileNumber, held.data(), held.size());
+}
+
+std::optional<ErrorCode> OpenFileTable::writeOut(FileTicket ticket) {
+  OpenFile* open = entry(ticket);
+  if (!open || !open->writing) return ErrorCode::badFileNameOrNumber;
+  return writeOutHeld(ticket.number);
+}
+
+std::optional<ErrorCode> OpenFileTable::closeFile(FileTicket ticket) {
+  if (!entry(ticket)) return std::nullopt;
+  return closeFile(ticket.number);
 }
 
 std::optional<ErrorCode> OpenFileTable::closeFile(int fileNumber) {
@@ -185,7 +247,7 @@ std::optional<ErrorCode> OpenFileTable::closeFile(int fileNumber) {
       abandon(fileNumber);
       return failure;
     }
-    failure = commitReplacement(files_, open->handle, *open->replacement, open->buffer.get(),
+    failure = commitReplacement(files_, open->handle, *open->replacement, open->writing->scratch(),
                                 fileBufferSize);
     discard(fileNumber);
     return failure;

@@ -13,7 +13,7 @@ namespace tintwell {
 // update. The probe still holds a table entry for the time of the question.
 bool probeFile(OpenFileTable& table, std::string_view path) {
   int fileNumber = table.reserve(path, FileMode::update);
-  Presence presence = examine(table.fileSystem(), table.entry(fileNumber)->resolvedName);
+  Presence presence = examine(table.fileSystem(), table.resolvedName(fileNumber));
   table.discard(fileNumber);
   if (presence.fault != FileFault::none) raiseRunError(updateOpenFailureCode(presence.fault), path);
   return presence.exists && presence.size > 0;

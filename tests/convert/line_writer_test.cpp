@@ -194,6 +194,32 @@ TEST(LineWriterTest, AShortWriteFailsWith61AndClosesTheFile) {
   }
 }
 
+// A writer whose file a short write closed holds a stale claim: a file opened later
+// under the same number is out of its reach.
+TEST(LineWriterTest, AWriterClosedByAShortWriteNeverReachesTheNextFileOfItsNumber) {
+  MemoryFileSystem files;
+  files.setFreeSpace(fileBufferSize - 300);
+  OpenFileTable table(files);
+  LineWriter writer(table);
+  writer.open("out.txt");
+  const std::string line(30000, 'x');
+  EXPECT_EQ(failureOf([&] {
+              for (std::size_t i = 0; i < 2 * fileBufferSize / line.size(); ++i)
+                writer.writeLine(line);
+            }),
+            ErrorCode::diskFull);
+  files.setFreeSpace(1 << 30);
+  LineWriter next(table);
+  next.open("next.txt");
+  ASSERT_TRUE(table.isOpen(1));
+  EXPECT_EQ(failureOf([&] { writer.writeLine("stray"); }), ErrorCode::badFileNameOrNumber);
+  writer.close();
+  EXPECT_TRUE(table.isOpen(1));
+  next.writeLine("own");
+  next.close();
+  EXPECT_EQ(files.content("/work/next.txt"), "own\r\n");
+}
+
 // Device failures leave the file open; closeAllFiles closes it without the failed
 // block (written in place) or drops it with its temporary file (replaced).
 TEST(LineWriterTest, AWriteFaultKeepsTheFileOpenAndTheBlockIsNotWrittenAgain) {

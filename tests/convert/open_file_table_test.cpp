@@ -75,7 +75,7 @@ TEST(OpenFileTableTest, FileNumbersRunOutAfter255AndTheLowestFreeIsTaken) {
   int before = files.openHandleCount();
   readers[9].open("f.txt");
   EXPECT_EQ(files.openHandleCount(), before + 1);
-  EXPECT_NE(table.entry(10), nullptr);
+  EXPECT_TRUE(table.isOpen(10));
   EXPECT_EQ(table.closeAllFiles(), std::nullopt);
   EXPECT_EQ(files.openHandleCount(), 0);
 }
