@@ -12,14 +12,15 @@
 #include <variant>
 #include <vector>
 
+#include "config/command_line.h"
 #include "control/program.h"
 #include "control/run.h"
 #include "control/run_ending.h"
 #include "control/viewer.h"
 #include "control/write_error.h"
-#include "core/shown_bytes.h"
+#include "core/diagnostic.h"
 #include "platform/board_view.h"
-#include "platform/command_line.h"
+#include "platform/diagnostics.h"
 #include "platform/posix_file_system.h"
 #include "platform/process_setup.h"
 #include "platform/program_output.h"
@@ -59,10 +60,10 @@ struct Devices {
   NoToneOutput noTones;
 };
 
-// The run's exit status and the line that tells how it ended.
+// The run's exit status and the messages that tell how it ended.
 struct Outcome {
   int status;
-  std::string stderrLine;
+  std::vector<Diagnostic> messages;
   bool soundLeftBehind = false;
 };
 
@@ -71,11 +72,11 @@ struct Outcome {
 // a picture that could not be written fails a run that otherwise ended well.
 Outcome settle(Outcome outcome, const WriteResult& picture) {
   if (const int signalNumber = SignalWatch::pendingTermination()) {
-    if (outcome.stderrLine.empty())
-      outcome.stderrLine = stderrLine(interruptedEnding(signalNumber));
+    if (outcome.messages.empty())
+      outcome.messages.push_back(stderrMessage(interruptedEnding(signalNumber)));
     outcome.status = 128 + signalNumber;
   } else if (picture.kind == WriteResult::Kind::failed && outcome.status == exitComplete) {
-    outcome.stderrLine = writeErrorLine(picture.error);
+    outcome.messages = {writeError(picture.error)};
     outcome.status = exitWriteError;
   }
   return outcome;
@@ -96,7 +97,7 @@ Outcome runOnThisMachine(const RunSettings& settings) {
   PosixFileSystem fileSystem;
   Platform platform{devices.display(), keyboard, clock, devices.toneOutput(), fileSystem, facts};
   Run run(platform, settings);
-  Outcome outcome{runProgram(run), run.stderrText()};
+  Outcome outcome{runProgram(run), run.messages()};
   if (devices.sound) outcome.soundLeftBehind = !devices.sound->close();
   const WriteResult shown = devices.terminal ? devices.terminal->finish() : WriteResult{};
   return settle(outcome, shown);
@@ -106,22 +107,23 @@ Outcome runOnThisMachine(const RunSettings& settings) {
 // program's own duplicate of stderr; then the process ends, by the signal that
 // ended the run if one did.
 [[noreturn]] void tellEnding(const Outcome& outcome, ProgramOutput& errors) {
-  errors.write(outcome.stderrLine);
+  tell(errors, outcome.messages);
   if (const int signalNumber = SignalWatch::pendingTermination()) dieBySignal(signalNumber);
   endProcess(outcome.status, outcome.soundLeftBehind);
 }
 
 // Makes the directory the current one. Empty when that worked, else what went wrong.
-std::string enterDirectory(const std::string& directory) {
+Diagnostic enterDirectory(const std::string& directory) {
   // An empty name (an unset variable in a script) names no directory: staying in
   // the current one would convert and overwrite the files there.
   if (!directory.empty() && ::chdir(directory.c_str()) == 0) return {};
   const int error = directory.empty() ? ENOENT : errno;
-  return "cannot change to directory '" + shownBytes(directory) + "': " + std::strerror(error);
+  return Diagnostic("cannot change to directory '", directory, "': ", std::strerror(error));
 }
 
-int usageError(const UsageError& error) {
-  std::fprintf(stderr, "tintwell: %s\nTry 'tintwell --help'.\n", error.message.c_str());
+int usageError(const UsageError& error, ProgramOutput& errors) {
+  Diagnostic message = error.message;
+  tell(errors, message.withHint("Try 'tintwell --help'."));
   return exitUsage;
 }
 
@@ -131,7 +133,7 @@ int print(const std::string& text, ProgramOutput& errors) {
   ProgramOutput out(duplicateDescriptor(STDOUT_FILENO));
   const WriteResult result = out.write(text);
   if (result.kind != WriteResult::Kind::failed) return exitComplete;
-  errors.write(writeErrorLine(result.error));
+  tell(errors, writeError(result.error));
   return exitWriteError;
 }
 
@@ -146,7 +148,7 @@ int viewFiles(const ViewFiles& view, ProgramOutput& errors) {
                   entry.strings.resetAttributes);
   PosixFileSystem fileSystem;
   const ViewEnding ending = viewBoardFiles(view.files, fileSystem, shown);
-  errors.write(ending.stderrText);
+  tell(errors, ending.messages);
   return ending.status;
 }
 
@@ -154,26 +156,25 @@ int follow(const CommandLine& commandLine, ProgramOutput& errors) {
   if (std::holds_alternative<ShowHelp>(commandLine)) return print(helpText(), errors);
   if (std::holds_alternative<ShowVersion>(commandLine))
     return print(versionText(TINTWELL_VERSION, TINTWELL_COPYRIGHT), errors);
-  if (const auto* error = std::get_if<UsageError>(&commandLine)) return usageError(*error);
+  if (const auto* error = std::get_if<UsageError>(&commandLine)) return usageError(*error, errors);
   const auto* view = std::get_if<ViewFiles>(&commandLine);
   RunSettings settings = view ? RunSettings{} : std::get<RunSettings>(commandLine);
   const std::optional<std::string>& directory = view ? view->directory : settings.directory;
   if (directory) {
-    const std::string refusal = enterDirectory(*directory);
-    if (!refusal.empty()) {
-      std::fprintf(stderr, "tintwell: %s\n", refusal.c_str());
+    if (const Diagnostic refusal = enterDirectory(*directory); !refusal.empty()) {
+      tell(errors, refusal);
       return exitUsage;
     }
   }
   if (view) return viewFiles(*view, errors);
-  if (settings.sauce) {
-    const RecordDate date = recordDate(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr));
-    if (!date.problem.empty()) {
-      std::fprintf(stderr, "tintwell: %s\n", date.problem.c_str());
-      return exitUsage;
-    }
-    settings.sauceDate = date.date;
+  // Any entry may ask for a SAUCE record, in its own line: the date is known, or
+  // refused, before anything is written.
+  const RecordDate date = recordDate(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr));
+  if (!date.problem.empty()) {
+    tell(errors, date.problem);
+    return exitUsage;
   }
+  settings.sauceDate = date.date;
   tellEnding(runOnThisMachine(settings), errors);
 }
 
@@ -190,9 +191,9 @@ int runProcess(int argc, char* argv[]) {
     if (const int signalNumber = SignalWatch::pendingTermination()) dieBySignal(signalNumber);
     return status;
   } catch (const std::exception& fault) {
-    errors.write(std::string("tintwell: internal fault: ") + fault.what() + "\n");
+    tell(errors, Diagnostic("internal fault: ", fault.what()));
   } catch (...) {
-    errors.write("tintwell: internal fault\n");
+    tell(errors, Diagnostic("internal fault"));
   }
   return exitInternalFault;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "config/configuration.h"
 
+#include <algorithm>
+
 namespace tintwell {
 namespace {
 
@@ -10,6 +12,32 @@ constexpr char commentMark = '~';
 // A colour part is cut into foreground and background only where its first space
 // stands at this 0-based index or later: a one-byte foreground takes no background.
 constexpr std::size_t shortestSplitForeground = 2;
+constexpr char optionMark = '-';
+
+// Where the options of a colour part begin: at its first field after the first that
+// begins with "-"; its size when it has none.
+std::size_t optionsStart(std::string_view colours) {
+  std::size_t at = colours.find_first_not_of(space);
+  at = colours.find(space, at);
+  while (at != std::string_view::npos) {
+    at = colours.find_first_not_of(space, at);
+    if (at == std::string_view::npos) break;
+    if (colours[at] == optionMark) return at;
+    at = colours.find(space, at);
+  }
+  return colours.size();
+}
+
+std::vector<std::string> fieldsOf(std::string_view text) {
+  std::vector<std::string> fields;
+  std::size_t at = text.find_first_not_of(space);
+  while (at != std::string_view::npos) {
+    const std::size_t end = std::min(text.find(space, at), text.size());
+    fields.emplace_back(text.substr(at, end - at));
+    at = text.find_first_not_of(space, end);
+  }
+  return fields;
+}
 
 }  // namespace
 
@@ -34,6 +62,9 @@ std::optional<BulletinEntry> splitEntryLine(std::string_view line) {
   entry.sourcePath.assign(line.substr(0, firstSpace));
   entry.outputPath.assign(remainder.substr(0, pathEnd));
   std::string_view colours = remainder.substr(pathEnd + 1);
+  const std::size_t options = optionsStart(colours);
+  entry.optionFields = fieldsOf(colours.substr(options));
+  colours = colours.substr(0, colours.find_last_not_of(space, options - 1) + 1);
   std::size_t foregroundEnd = colours.find(space);
   if (foregroundEnd == std::string_view::npos || foregroundEnd < shortestSplitForeground) {
     entry.foreground.assign(colours);

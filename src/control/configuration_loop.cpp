@@ -9,9 +9,11 @@
 
 #include "config/colours.h"
 #include "config/configuration.h"
+#include "config/options.h"
 #include "control/conversion_warnings.h"
 #include "control/failure_reason.h"
 #include "control/run.h"
+#include "convert/board_lines.h"
 #include "convert/converter.h"
 #include "convert/entry_check.h"
 #include "convert/line_reader.h"
@@ -33,13 +35,19 @@ void skipByteOrderMark(std::string& firstLine) {
   if (firstLine.starts_with(byteOrderMark)) firstLine.erase(0, byteOrderMark.size());
 }
 
-LoneLineFeed bulletinLineFeed(const Run& run) {
-  return run.settings.lfEndsLine ? LoneLineFeed::endsLine : LoneLineFeed::firstLineEnd;
+LoneLineFeed bulletinLineFeed(const EntryOptions& options) {
+  return options.lfEndsLine ? LoneLineFeed::endsLine : LoneLineFeed::firstLineEnd;
 }
 
 // Whether a failing entry is told and passed by, instead of ending the run.
 bool goesOnAfterAFailure(const Run& run) {
   return run.settings.keepGoing || run.settings.check;
+}
+
+// The warnings about the text of the bulletin `source`, told once the run ends.
+void tellWarnings(Run& run, std::string_view source, const BoardTally& tally) {
+  for (Diagnostic& warning : conversionWarnings(source, tally))
+    run.warnings.push_back(std::move(warning));
 }
 
 // The one place a failure of the files becomes a value: the ending of `step`, or
@@ -83,15 +91,16 @@ RunEnding convertEntry(Run& run, BulletinEntry entry, std::string_view line, int
     case EntryCheck::sourceMissing:
       return missingBulletinEnding(entry.sourcePath);
   }
-  const BoardForm form = boardFormOf(run.settings);
+  const BoardForm form = boardFormOf(entry.options, run.settings.sauceDate);
   if (run.settings.check) {
-    const BoardTally tally = rehearseBulletin(entry, run.files, bulletinLineFeed(run), &form);
-    run.warnings += conversionWarnings(entry.sourcePath, tally);
+    const BoardTally tally =
+        rehearseBulletin(entry, run.files, bulletinLineFeed(entry.options), &form);
+    tellWarnings(run, entry.sourcePath, tally);
     return {};
   }
   showProgress(run.console, entry.outputPath);
-  const BoardTally tally = writeBulletin(entry, run.files, bulletinLineFeed(run), &form);
-  run.warnings += conversionWarnings(entry.sourcePath, tally);
+  const BoardTally tally = writeBulletin(entry, run.files, bulletinLineFeed(entry.options), &form);
+  tellWarnings(run, entry.sourcePath, tally);
   eraseProgress(run.console);
   return {};
 }
@@ -108,6 +117,10 @@ RunEnding processLine(Run& run, std::string_view line, int lineNumber) {
                                mistake.empty() ? entryNeeds : entryNeeds + ("; " + mistake)),
                   lineNumber);
   }
+  entry->options = run.settings.entry;
+  if (std::optional<Diagnostic> refusal = applyEntryOptions(entry->optionFields, entry->options))
+    return atLine(run, failedEnding(ErrorCode::illegalFunctionCall, {}, 0, refusal->text()),
+                  lineNumber);
   // The entry's failure is a value here, whatever raised it.
   const std::string source = entry->sourcePath;
   RunEnding ending =

@@ -25,10 +25,11 @@ int Run::exitStatus() const {
   return exitStatusOf(ending);
 }
 
-std::string Run::stderrText() const {
-  std::string text = warnings;
-  for (const RunEnding& failure : entryFailures) text += stderrLine(failure);
-  return text + stderrLine(ending);
+std::vector<Diagnostic> Run::messages() const {
+  std::vector<Diagnostic> told = warnings;
+  for (const RunEnding& failure : entryFailures) told.push_back(stderrMessage(failure));
+  if (Diagnostic last = stderrMessage(ending); !last.empty()) told.push_back(std::move(last));
+  return told;
 }
 
 }  // namespace tintwell

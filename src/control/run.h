@@ -10,6 +10,7 @@
 #include "console/tone_player.h"
 #include "control/run_ending.h"
 #include "convert/open_file_table.h"
+#include "core/diagnostic.h"
 #include "core/platform.h"
 #include "core/run_settings.h"
 
@@ -33,14 +34,16 @@ class Run {
   RunEnding ending;  // set once, at the end: what the exit status and the stderr line tell
   // The entries a run went past after they failed (--keep-going, --check), in order.
   std::vector<RunEnding> entryFailures;
-  // Lines for stderr about converted bulletins, written before the ending's line.
-  std::string warnings;
+  // Warnings about converted bulletins, told before the ending.
+  std::vector<Diagnostic> warnings;
 
   // A signal's status; otherwise that of the first failure, an entry's or the end's.
   int exitStatus() const;
-  // The warnings, one line for each entry failure, then the line for how the run
-  // ended.
-  std::string stderrText() const;
+  // The warnings, one message for each entry failure, then the one for how the run
+  // ended (none for a run that ended well).
+  std::vector<Diagnostic> messages() const;
+  // Their lines, as stderr gets them.
+  std::string stderrText() const { return linesOf(messages()); }
 
   bool colourMode() const { return displayMode == DisplayMode::colour; }
 };

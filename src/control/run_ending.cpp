@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "core/shown_bytes.h"
+#include "core/diagnostic.h"
 
 namespace tintwell {
 namespace {
@@ -29,68 +29,42 @@ constexpr std::array<std::pair<ErrorCode, std::string_view>, 17> meanings = {{
     {ErrorCode::pathNotFound, "path not found"},
 }};
 
-std::string placeOf(const std::string& file, int line) {
-  std::string place = shownBytes(file);
-  if (line > 0) place += ", line " + std::to_string(line);
-  return place + ": ";
+Diagnostic placeOf(const std::string& file, int line) {
+  if (line > 0) return Diagnostic(file, ", line ", line, ": ");
+  return Diagnostic(file, ": ");
 }
 
 // "FILE: ", "FILE, line N: " or nothing; with the entry's configuration line in
 // front where the ending has one and does not name that line already.
-std::string where(const RunEnding& ending) {
-  std::string place;
+Diagnostic where(const RunEnding& ending) {
+  Diagnostic place;
   const bool lineNamed = ending.file == ending.entryConfiguration && ending.line > 0;
   if (ending.entryLine > 0 && !lineNamed)
     place = placeOf(ending.entryConfiguration, ending.entryLine);
-  if (!ending.file.empty()) place += placeOf(ending.file, ending.line);
+  if (!ending.file.empty()) place = Diagnostic(place, placeOf(ending.file, ending.line));
   return place;
 }
 
 // The text, and the ending's note in parentheses after it.
-std::string noted(std::string text, const RunEnding& ending) {
-  if (!ending.note.empty()) ((text += " (") += ending.note) += ")";
-  return text;
+Diagnostic noted(const Diagnostic& text, const RunEnding& ending) {
+  if (ending.note.empty()) return text;
+  return Diagnostic(text, " (", ending.note, ")");
 }
 
-std::string errorText(const RunEnding& ending) {
-  return noted(
-      "error " + std::to_string(toInt(ending.code)) + ": " + std::string(errorMeaning(ending.code)),
-      ending);
+Diagnostic errorText(const RunEnding& ending) {
+  return noted(Diagnostic("error ", toInt(ending.code), ": ", errorMeaning(ending.code)), ending);
 }
 
 // The colour as written (a background without the spaces around it), and the name
 // it was likely meant as.
-std::string badColourText(const RunEnding& ending) {
+Diagnostic badColourText(const RunEnding& ending) {
   const bool background = ending.colourField == ColourField::background;
-  std::string colour = ending.colour;
-  if (background) {
-    colour.erase(0, colour.find_first_not_of(' '));
-    colour.erase(colour.find_last_not_of(' ') + 1);
-  }
-  std::string text = background ? "bad background colour \"" : "bad colour \"";
-  (text += shownBytes(colour)) += "\"";
+  const std::string_view colour = background ? stripSpaces(ending.colour) : ending.colour;
+  const Diagnostic text = background ? Diagnostic("bad background colour \"", colour, "\"")
+                                     : Diagnostic("bad colour \"", colour, "\"");
   if (auto meant = suggestColourName(colour, ending.colourField))
-    ((text += " (did you mean \"") += *meant) += "\"?)";
+    return Diagnostic(text, " (did you mean \"", *meant, "\"?)");
   return text;
-}
-
-std::string body(const RunEnding& ending) {
-  using Kind = RunEnding::Kind;
-  switch (ending.kind) {
-    case Kind::complete:
-      return {};
-    case Kind::failed:
-      return where(ending) + errorText(ending);
-    case Kind::badColour:
-      return where(ending) + noted(badColourText(ending), ending);
-    case Kind::missingBulletin:
-      return where(ending) + noted("bulletin not found or empty", ending);
-    case Kind::missingConfiguration:
-      return where(ending) + noted("configuration not found or empty", ending);
-    case Kind::interrupted:
-      return "ended by signal " + std::to_string(ending.signalNumber);
-  }
-  return {};
 }
 
 RunEnding ending(RunEnding::Kind kind, std::string file, int line = 0) {
@@ -156,9 +130,28 @@ std::string_view errorMeaning(ErrorCode code) {
   return "unknown error";
 }
 
+Diagnostic stderrMessage(const RunEnding& ending) {
+  using Kind = RunEnding::Kind;
+  switch (ending.kind) {
+    case Kind::complete:
+      return {};
+    case Kind::failed:
+      return Diagnostic(where(ending), errorText(ending));
+    case Kind::badColour:
+      return Diagnostic(where(ending), noted(badColourText(ending), ending));
+    case Kind::missingBulletin:
+      return Diagnostic(where(ending), noted(Diagnostic("bulletin not found or empty"), ending));
+    case Kind::missingConfiguration:
+      return Diagnostic(where(ending),
+                        noted(Diagnostic("configuration not found or empty"), ending));
+    case Kind::interrupted:
+      return Diagnostic("ended by signal ", ending.signalNumber);
+  }
+  return {};
+}
+
 std::string stderrLine(const RunEnding& ending) {
-  const std::string text = body(ending);
-  return text.empty() ? text : "tintwell: " + text + "\n";
+  return stderrMessage(ending).line();
 }
 
 }  // namespace tintwell

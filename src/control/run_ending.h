@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "config/colours.h"
+#include "core/diagnostic.h"
 #include "core/error_code.h"
 
 namespace tintwell {
@@ -65,5 +66,7 @@ std::string_view errorMeaning(ErrorCode code);
 // The line that tells the user how the run ended, with its line end; empty for a
 // complete run. Control bytes in names show as \xNN, so the line stays one line.
 std::string stderrLine(const RunEnding& ending);
+// The message itself; empty for a complete run.
+Diagnostic stderrMessage(const RunEnding& ending);
 
 }  // namespace tintwell

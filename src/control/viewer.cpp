@@ -12,7 +12,6 @@
 #include "core/board_rows.h"
 #include "core/file_system.h"
 #include "core/run_error.h"
-#include "core/shown_bytes.h"
 
 namespace tintwell {
 namespace {
@@ -27,20 +26,18 @@ std::optional<std::string> absolutePath(const std::string& path, FileSystem& fil
   return *directory + (directory->ends_with('/') ? "" : "/") + path;
 }
 
-std::string unreadableLine(const std::string& path, ErrorCode code) {
-  return "tintwell: cannot read '" + shownBytes(path) + "': " + std::string(errorMeaning(code)) +
-         "\n";
+Diagnostic unreadable(const std::string& path, ErrorCode code) {
+  return Diagnostic("cannot read '", path, "': ", errorMeaning(code));
 }
 
 // One file onto the output. Empty when it was read to its end (or to 0x1A), else
-// the line that tells why not. The output's own result is left in `written`.
-std::string viewFile(const std::string& path, FileSystem& fileSystem, BoardRows& output,
-                     char* buffer, WriteResult& written) {
+// the message that tells why not. The output's own result is left in `written`.
+Diagnostic viewFile(const std::string& path, FileSystem& fileSystem, BoardRows& output,
+                    char* buffer, WriteResult& written) {
   const std::optional<std::string> absolute = absolutePath(path, fileSystem);
-  if (!absolute) return unreadableLine(path, readOpenFailureCode(FileFault::pathNotFound));
+  if (!absolute) return unreadable(path, readOpenFailureCode(FileFault::pathNotFound));
   const OpenResult opened = fileSystem.openForReading(*absolute);
-  if (opened.fault != FileFault::none)
-    return unreadableLine(path, readOpenFailureCode(opened.fault));
+  if (opened.fault != FileFault::none) return unreadable(path, readOpenFailureCode(opened.fault));
   // Closed whatever ends the view, a signal among them.
   const auto close = [&fileSystem](const FileHandle* handle) { fileSystem.close(*handle); };
   const std::unique_ptr<const FileHandle, decltype(close)> closing(&opened.handle, close);
@@ -50,7 +47,7 @@ std::string viewFile(const std::string& path, FileSystem& fileSystem, BoardRows&
   });
   for (;;) {
     const TransferResult read = fileSystem.read(opened.handle, buffer, readSize);
-    if (read.fault != FileFault::none) return unreadableLine(path, transferFailureCode(read.fault));
+    if (read.fault != FileFault::none) return unreadable(path, transferFailureCode(read.fault));
     if (read.count == 0 || !terminal.feed(std::string_view(buffer, read.count))) break;
     if (written.kind != WriteResult::Kind::written) return {};
   }
@@ -72,21 +69,21 @@ ViewEnding viewBoardFiles(std::span<const std::string> files, FileSystem& fileSy
   try {
     for (const std::string& path : files) {
       WriteResult written;
-      const std::string unreadable = viewFile(path, fileSystem, output, buffer.get(), written);
+      Diagnostic refusal = viewFile(path, fileSystem, output, buffer.get(), written);
       if (written.kind == WriteResult::Kind::written) written = output.end();
-      if (!unreadable.empty()) {
-        ending.stderrText += unreadable;
+      if (!refusal.empty()) {
+        ending.messages.push_back(std::move(refusal));
         ending.status = exitAlert;
       }
       if (written.kind == WriteResult::Kind::failed) {
-        ending.stderrText += writeErrorLine(written.error);
+        ending.messages.push_back(writeError(written.error));
         ending.status = exitWriteError;
         return ending;
       }
     }
   } catch (const ProgramInterrupted& interrupted) {
     output.abandon();
-    ending.stderrText += stderrLine(interruptedEnding(interrupted.signalNumber));
+    ending.messages.push_back(stderrMessage(interruptedEnding(interrupted.signalNumber)));
     ending.status = exitStatusOf(interruptedEnding(interrupted.signalNumber));
   }
   return ending;

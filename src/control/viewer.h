@@ -3,7 +3,9 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
+#include "core/diagnostic.h"
 #include "core/run_settings.h"
 #include "core/terminal_facts.h"
 
@@ -17,7 +19,9 @@ bool viewsInColour(ViewColour choice, bool outputIsTerminal, const TerminalFacts
 // How a view ended: its exit status and what it tells on stderr, line by line.
 struct ViewEnding {
   int status = 0;
-  std::string stderrText;
+  std::vector<Diagnostic> messages;
+
+  std::string stderrText() const { return linesOf(messages); }
 };
 
 // --view: each file, read through the file system, as a board terminal shows it,

@@ -2,11 +2,12 @@
 #include "control/write_error.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace tintwell {
 
-std::string writeErrorLine(int error) {
-  return std::string("tintwell: write error: ") + std::strerror(error) + "\n";
+Diagnostic writeError(int error) {
+  return Diagnostic("write error: ", std::string_view(std::strerror(error)));
 }
 
 }  // namespace tintwell

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <string>
+#include "core/diagnostic.h"
 
 namespace tintwell {
 
-// The stderr line of a program whose standard output could not be written, with its
-// line end: "tintwell: write error: No space left on device".
-std::string writeErrorLine(int error);
+// What a program whose standard output could not be written tells:
+// "write error: No space left on device".
+Diagnostic writeError(int error);
 
 }  // namespace tintwell

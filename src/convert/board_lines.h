@@ -10,6 +10,7 @@
 #include "convert/colour_codes.h"
 #include "convert/line_wrap.h"
 #include "convert/utf8_to_cp437.h"
+#include "core/run_settings.h"
 
 namespace tintwell {
 
@@ -45,6 +46,12 @@ struct BoardForm {
            std::memchr(line, '\t', length) == nullptr;
   }
 };
+
+// The board form an entry's options ask for, its record dated `sauceDate`.
+inline BoardForm boardFormOf(const EntryOptions& options, std::string_view sauceDate) {
+  return {options.utf8,  options.wrapColumns, options.sauce, std::string(sauceDate),
+          options.codes, options.reset};
+}
 
 // What a board program reads back about an output, and what of the source could not
 // be written faithfully.

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace tintwell {
 
@@ -15,34 +13,34 @@ inline constexpr int narrowestWrap = 20;
 inline constexpr int widestWrap = 255;
 inline constexpr int defaultWrap = 79;
 
-// The typeable colour codes a bulletin's text may hold, none by default.
-//  - pipe: "|" and two decimal digits. |00-|15 set the foreground to that PC colour
-//    and keep the background; |16-|23 set the background to colour 0-7 without
-//    blink, |24-|31 with blink, and keep the foreground. "||" is one "|".
-//  - pcboard: "@X" and two hex digits, background then foreground; a background
-//    digit 8-F is colour 0-7 with blink.
-// Anything else that starts like a code is copied as it is.
-enum class ColourCodes { none, pipe, pcboard };
-
-// The families by the names the options give them.
-struct ColourCodesName {
-  ColourCodes codes;
-  std::string_view name;
-};
-inline constexpr std::array<ColourCodesName, 3> colourCodesNames{{
-    {ColourCodes::none, "none"},
-    {ColourCodes::pipe, "pipe"},
-    {ColourCodes::pcboard, "pcboard"},
-}};
-inline constexpr std::optional<ColourCodes> colourCodesNamed(std::string_view name) {
-  for (const ColourCodesName& entry : colourCodesNames)
-    if (entry.name == name) return entry.codes;
-  return std::nullopt;
-}
-
 // When --view writes colours: on a terminal that has them (automatic), always
 // (into a pipe, for a pager), or never.
 enum class ViewColour { automatic, always, never };
+
+// The colour codes a bulletin's text may hold: none (its bytes as they are), pipe
+// codes ("|07") or PCBoard's ("@X1F").
+enum class ColourCodes { none, pipe, pcboard };
+
+// What an entry is made into. The command line gives every entry's; a line of the
+// configuration may change them for its own entry.
+struct EntryOptions {
+  // In the bulletin a lone LF also ends a line.
+  bool lfEndsLine = false;
+
+  // For a board that shows code page 437 at 80 columns:
+  // the bulletin is UTF-8, written in code page 437;
+  bool utf8 = false;
+  // lines wider than this many columns are broken into several (0: none is);
+  int wrapColumns = 0;
+  // the output ends with a SAUCE record;
+  bool sauce = false;
+  // the colour codes in the text become colour sequences;
+  ColourCodes codes = ColourCodes::none;
+  // the output ends by giving the terminal its own colours back.
+  bool reset = false;
+
+  bool operator==(const EntryOptions&) const = default;
+};
 
 // What the command line asks of a run. The defaults are a run with no options.
 struct RunSettings {
@@ -56,25 +54,14 @@ struct RunSettings {
   bool quiet = false;
   // No sound; the timing stays.
   bool mute = false;
-  // In bulletins a lone LF also ends a line.
-  bool lfEndsLine = false;
   // A failing entry is reported and left as it was, and the run goes on.
   bool keepGoing = false;
   // Every entry is checked, nothing is written or drawn; implies quiet.
   bool check = false;
-
-  // For a board that shows code page 437 at 80 columns:
-  // bulletins are UTF-8, written in code page 437;
-  bool utf8 = false;
-  // lines wider than this many columns are broken into several (0: none is);
-  int wrapColumns = 0;
-  // each output ends with a SAUCE record dated `sauceDate` (CCYYMMDD).
-  bool sauce = false;
+  // Every entry's options, unless its line changes them.
+  EntryOptions entry;
+  // The date of the SAUCE records (CCYYMMDD), when an entry asks for one.
   std::string sauceDate;
-  // the text's colour codes become the sequences of their colours;
-  ColourCodes codes = ColourCodes::none;
-  // each output ends by giving the terminal its own colours back.
-  bool reset = false;
 
   bool operator==(const RunSettings&) const = default;
 };

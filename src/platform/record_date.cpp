@@ -18,12 +18,11 @@ std::string formatted(const std::tm& date) {
 RecordDate recordDate(const char* sourceDateEpoch, std::time_t now) {
   std::tm date{};
   if (sourceDateEpoch == nullptr) {
-    if (localtime_r(&now, &date) == nullptr) return {{}, "the local date is not known"};
+    if (localtime_r(&now, &date) == nullptr) return {{}, Diagnostic("the local date is not known")};
     return {formatted(date), {}};
   }
   const std::string given = sourceDateEpoch;
-  const std::string refusal =
-      "SOURCE_DATE_EPOCH is not a date in seconds since 1970: '" + given + "'";
+  const Diagnostic refusal("SOURCE_DATE_EPOCH is not a date in seconds since 1970: '", given, "'");
   char* end = nullptr;
   errno = 0;
   const long long seconds = std::strtoll(given.c_str(), &end, 10);

@@ -4,12 +4,14 @@
 #include <ctime>
 #include <string>
 
+#include "core/diagnostic.h"
+
 namespace tintwell {
 
 // The date a file's metadata record carries, CCYYMMDD, or why there is none.
 struct RecordDate {
   std::string date;
-  std::string problem;  // empty when `date` is set
+  Diagnostic problem;  // empty when `date` is set
 };
 
 // The date of `sourceDateEpoch` (seconds since 1970, in UTC) when it is given, so

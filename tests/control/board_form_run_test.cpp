@@ -23,9 +23,9 @@ const std::string header = red + "\x1b[2J\r\n";
 RunSettings boardSettings(bool utf8, int wrapColumns, bool sauce) {
   RunSettings settings;
   settings.quiet = settings.noWait = true;
-  settings.utf8 = utf8;
-  settings.wrapColumns = wrapColumns;
-  settings.sauce = sauce;
+  settings.entry.utf8 = utf8;
+  settings.entry.wrapColumns = wrapColumns;
+  settings.entry.sauce = sauce;
   settings.sauceDate = "20261224";
   return settings;
 }
@@ -62,7 +62,7 @@ TEST(BoardFormRunTest, UtfEightAcrossABlockEndBecomesCodePage437) {
       << w.output().size() << " bytes, expected " << expected.size();
   const std::size_t lines = std::count(source.begin(), source.end(), '\n');
   // The byte that is not UTF-8 lies past the first block, which decided the text.
-  EXPECT_EQ(w.run.warnings,
+  EXPECT_EQ(linesOf(w.run.warnings),
             "tintwell: news.txt: warning: 1 character has no code page 437 form (on line " +
                 std::to_string(lines - 1) + ": U+263A), written as ?\n" +
                 "tintwell: news.txt: warning: 1 byte is not UTF-8 (on line " +
@@ -88,7 +88,7 @@ TEST(BoardFormRunTest, ALogoInCodePage437AndAUtf8BulletinInOneRun) {
   EXPECT_EQ(
       w.files.content("/work/news.ans"),
       header + red + "Zaz\xa2lc gesla jazn \xda\xc4\xbf -> Dvor\xa0k\r\n" + red + "party ?\r\n");
-  EXPECT_EQ(w.run.warnings,
+  EXPECT_EQ(linesOf(w.run.warnings),
             "tintwell: logo.txt: note: not UTF-8 (line 2 is not), so copied byte for byte as code "
             "page 437\n"
             "tintwell: news.txt: warning: 1 character has no code page 437 form (on line 2: "
@@ -107,7 +107,7 @@ TEST(BoardFormRunTest, TellsUtf8TextAndWhatItLosesBeforeWriting) {
     plain.check = check;
     BoardRun withoutUtf8(source, plain);
     EXPECT_EQ(runProgram(withoutUtf8.run), exitComplete);
-    EXPECT_EQ(withoutUtf8.run.warnings, looksLikeUtf8);
+    EXPECT_EQ(linesOf(withoutUtf8.run.warnings), looksLikeUtf8);
     EXPECT_EQ(withoutUtf8.output(),
               check ? "" : header + red + "plain\r\n" + red + "Café ☃\r\n" + red + "naïve ☃\r\n");
   }
@@ -115,14 +115,14 @@ TEST(BoardFormRunTest, TellsUtf8TextAndWhatItLosesBeforeWriting) {
   converting.check = true;
   BoardRun rehearsed(source, converting);
   EXPECT_EQ(runProgram(rehearsed.run), exitComplete);
-  EXPECT_EQ(rehearsed.run.warnings,
+  EXPECT_EQ(linesOf(rehearsed.run.warnings),
             "tintwell: news.txt: warning: 2 characters have no code page 437 form (first on line "
             "2: U+2603), written as ?\n");
   EXPECT_EQ(rehearsed.files.content("/work/news.ans"), std::nullopt);
   // ASCII text is nothing to tell.
   BoardRun ascii("plain\r\n", boardSettings(false, 0, false));
   EXPECT_EQ(runProgram(ascii.run), exitComplete);
-  EXPECT_EQ(ascii.run.warnings, "");
+  EXPECT_EQ(linesOf(ascii.run.warnings), "");
 }
 
 TEST(BoardFormRunTest, WrapBreaksWideLinesAndTheRecordEndsTheFile) {
@@ -134,7 +134,7 @@ TEST(BoardFormRunTest, WrapBreaksWideLinesAndTheRecordEndsTheFile) {
                             "five six seven eight\r\n" + red + "nine ten eleven\r\n" + red +
                             "        Tab\r\n" + red + "\r\n";
   EXPECT_EQ(w.output(), lines + sauceTrailer({"news.txt", "20261224", lines.size(), 7}));
-  EXPECT_EQ(w.run.warnings, "");
+  EXPECT_EQ(linesOf(w.run.warnings), "");
 }
 
 // With the record alone every line is as it was, and so it is for --utf8 and --wrap

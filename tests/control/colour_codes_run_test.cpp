@@ -65,18 +65,18 @@ struct CodesRun : testing::RunFixture {
 RunSettings codesSettings(ColourCodes codes) {
   RunSettings settings;
   settings.quiet = settings.noWait = true;
-  settings.codes = codes;
+  settings.entry.codes = codes;
   return settings;
 }
 
 TEST(ColourCodesRunTest, ABoardShowsEachCodesColours) {
   constexpr std::uint8_t red = 0x04, yellow = 0x0E, grey = 0x07;
   RunSettings utf8 = codesSettings(ColourCodes::pipe);
-  utf8.utf8 = true;
+  utf8.entry.utf8 = true;
   RunSettings wrap = codesSettings(ColourCodes::pipe);
-  wrap.wrapColumns = 20;
+  wrap.entry.wrapColumns = 20;
   RunSettings both = wrap;
-  both.utf8 = true;
+  both.entry.utf8 = true;
   const struct {
     const char* rule;
     std::string entry;
@@ -152,7 +152,7 @@ TEST(ColourCodesRunTest, WritesOneSequenceForEachRunOfCodes) {
 
   // A continuation line: the entry's prefix, then the sequence in force.
   RunSettings wrap = codesSettings(ColourCodes::pipe);
-  wrap.wrapColumns = 20;
+  wrap.entry.wrapColumns = 20;
   CodesRun wrapped("red", crlfLines({"|14" + std::string(25, 'w')}), wrap);
   EXPECT_EQ(runProgram(wrapped.run), exitComplete);
   EXPECT_EQ(wrapped.output(), red + "\x1b[2J\r\n" + red + "\x1b[0;1;33m" + std::string(20, 'w') +
@@ -177,13 +177,13 @@ TEST(ColourCodesRunTest, ResetGivesTheTerminalItsColoursBackAfterTheLastLine) {
   const std::string red = "\x1b[0;31m";
   const std::string lines = red + "\x1b[2J\r\n" + red + "one\r\n";
   RunSettings settings = codesSettings(ColourCodes::none);
-  settings.reset = true;
+  settings.entry.reset = true;
   CodesRun reset("red", "one\r\n", settings);
   EXPECT_EQ(runProgram(reset.run), exitComplete);
   EXPECT_EQ(reset.output(), lines + "\x1b[0m");
 
   // Before the record's end-of-data byte, and counted in its file size.
-  settings.sauce = true;
+  settings.entry.sauce = true;
   settings.sauceDate = "20261224";
   CodesRun withRecord("red", "one\r\n", settings);
   EXPECT_EQ(runProgram(withRecord.run), exitComplete);

@@ -60,7 +60,7 @@ TEST(ViewerTest, ShowsEachFileInTurnAndNamesTheOnesItCannotRead) {
   const ViewEnding ending = viewBoardFiles(names, files, rows);
 
   EXPECT_EQ(rows.shown, (Shown{"one", "<end>", "<end>", "two", "<end>", "<end>"}));
-  EXPECT_EQ(ending.stderrText,
+  EXPECT_EQ(ending.stderrText(),
             "tintwell: cannot read 'missing.ans': file not found\n"
             "tintwell: cannot read 'cut.ans': disk-media error\n");
   EXPECT_EQ(ending.status, 1);
@@ -79,7 +79,7 @@ TEST(ViewerTest, AnOutputThatCannotBeWrittenEndsTheView) {
 
   const ViewEnding ending = viewBoardFiles(names, files, rows);
 
-  EXPECT_EQ(ending.stderrText, "tintwell: write error: No space left on device\n");
+  EXPECT_EQ(ending.stderrText(), "tintwell: write error: No space left on device\n");
   EXPECT_EQ(ending.status, 1);
   EXPECT_EQ(files.openHandleCount(), 0);
 }
@@ -97,7 +97,7 @@ TEST(ViewerTest, ASignalEndsTheViewAtOnce) {
   const ViewEnding ending = viewBoardFiles(names, files, rows);
 
   EXPECT_EQ(rows.shown, (Shown{"one", "<end>", "<abandoned>"}));
-  EXPECT_EQ(ending.stderrText, "tintwell: ended by signal 15\n");
+  EXPECT_EQ(ending.stderrText(), "tintwell: ended by signal 15\n");
   EXPECT_EQ(ending.status, 128 + SIGTERM);
   EXPECT_EQ(files.openHandleCount(), 0);
 }

@@ -108,7 +108,7 @@ TEST(WholeRunFilesTest, ALoneLfEndsABulletinLineOnlyWhenAskedTo) {
   };
   for (const Case& c : cases) {
     RunSettings settings;
-    settings.lfEndsLine = c.lfEndsLine;
+    settings.entry.lfEndsLine = c.lfEndsLine;
     WholeRun w(crlfLines({"news.txt news.ans red"}), settings);
     w.files.addFile("/work/news.txt", c.source);
     EXPECT_EQ(w.go(), exitComplete);
@@ -123,8 +123,9 @@ TEST(WholeRunFilesTest, AByteOrderMarkAtTheStartOfTheConfigurationIsSkipped) {
   w.files.addFile("/work/news.txt", crlfLines({"Board news"}));
   EXPECT_EQ(w.go(), exitAlert);
   EXPECT_EQ(w.file("news.ans"), converted(red, {"Board news"}));
-  EXPECT_EQ(stderrLine(w.run.ending),
-            "tintwell: tintwell.cfg, line 3: \\xef\\xbb\\xbfnews.txt: bulletin not found or empty\n");
+  EXPECT_EQ(
+      stderrLine(w.run.ending),
+      "tintwell: tintwell.cfg, line 3: \\xef\\xbb\\xbfnews.txt: bulletin not found or empty\n");
 }
 
 // --config names the configuration, which keeps every rule of tintwell.cfg.
@@ -181,7 +182,8 @@ TEST(WholeRunFilesTest, ADiskFullOutputStaysAsItWas) {
   w.files.addFile("/work/two.ans", "yesterday's bulletin");
   w.files.setFreeSpace(converted(red, {"first"}).size() + 1000);
   EXPECT_EQ(w.go(), toInt(ErrorCode::diskFull));
-  EXPECT_EQ(stderrLine(w.run.ending), "tintwell: tintwell.cfg, line 2: two.ans: error 61: disk full\n");
+  EXPECT_EQ(stderrLine(w.run.ending),
+            "tintwell: tintwell.cfg, line 2: two.ans: error 61: disk full\n");
   EXPECT_EQ(w.file("one.ans"), converted(red, {"first"}));
   EXPECT_EQ(w.file("two.ans"), "yesterday's bulletin");
   for (const std::string& path : w.files.filePaths())

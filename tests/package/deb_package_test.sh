@@ -142,8 +142,8 @@ check "completion loads" equals "$(bash -c "source '$completion' && complete -p 
   "complete -F _tintwell tintwell"
 listed_options=$(help_options "$program" | sort | tr '\n' ' ')
 completed() {  # completed WORD... : what the completion offers for the last word
-  bash -c 'source "$1"; shift; COMP_WORDS=(tintwell "$@"); COMP_CWORD=$#; _tintwell
-    printf "%s\n" "${COMPREPLY[@]}"' completion "$completion" "$@" | sort | tr '\n' ' '
+  bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _tintwell
+    printf "%s\n" "${COMPREPLY[@]}"' completion "$completion" "$program" "$@" | sort | tr '\n' ' '
 }
 check "completion offers the options of --help" equals "$(completed -)" "$listed_options"
 completion_folder=$(mktemp -d)
@@ -160,8 +160,8 @@ check "completion offers the files of --directory='s folder after --view" equals
 # compopt works only inside a completion bash runs; a function of that name shows
 # what the completion asked of it.
 check "completion of --wrap leaves room for its width" equals \
-  "$(bash -c 'compopt() { printf "compopt %s " "$*"; }; source "$1"; COMP_WORDS=(tintwell --wra)
-    COMP_CWORD=1; _tintwell; printf "%s" "${COMPREPLY[*]}"' completion "$completion")" \
+  "$(bash -c 'compopt() { printf "compopt %s " "$*"; }; source "$1"; COMP_WORDS=("$2" --wra)
+    COMP_CWORD=1; _tintwell; printf "%s" "${COMPREPLY[*]}"' completion "$completion" "$program")" \
   "compopt -o nospace --wrap"
 rm -rf "$completion_folder"
 

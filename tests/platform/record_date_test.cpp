@@ -17,10 +17,13 @@ TEST(RecordDateTest, SourceDateEpochOrTheLocalDate) {
   for (const char* refused : {"", "yesterday", "12abc", "-5", "+5", " 5", "99999999999999999999"}) {
     const RecordDate date = recordDate(refused, christmasEve);
     EXPECT_TRUE(date.date.empty()) << refused;
-    EXPECT_EQ(
-        date.problem,
-        std::string("SOURCE_DATE_EPOCH is not a date in seconds since 1970: '") + refused + "'");
+    EXPECT_EQ(date.problem.line(), std::string("tintwell: SOURCE_DATE_EPOCH is not a date in "
+                                               "seconds since 1970: '") +
+                                       refused + "'\n");
   }
+  // What the variable holds is shown, never sent to the terminal as it is.
+  EXPECT_EQ(recordDate("1\x1b[31m\n2", christmasEve).problem.text(),
+            "SOURCE_DATE_EPOCH is not a date in seconds since 1970: '1\\x1b[31m\\x0a2'");
 }
 
 }  // namespace
