@@ -49,8 +49,8 @@ struct BoardForm {
 
 // The board form an entry's options ask for, its record dated `sauceDate`.
 inline BoardForm boardFormOf(const EntryOptions& options, std::string_view sauceDate) {
-  return {options.utf8,  options.wrapColumns, options.sauce, std::string(sauceDate),
-          options.codes, options.reset};
+  return {options.utf8,           options.wrapColumns, options.sauce,
+          std::string(sauceDate), options.codes,       options.reset};
 }
 
 // What a board program reads back about an output, and what of the source could not

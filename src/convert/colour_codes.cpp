@@ -69,6 +69,16 @@ void forEachColourSequence(std::string_view text, Take take) {
   }
 }
 
+// Whether `sequence` starts with an SGR sequence whose first parameter (empty or 0)
+// resets the attributes.
+bool startsWithReset(std::string_view sequence) {
+  const std::size_t length = escapeSequenceLength(sequence);
+  if (length == 0 || sequence[length - 1] != 'm') return false;
+  std::size_t at = 2;
+  while (sequence[at] == '0') ++at;
+  return sequence[at] == ';' || sequence[at] == 'm';
+}
+
 }  // namespace
 
 CodeColours coloursAfter(std::string_view sequence) {
@@ -80,7 +90,7 @@ CodeColours coloursAfter(std::string_view sequence) {
 }
 
 CodeTranslator::CodeTranslator(ColourCodes codes, std::string_view prefix)
-    : codes_(codes), start_(stateOf(coloursAfter(prefix))) {}
+    : codes_(codes), start_(stateOf(coloursAfter(prefix))), restores_(!startsWithReset(prefix)) {}
 
 bool CodeTranslator::mayHoldCode(std::string_view line) const {
   return codes_ != ColourCodes::none &&
@@ -119,6 +129,7 @@ char* CodeTranslator::translate(std::string_view line, char* to) const {
     *to++ = codeLeadByte(codes_);
   }
   if (pending) to = writeColourSequence(colours, to);
+  if (restores_ && colours != start_) to = writeColourSequence(start_, to);
   return to;
 }
 
@@ -131,10 +142,7 @@ void CodeTranslator::translate(std::string_view line, std::string& out) const {
 
 void carryColours(std::string_view piece, std::string& carry) {
   forEachColourSequence(piece, [&](std::string_view found) {
-    // The first parameter, empty or 0, resets the attributes.
-    std::size_t at = 2;
-    while (found[at] == '0') ++at;
-    if (found[at] == ';' || found[at] == 'm') carry.clear();
+    if (startsWithReset(found)) carry.clear();
     carry.append(found);
   });
 }

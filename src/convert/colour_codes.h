@@ -132,7 +132,10 @@ struct CodeRead {
 // Turns the codes of a line into the sequences of the colours they set. Each run of
 // codes with nothing between them becomes one sequence, which sets the whole state
 // (so a dim colour after a bright one is really dim); every other byte is copied.
-// The colours a line starts in are those of the entry's prefix.
+// The colours a line starts in are those of the entry's prefix. A prefix that does
+// not reset the attributes first (an entry with a background) would leave a code's
+// bold or blink on in the next line: a line that ends in other colours then ends
+// with the sequence of the prefix's own.
 class CodeTranslator {
  public:
   CodeTranslator(ColourCodes codes, std::string_view prefix);
@@ -140,12 +143,17 @@ class CodeTranslator {
   ColourCodes codes() const { return codes_; }
   // The colours every line starts in.
   ColourState startState() const { return start_; }
+  // Whether a line that ends in other colours gives the prefix's back.
+  bool restoresAtLineEnd() const { return restores_; }
   // Whether `line` holds the family's lead byte; a line without it has no code.
   bool mayHoldCode(std::string_view line) const;
 
   // The room translate() may need for `size` bytes: a code of three bytes becomes
-  // at most fourteen, written with a wider move.
-  static constexpr std::size_t capacity(std::size_t size) { return 5 * size + colourSequenceStore; }
+  // at most fourteen, written with a wider move, and the line may end with the
+  // prefix's colours.
+  static constexpr std::size_t capacity(std::size_t size) {
+    return 5 * size + 2 * colourSequenceStore;
+  }
 
   // Writes `line` with its codes translated into `to`, which has room for
   // capacity(line.size()) bytes; gives the end written.
@@ -156,6 +164,7 @@ class CodeTranslator {
  private:
   ColourCodes codes_;
   ColourState start_;
+  bool restores_;
 };
 
 // The colours in force where a wrapped line breaks, as the sequences that set them:

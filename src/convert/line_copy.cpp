@@ -201,6 +201,12 @@ template <class Mask, bool lineFeedEnds, bool codes>
     if (!copyPiece(stop)) return {from, lineTo, lines};
     if constexpr (codes) {
       if (line.pending) to = writeColourSequence(line.colours, to);
+      if (translator->restoresAtLineEnd() && line.colours != translator->startState()) {
+        if (static_cast<std::size_t>(to - textTo) + longestColourSequence > longest ||
+            static_cast<std::size_t>(toEnd - to) < longestColourSequence + 2)
+          return {from, lineTo, lines};
+        to = writeColourSequence(translator->startState(), to);
+      }
     }
     if (form && !form->keepsTextAsItIs(textTo, static_cast<std::size_t>(to - textTo)))
       return {from, lineTo, lines};

@@ -95,6 +95,19 @@ TEST(ColourCodesRunTest, ABoardShowsEachCodesColours) {
        codesSettings(ColourCodes::pipe),
        crlfLines({"a|04b|23c|28d|16e"}),
        {{{"a", 0x1E}, {"b", 0x14}, {"c", 0x74}, {"d", 0xC4}, {"e", 0x04}}}},
+      {"an entry's own --codes, where the run has none",
+       "red --codes=pcboard",
+       codesSettings(ColourCodes::none),
+       crlfLines({"@X1Fhi"}),
+       {{{"hi", 0x1F}}}},
+      {"an entry's own --codes=none, where the run has pipe codes",
+       "red --codes=none",
+       codesSettings(ColourCodes::pipe),
+       crlfLines({"|14x"}),
+       {{{"|14x", red}}}},
+      {"bold and blink end with their line, also where the prefix resets nothing",
+       "white blue", codesSettings(ColourCodes::pipe), crlfLines({"|15a|28b", "c"}),
+       {{{"a", 0x1F}, {"b", 0xCF}}, {{"c", 0x17}}}},
       {"a dim colour after a bright one is dim",
        "red",
        codesSettings(ColourCodes::pipe),
@@ -181,6 +194,14 @@ TEST(ColourCodesRunTest, ResetGivesTheTerminalItsColoursBackAfterTheLastLine) {
   CodesRun reset("red", "one\r\n", settings);
   EXPECT_EQ(runProgram(reset.run), exitComplete);
   EXPECT_EQ(reset.output(), lines + "\x1b[0m");
+
+  // An entry's own, and an entry's own refusal.
+  CodesRun own("red --reset", "one\r\n", codesSettings(ColourCodes::none));
+  EXPECT_EQ(runProgram(own.run), exitComplete);
+  EXPECT_EQ(own.output(), lines + "\x1b[0m");
+  CodesRun refused("red --no-reset", "one\r\n", settings);
+  EXPECT_EQ(runProgram(refused.run), exitComplete);
+  EXPECT_EQ(refused.output(), lines);
 
   // Before the record's end-of-data byte, and counted in its file size.
   settings.entry.sauce = true;

@@ -22,8 +22,11 @@ struct Copy {
   BoardTally tally;
 };
 
+const std::string red = "\x1b[0;31m";
+
 Copy copyInForm(const std::string& source, const BoardForm& form, LoneLineFeed loneLineFeed,
-                bool lineByLine, BlockScan scan = fastestBlockScan()) {
+                bool lineByLine, BlockScan scan = fastestBlockScan(),
+                const std::string& prefix = red) {
   MemoryFileSystem files;
   files.addFile("/work/in.txt", source);
   OpenFileTable table(files);
@@ -31,7 +34,6 @@ Copy copyInForm(const std::string& source, const BoardForm& form, LoneLineFeed l
   LineWriter writer(table);
   reader.open("in.txt");
   writer.open("out.txt");
-  const std::string prefix = "\x1b[0;31m";
   BoardLines board(form, prefix);
   if (lineByLine) {
     while (!reader.atEnd()) board.write(writer, prefix, reader.readLine());
@@ -70,18 +72,23 @@ TEST(BoardCopyTest, EveryScanTranslatesTheCodesAsTheTranslatorDoes) {
       {true, 0, false, "", ColourCodes::pipe},
       {false, 0, false, "", ColourCodes::pcboard},
   };
+  // A prefix that resets the attributes first, and one with a background that does
+  // not, after whose lines the walk gives its colours back.
+  const std::string prefixes[] = {red, "\x1b[44;33m"};
   for (const BoardForm& form : forms) {
     for (LoneLineFeed rule : {LoneLineFeed::ordinary, LoneLineFeed::endsLine}) {
-      const Copy expected = copyInForm(source, form, rule, true);
-      for (BlockScan scan : allBlockScans) {
-        if (!blockScanRuns(scan)) continue;
-        SCOPED_TRACE(std::string(blockScanName(scan)) + " " + std::to_string(form.utf8) + " " +
-                     std::to_string(static_cast<int>(form.codes)) + " " +
-                     std::to_string(rule == LoneLineFeed::endsLine));
-        const Copy copied = copyInForm(source, form, rule, false, scan);
-        EXPECT_TRUE(copied.output == expected.output);
-        EXPECT_EQ(copied.tally.lines, expected.tally.lines);
-        EXPECT_EQ(copied.tally.bytes, expected.output.size());
+      for (const std::string& prefix : prefixes) {
+        const Copy expected = copyInForm(source, form, rule, true, fastestBlockScan(), prefix);
+        for (BlockScan scan : allBlockScans) {
+          if (!blockScanRuns(scan)) continue;
+          SCOPED_TRACE(std::string(blockScanName(scan)) + " " + std::to_string(form.utf8) + " " +
+                       std::to_string(static_cast<int>(form.codes)) + " " +
+                       std::to_string(rule == LoneLineFeed::endsLine) + " " + prefix.substr(1));
+          const Copy copied = copyInForm(source, form, rule, false, scan, prefix);
+          EXPECT_TRUE(copied.output == expected.output);
+          EXPECT_EQ(copied.tally.lines, expected.tally.lines);
+          EXPECT_EQ(copied.tally.bytes, expected.output.size());
+        }
       }
     }
   }

@@ -82,8 +82,8 @@ TEST(ColourCodesTest, WritesOneSequenceThatSetsTheWholeState) {
       {ColourCodes::pipe, white, "|04x", "\x1b[0;31mx"},
       {ColourCodes::pipe, white, "|14x", "\x1b[0;1;33mx"},
       {ColourCodes::pipe, white, "|17x", "\x1b[0;44;37mx"},
-      {ColourCodes::pipe, yellowOnBlue, "|04x", "\x1b[0;44;31mx"},
-      {ColourCodes::pipe, yellowOnBlue, "|28x", "\x1b[0;5;41;1;33mx"},
+      {ColourCodes::pipe, white, "|01|17x", "\x1b[0;44;34mx"},
+      {ColourCodes::pipe, white, "|15|28x", "\x1b[0;5;41;1;37mx"},
       {ColourCodes::pcboard, white, "@X9Fx", "\x1b[0;5;44;1;37mx"},
       {ColourCodes::pcboard, white, "@X07x", "\x1b[0;40;37mx"},
       // A dim colour after a bright one is reset to dim, not left bold.
@@ -95,8 +95,15 @@ TEST(ColourCodesTest, WritesOneSequenceThatSetsTheWholeState) {
       {ColourCodes::pipe, white, "|02start end|15", "\x1b[0;32mstart end\x1b[0;1;37m"},
       {ColourCodes::pipe, white, "|09", "\x1b[0;1;34m"},
       {ColourCodes::pipe, white, "", ""},
-      // A colour holds only to the end of its line: each line starts from the prefix.
-      {ColourCodes::pipe, yellowOnBlue, "|20x", "\x1b[0;41;1;33mx"},
+      // A prefix that does not reset first (an entry with a background) would leave
+      // bold and blink on in the next line: a line that ends in other colours gives
+      // it the prefix's back. Each line starts from the prefix.
+      {ColourCodes::pipe, yellowOnBlue, "|04x", "\x1b[0;44;31mx\x1b[0;44;1;33m"},
+      {ColourCodes::pipe, yellowOnBlue, "|28x|30",
+       "\x1b[0;5;41;1;33mx\x1b[0;5;43;1;33m\x1b[0;44;1;33m"},
+      {ColourCodes::pipe, yellowOnBlue, "|04x|14", "\x1b[0;44;31mx\x1b[0;44;1;33m"},
+      {ColourCodes::pipe, yellowOnBlue, "|04x|14y", "\x1b[0;44;31mx\x1b[0;44;1;33my"},
+      {ColourCodes::pipe, white, "|12x", "\x1b[0;1;31mx"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
