@@ -169,7 +169,7 @@ int follow(const CommandLine& commandLine, ProgramOutput& errors) {
   if (view) return viewFiles(*view, errors);
   // Any entry may ask for a SAUCE record, in its own line: the date is known, or
   // refused, before anything is written.
-  const RecordDate date = recordDate(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr));
+  const RecordDate date = recordDate(std::getenv("SOURCE_DATE_EPOCH"));
   if (!date.problem.empty()) {
     tell(errors, date.problem);
     return exitUsage;

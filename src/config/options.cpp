@@ -145,9 +145,26 @@ constexpr auto options = std::to_array<OptionRow>({
        e.wrapColumns = 0;
        return std::nullopt;
      }},
-    {"sauce", 0, OptionArgument::none, "", "end each output with a SAUCE record", nullptr,
+    {"sauce", 0, OptionArgument::none, "",
+     "end each output with a SAUCE record, dated by its\n"
+     "source's last change",
+     nullptr,
      [](EntryOptions& e, Argument) -> Taken {
        e.sauce = true;
+       return std::nullopt;
+     }},
+    {"sauce-author", 0, OptionArgument::required, "NAME",
+     "the record's author (20 bytes; implies --sauce)", nullptr,
+     [](EntryOptions& e, Argument name) -> Taken {
+       e.sauce = true;
+       e.sauceAuthor = std::string(name.value_or(""));
+       return std::nullopt;
+     }},
+    {"sauce-group", 0, OptionArgument::required, "NAME",
+     "the record's group (20 bytes; implies --sauce)", nullptr,
+     [](EntryOptions& e, Argument name) -> Taken {
+       e.sauce = true;
+       e.sauceGroup = std::string(name.value_or(""));
        return std::nullopt;
      }},
     {"no-sauce", 0, OptionArgument::none, "", "no SAUCE record (the default)", nullptr,

@@ -155,9 +155,9 @@ std::string lookedIn(Run& run) {
   std::string folder;
   const std::size_t slash = configuration.find_last_of("/\\");
   if (slash != 0 && !configuration.starts_with('/')) {
-    const std::optional<std::string> current = run.files.fileSystem().currentDirectory();
-    if (!current) return {};
-    folder = *current;
+    const DirectoryResult current = run.files.fileSystem().currentDirectory();
+    if (current.fault != FileFault::none) return {};
+    folder = current.path;
   }
   if (slash != std::string::npos) {
     if (!folder.empty() && folder.back() != '/') folder += '/';

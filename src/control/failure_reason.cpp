@@ -2,6 +2,7 @@
 #include "control/failure_reason.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 
 #include "convert/name_resolution.h"
@@ -57,6 +58,13 @@ std::string clashReason(std::string_view clash, std::string_view configuration,
   return "it is the same file as " + quoted(clash) + ", which is open";
 }
 
+// The system removes a current directory's name, not the process's hold on it.
+std::string currentDirectoryReason(int error) {
+  if (error == ENOENT) return "the current folder was removed; run it in one that exists";
+  if (error == 0) return "the current folder cannot be learnt";
+  return "the current folder cannot be learnt: " + systemReason(error);
+}
+
 bool looksLikeFileName(std::string_view text) {
   return text.find_first_of("./\\") != std::string_view::npos;
 }
@@ -67,7 +75,14 @@ std::string failureReason(const FailureCause& cause, std::string_view configurat
                           std::string_view source) {
   if (cause.nameRule != NameRule::none) return nameRuleReason(cause);
   if (!cause.clashesWith.empty()) return clashReason(cause.clashesWith, configuration, source);
-  if (cause.systemError != 0) return systemReason(cause.systemError);
+  if (cause.fault == FileFault::linkInSharedFolder)
+    return "a link in a shared folder, not followed";
+  if (cause.fault == FileFault::deviceInSharedFolder)
+    return "a FIFO or device in a shared folder, not opened";
+  if (cause.currentDirectory) return currentDirectoryReason(cause.systemError);
+  // A missing file or folder is what the code says already.
+  if (cause.systemError != 0 && cause.systemError != ENOENT && cause.systemError != ENOTDIR)
+    return systemReason(cause.systemError);
   return {};
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "control/configuration_loop.h"
+#include "control/failure_reason.h"
 #include "control/run.h"
 #include "core/display.h"
 #include "core/run_error.h"
@@ -51,10 +52,11 @@ void showEndingScreen(Run& run, const RunEnding& ending) {
 void finishRun(Run& run, RunEnding ending) {
   showEndingScreen(run, ending);
   showClosingScreen(run.console, run.pacing, run.colourMode());
-  std::optional<ErrorCode> closeFailure = run.files.closeAllFiles();
+  std::optional<FileFailure> closeFailure = run.files.closeAllFiles();
   // A run that would otherwise end well reports a failure to close its files.
   if (closeFailure && ending.kind == RunEnding::Kind::complete)
-    ending = failedEnding(*closeFailure);
+    ending = failedEnding(closeFailure->code, {}, 0,
+                          failureReason(closeFailure->cause, run.settings.configurationFile));
   run.ending = std::move(ending);
   run.console.present();
 }

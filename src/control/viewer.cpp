@@ -6,6 +6,7 @@
 
 #include "console/board_terminal.h"
 #include "console/display_mode.h"
+#include "control/failure_reason.h"
 #include "control/run_ending.h"
 #include "control/write_error.h"
 #include "convert/file_fault_codes.h"
@@ -21,13 +22,16 @@ constexpr std::size_t readSize = 1 << 16;
 // A relative name is taken from the current directory, as the shell does.
 std::optional<std::string> absolutePath(const std::string& path, FileSystem& fileSystem) {
   if (path.starts_with('/')) return path;
-  const std::optional<std::string> directory = fileSystem.currentDirectory();
-  if (!directory) return std::nullopt;
-  return *directory + (directory->ends_with('/') ? "" : "/") + path;
+  const DirectoryResult directory = fileSystem.currentDirectory();
+  if (directory.fault != FileFault::none) return std::nullopt;
+  return directory.path + (directory.path.ends_with('/') ? "" : "/") + path;
 }
 
-Diagnostic unreadable(const std::string& path, ErrorCode code) {
-  return Diagnostic("cannot read '", path, "': ", errorMeaning(code));
+// The code's meaning, and the system's reason when it gave one.
+Diagnostic unreadable(const std::string& path, ErrorCode code, FaultReport fault = {}) {
+  const Diagnostic line("cannot read '", path, "': ", errorMeaning(code));
+  const std::string reason = failureReason(systemCause(fault), {});
+  return reason.empty() ? line : Diagnostic(line, " (", reason, ")");
 }
 
 // One file onto the output. Empty when it was read to its end (or to 0x1A), else
@@ -37,7 +41,8 @@ Diagnostic viewFile(const std::string& path, FileSystem& fileSystem, BoardRows& 
   const std::optional<std::string> absolute = absolutePath(path, fileSystem);
   if (!absolute) return unreadable(path, readOpenFailureCode(FileFault::pathNotFound));
   const OpenResult opened = fileSystem.openForReading(*absolute);
-  if (opened.fault != FileFault::none) return unreadable(path, readOpenFailureCode(opened.fault));
+  if (opened.fault != FileFault::none)
+    return unreadable(path, readOpenFailureCode(opened.fault), opened.fault);
   // Closed whatever ends the view, a signal among them.
   const auto close = [&fileSystem](const FileHandle* handle) { fileSystem.close(*handle); };
   const std::unique_ptr<const FileHandle, decltype(close)> closing(&opened.handle, close);
@@ -47,7 +52,8 @@ Diagnostic viewFile(const std::string& path, FileSystem& fileSystem, BoardRows& 
   });
   for (;;) {
     const TransferResult read = fileSystem.read(opened.handle, buffer, readSize);
-    if (read.fault != FileFault::none) return unreadable(path, transferFailureCode(read.fault));
+    if (read.fault != FileFault::none)
+      return unreadable(path, transferFailureCode(read.fault), read.fault);
     if (read.count == 0 || !terminal.feed(std::string_view(buffer, read.count))) break;
     if (written.kind != WriteResult::Kind::written) return {};
   }

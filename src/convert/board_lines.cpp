@@ -180,12 +180,11 @@ std::size_t BoardLines::copyChangedLines(ReadBlock& in, WriteBlock& out, std::st
   return copied;
 }
 
-std::string sauceTitle(std::string_view sourcePath, const BoardForm& form) {
-  const std::string_view name = fileNameOf(sourcePath);
-  if (!form.utf8) return std::string(name);
-  std::string title;
-  appendCp437(name, title);
-  return title;
+std::string sauceText(std::string_view text, const BoardForm& form) {
+  if (!form.utf8) return std::string(text);
+  std::string converted;
+  appendCp437(text, converted);
+  return converted;
 }
 
 }  // namespace tintwell

@@ -20,10 +20,12 @@ class WriteBlock;
 
 // What an output is made into for a board; all off: the source's bytes as they are.
 struct BoardForm {
-  bool utf8 = false;                      // the source is UTF-8, the output code page 437
-  int wrapColumns = 0;                    // lines wider than this are broken (0: none is)
-  bool sauce = false;                     // a SAUCE record ends the output
-  std::string sauceDate;                  // its date, CCYYMMDD
+  bool utf8 = false;      // the source is UTF-8, the output code page 437
+  int wrapColumns = 0;    // lines wider than this are broken (0: none is)
+  bool sauce = false;     // a SAUCE record ends the output
+  std::string sauceDate;  // its date, CCYYMMDD; empty: the source's modification date
+  std::string sauceAuthor;
+  std::string sauceGroup;
   ColourCodes codes = ColourCodes::none;  // the colour codes written in the text
   bool reset = false;                     // the terminal's own colours after the last line
 
@@ -49,8 +51,9 @@ struct BoardForm {
 
 // The board form an entry's options ask for, its record dated `sauceDate`.
 inline BoardForm boardFormOf(const EntryOptions& options, std::string_view sauceDate) {
-  return {options.utf8,           options.wrapColumns, options.sauce,
-          std::string(sauceDate), options.codes,       options.reset};
+  return {options.utf8,          options.wrapColumns, options.sauce,
+          std::string(sauceDate), options.sauceAuthor, options.sauceGroup,
+          options.codes,          options.reset};
 }
 
 // What a board program reads back about an output, and what of the source could not
@@ -132,8 +135,8 @@ class BoardLines {
   Cp437Conversion lost_;
 };
 
-// The title a SAUCE record gives an output: the source's name without its folders,
-// in code page 437 when the source is UTF-8.
-std::string sauceTitle(std::string_view sourcePath, const BoardForm& form);
+// A text field of a SAUCE record (the title, the author, the group): in code page
+// 437 when the run converts from UTF-8.
+std::string sauceText(std::string_view text, const BoardForm& form);
 
 }  // namespace tintwell

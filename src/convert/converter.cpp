@@ -33,9 +33,23 @@ std::string linePrefix(const BulletinEntry& entry) {
   return combined;
 }
 
-// The header, the lines in the board form and its record: what was written.
+// The date of a source's record: the run's, or else the day the source last changed,
+// so that the same source gives the same bytes.
+std::string recordDateOf(LineReader& reader, const BoardForm& form) {
+  if (!form.sauceDate.empty()) return form.sauceDate;
+  const std::int64_t modified = reader.modifiedNanoseconds();
+  constexpr std::int64_t nanosecondsPerSecond = 1'000'000'000;
+  std::int64_t seconds = modified / nanosecondsPerSecond;
+  if (modified % nanosecondsPerSecond < 0) --seconds;
+  return sauceDateOf(seconds);
+}
+
+// The header, the lines in the board form and its record: what was written. The
+// record's texts are in code page 437 when the run converts from UTF-8 (`names`),
+// whatever this source's lines are.
 BoardTally copyInBoardForm(LineReader& reader, LineWriter& writer, std::string_view prefix,
-                           const BulletinEntry& entry, const BoardForm& form) {
+                           const BulletinEntry& entry, const BoardForm& form,
+                           const BoardForm& names) {
   BoardLines board(form, prefix);
   board.writeAsItIs(writer, prefix, clearDisplay);
   copyLines(reader, writer, prefix, &board);
@@ -45,8 +59,11 @@ BoardTally copyInBoardForm(LineReader& reader, LineWriter& writer, std::string_v
     tally.bytes += resetColours.size();
   }
   if (form.sauce) {
-    const std::string title = sauceTitle(entry.sourcePath, form);
-    writer.writeBytes(sauceTrailer({title, form.sauceDate, tally.bytes, tally.lines}));
+    const std::string title = sauceText(fileNameOf(entry.sourcePath), names);
+    const std::string author = sauceText(form.sauceAuthor, names);
+    const std::string group = sauceText(form.sauceGroup, names);
+    const std::string date = recordDateOf(reader, form);
+    writer.writeBytes(sauceTrailer({title, date, tally.bytes, tally.lines, author, group}));
   }
   return tally;
 }
@@ -121,10 +138,12 @@ BoardTally writeBulletin(const BulletinEntry& entry, OpenFileTable& files,
   // A failure to build the prefix is the entry's, not a file's.
   const std::string prefix = linePrefix(entry);
   BoardTally first;
-  const BoardForm formed = formFor(form ? *form : BoardForm{}, readFirstBlock(reader), first);
+  const BoardForm asked = form ? *form : BoardForm{};
+  const BoardForm formed = formFor(asked, readFirstBlock(reader), first);
   BoardTally tally = first;
   if (formed.changesLines() || formed.sauce || formed.reset) {
-    tally = withFirstBlock(copyInBoardForm(reader, writer, prefix, entry, formed), first);
+    tally =
+        withFirstBlock(copyInBoardForm(reader, writer, prefix, entry, formed, asked), first);
   } else {
     writer.writeLine(prefix, clearDisplay);
     copyLines(reader, writer, prefix);

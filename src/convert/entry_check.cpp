@@ -20,8 +20,8 @@ void checkOutput(OpenFileTable& files, const std::string& output) {
   const int fileNumber = files.reserve(output, FileMode::writing);
   const std::string resolved = files.resolvedName(fileNumber);
   files.discard(fileNumber);
-  if (FileFault fault = outputRefusal(files.fileSystem(), resolved); fault != FileFault::none)
-    raiseRunError(writeOpenFailureCode(fault), output);
+  if (FaultReport fault = outputRefusal(files.fileSystem(), resolved); fault != FileFault::none)
+    raiseRunError(writeOpenFailureCode(fault), output, systemCause(fault));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ class ReadBlock {
   void endHere() { ended_ = true; }
   // Reads the next block once every byte is taken (never before): the fault of the
   // read, or none; no bytes at all end the reading.
-  FileFault refill() {
+  FaultReport refill() {
     TransferResult result = files_.read(handle_, buffer_.get(), fileBufferSize);
     if (result.fault != FileFault::none) return result.fault;
     position_ = 0;

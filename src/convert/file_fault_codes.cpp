@@ -30,6 +30,8 @@ ErrorCode openFailureCode(FileFault fault, ErrorCode otherwise) {
     case FileFault::tooManyFiles:
       return ErrorCode::tooManyFiles;
     case FileFault::accessDenied:
+    case FileFault::linkInSharedFolder:
+    case FileFault::deviceInSharedFolder:
       return ErrorCode::pathFileAccessError;
     case FileFault::noMemory:
       return ErrorCode::outOfMemory;
@@ -59,7 +61,9 @@ ErrorCode updateOpenFailureCode(FileFault fault) {
 ErrorCode transferFailureCode(FileFault fault) {
   if (auto device = deviceFailureCode(fault)) return *device;
   if (fault == FileFault::diskFull) return ErrorCode::diskFull;
-  if (fault == FileFault::accessDenied) return ErrorCode::pathFileAccessError;
+  if (fault == FileFault::accessDenied || fault == FileFault::linkInSharedFolder ||
+      fault == FileFault::deviceInSharedFolder)
+    return ErrorCode::pathFileAccessError;
   return ErrorCode::deviceIoError;
 }
 

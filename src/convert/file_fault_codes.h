@@ -3,6 +3,7 @@
 
 #include "core/error_code.h"
 #include "core/file_system.h"
+#include "core/run_error.h"
 
 namespace tintwell {
 
@@ -14,5 +15,15 @@ ErrorCode writeOpenFailureCode(FileFault fault);
 ErrorCode updateOpenFailureCode(FileFault fault);
 // A failed read, write, cut or close.
 ErrorCode transferFailureCode(FileFault fault);
+
+// The system's error behind a fault, as a failure's cause.
+inline FailureCause systemCause(FaultReport fault) {
+  return {.systemError = fault.systemError, .fault = fault.fault};
+}
+
+// A failed read, write, cut or close, with the system's error behind it.
+inline FileFailure transferFailure(FaultReport fault) {
+  return {transferFailureCode(fault), systemCause(fault)};
+}
 
 }  // namespace tintwell

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace tintwell {
@@ -10,75 +11,202 @@ namespace {
 
 // As the system follows links: more hops than this are a loop.
 constexpr int mostLinkHops = 40;
+// A name that another file takes between the walk and the open is walked again, this
+// many times at most.
+constexpr int openAttempts = 3;
+constexpr unsigned stickyBit = 01000;
+constexpr unsigned writableByAll = 0002;
 
 bool isFolder(FileSystem& files, const std::string& path) {
   const FileStatus found = files.status(path);
   return found.fault == FileFault::none && found.kind == FileKind::directory;
 }
 
-// A relative target is taken from the link's own folder.
-std::optional<std::string> linkTarget(FileSystem& files, const std::string& link) {
-  std::optional<std::string> target = files.readLink(link);
-  if (!target || target->starts_with('/')) return target;
-  return folderOf(link) + "/" + *target;
+bool isShared(const FileStatus& folder) {
+  return (folder.mode & stickyBit) != 0 && (folder.mode & writableByAll) != 0;
+}
+
+// A name in a shared folder is the runner's to trust when the runner or the
+// folder's owner made it: anyone may put a name there, but only its owner (and the
+// folder's) may take it away.
+bool trusted(FileSystem& files, const FileStatus& found, const FileStatus& folder) {
+  return !isShared(folder) || found.owner == files.userId() || found.owner == folder.owner;
+}
+
+// The parts of `path` in reverse order, so that the next one is at the back.
+void pushParts(std::string_view path, std::vector<std::string>& pending) {
+  std::size_t end = path.size();
+  while (end > 0) {
+    const std::size_t slash = path.rfind('/', end - 1);
+    const std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;
+    if (end > start) pending.emplace_back(path.substr(start, end - start));
+    if (slash == std::string_view::npos) break;
+    end = slash;
+  }
+}
+
+// The folder a walk has reached ("" is the root), with its status once asked for.
+class WalkedFolder {
+ public:
+  explicit WalkedFolder(FileSystem& files) : files_(files) {}
+  void enter(std::string path, const FileStatus& status) {
+    path_ = std::move(path);
+    status_ = status;
+  }
+  void restart(std::string path) {
+    path_ = std::move(path);
+    status_.reset();
+  }
+  void leave() {
+    const std::size_t slash = path_.rfind('/');
+    restart(slash == std::string::npos ? std::string() : path_.substr(0, slash));
+  }
+  const std::string& path() const { return path_; }
+  std::string name() const { return path_.empty() ? "/" : path_; }
+  const FileStatus& status() {
+    if (!status_) status_ = files_.status(name());
+    return *status_;
+  }
+
+ private:
+  FileSystem& files_;
+  std::string path_;
+  std::optional<FileStatus> status_;
+};
+
+WalkedPath refused(FaultReport fault) {
+  WalkedPath walked;
+  walked.fault = fault;
+  return walked;
+}
+
+// A FIFO, device or socket at the end of the walk is refused where a link would be.
+FaultReport refusalOfFound(FileSystem& files, const FileStatus& found, WalkedFolder& folder) {
+  if (found.kind != FileKind::other) return FileFault::none;
+  const FileStatus& holder = folder.status();
+  if (holder.fault != FileFault::none) return holder.fault;
+  return trusted(files, found, holder) ? FileFault::none : FileFault::deviceInSharedFolder;
+}
+
+WalkedPath found(std::string path, const FileStatus& status) {
+  WalkedPath walked;
+  walked.exists = true;
+  walked.finalPath = std::move(path);
+  walked.status = status;
+  return walked;
 }
 
 }  // namespace
 
+// Walked part by part: a link in a folder's name is met as one in the file's. A path
+// below the current directory starts there, since the system names that folder
+// without links: a bare name costs one question.
+WalkedPath walkPath(FileSystem& files, const std::string& path) {
+  WalkedFolder folder(files);
+  std::vector<std::string> pending;
+  const DirectoryResult current = files.currentDirectory();
+  const std::string& start = current.path;
+  if (start.size() > 1 && path.size() > start.size() + 1 && path.starts_with(start) &&
+      path[start.size()] == '/') {
+    folder.restart(start);
+    pushParts(std::string_view(path).substr(start.size()), pending);
+  } else {
+    pushParts(path, pending);
+  }
+  int hops = 0;
+  while (!pending.empty()) {
+    const std::string part = std::move(pending.back());
+    pending.pop_back();
+    if (part == ".") continue;
+    if (part == "..") {
+      folder.leave();
+      continue;
+    }
+    std::string here = folder.path() + "/" + part;
+    const FileStatus status = files.linkStatus(here);
+    if (status.fault == FileFault::notFound && pending.empty()) {
+      WalkedPath missing;
+      missing.finalPath = std::move(here);
+      return missing;
+    }
+    if (status.fault == FileFault::notFound) return refused(FileFault::pathNotFound);
+    if (status.fault != FileFault::none) return refused(status.fault);
+    if (status.kind == FileKind::symbolicLink) {
+      const FileStatus& holder = folder.status();
+      if (holder.fault != FileFault::none) return refused(holder.fault);
+      if (!trusted(files, status, holder)) return refused(FileFault::linkInSharedFolder);
+      std::optional<std::string> target = files.readLink(here);
+      if (++hops > mostLinkHops || !target || target->empty()) return refused(FileFault::other);
+      if (target->starts_with('/')) folder.restart({});
+      pushParts(*target, pending);
+      continue;
+    }
+    if (!pending.empty()) {
+      if (status.kind != FileKind::directory) return refused(FileFault::pathNotFound);
+      folder.enter(std::move(here), status);
+      continue;
+    }
+    if (FaultReport refusal = refusalOfFound(files, status, folder); refusal != FileFault::none)
+      return refused(refusal);
+    return found(std::move(here), status);
+  }
+  const FileStatus& end = folder.status();
+  if (end.fault != FileFault::none) return refused(end.fault);
+  return found(folder.name(), end);
+}
+
 Presence examine(FileSystem& files, const std::string& path) {
-  const FileStatus found = files.status(path);
-  if (found.fault == FileFault::none) {
-    if (found.kind == FileKind::directory) return {FileFault::accessDenied};
-    if (files.mayAccess(path, readAccess) != FileFault::none) {
-      if (FileFault refused = files.mayAccess(path, writeAccess); refused != FileFault::none)
+  const WalkedPath walked = walkPath(files, path);
+  if (walked.fault != FileFault::none) return {walked.fault};
+  if (walked.exists) {
+    const std::string& name = walked.finalPath;
+    if (walked.status.kind == FileKind::directory) return {FileFault::accessDenied};
+    if (files.mayAccess(name, readAccess) != FileFault::none) {
+      if (FaultReport refused = files.mayAccess(name, writeAccess); refused != FileFault::none)
         return {refused};
     }
-    return {FileFault::none, true, found.size};
+    return {FileFault::none, true, walked.status.size};
   }
-  if (found.fault != FileFault::notFound) return {found.fault};
-  if (FileFault refused = folderTakesNewFile(files, path); refused != FileFault::none)
+  if (FaultReport refused = folderTakesNewFile(files, walked.finalPath); refused != FileFault::none)
     return {refused};
   return {};
 }
 
 OutputFacts describeOutput(FileSystem& files, const std::string& path) {
+  const WalkedPath walked = walkPath(files, path);
   OutputFacts facts;
-  std::string at = path;
-  for (int hop = 0; hop <= mostLinkHops; ++hop) {
-    const FileStatus found = files.linkStatus(at);
-    if (found.fault != FileFault::none) {
-      facts.finalPath = at;
-      if (found.fault != FileFault::notFound) facts.fault = found.fault;
-      return facts;
-    }
-    if (found.kind == FileKind::symbolicLink) {
-      std::optional<std::string> target = linkTarget(files, at);
-      if (!target) {
-        facts.fault = FileFault::other;
-        return facts;
-      }
-      at = std::move(*target);
-      continue;
-    }
-    facts.exists = true;
-    facts.finalPath = at;
-    facts.regular = found.kind == FileKind::regular;
-    facts.directory = found.kind == FileKind::directory;
-    facts.writable = files.mayAccess(at, writeAccess) == FileFault::none;
-    const std::vector<FileIdentity> streams = files.standardStreams();
-    facts.standardStream =
-        std::find(streams.begin(), streams.end(), found.identity) != streams.end();
-    facts.status = found;
-    return facts;
-  }
-  facts.fault = FileFault::other;  // a loop of links
+  facts.fault = walked.fault;
+  facts.finalPath = walked.finalPath;
+  if (!walked.exists) return facts;
+  const FileStatus& found = walked.status;
+  facts.exists = true;
+  facts.regular = found.kind == FileKind::regular;
+  facts.directory = found.kind == FileKind::directory;
+  facts.writable = files.mayAccess(facts.finalPath, writeAccess) == FileFault::none;
+  const std::vector<FileIdentity> streams = files.standardStreams();
+  facts.standardStream = std::find(streams.begin(), streams.end(), found.identity) != streams.end();
+  facts.status = found;
   return facts;
 }
 
-FileFault folderTakesNewFile(FileSystem& files, const std::string& path) {
+OpenResult openWalkedForReading(FileSystem& files, const std::string& path) {
+  for (int attempt = 0; attempt < openAttempts; ++attempt) {
+    const WalkedPath walked = walkPath(files, path);
+    if (walked.fault != FileFault::none) return {walked.fault};
+    if (!walked.exists) return {FileFault::notFound};
+    OpenResult opened = files.openForReading(walked.finalPath);
+    if (opened.fault != FileFault::none || !opened.identity ||
+        *opened.identity == walked.status.identity)
+      return opened;
+    files.close(opened.handle);  // another file took the name since: walked again
+  }
+  return {FileFault::other};
+}
+
+FaultReport folderTakesNewFile(FileSystem& files, const std::string& path) {
   const std::string folder = folderOf(path);
   if (!isFolder(files, folder)) return FileFault::pathNotFound;
-  if (FileFault refused = files.mayAccess(folder, writeAccess | searchAccess);
+  if (FaultReport refused = files.mayAccess(folder, writeAccess | searchAccess);
       refused != FileFault::none)
     return refused;
   if (!files.hasRoomForFile(folder)) return FileFault::noRoomForEntry;

@@ -9,11 +9,31 @@
 namespace tintwell {
 
 // The questions the program asks of a path before it opens anything, answered from
-// the file system's plain facts.
+// the file system's plain facts, and the open of what they found.
+
+// Where a path leads once every symbolic link on it is followed, part by part, as
+// the system follows them, with one rule the system applies only where it is set up
+// to: in a shared folder (sticky and writable by everyone, as /tmp or a board's
+// upload folder) a link is followed, and a FIFO, device or socket at the end taken,
+// only when it belongs to the runner or to the folder's owner. Anyone may put a
+// name in such a folder; nobody but its owner may take it away.
+struct WalkedPath {
+  FaultReport fault;    // linkInSharedFolder, deviceInSharedFolder, ...
+  bool exists = false;  // the file at the end is there: `status` is its own
+  // With no link on it; for a missing file, the name the last link gives.
+  std::string finalPath;
+  FileStatus status;
+};
+
+WalkedPath walkPath(FileSystem& files, const std::string& path);
+
+// Opens for reading the file the walk finds at the end of `path`, and only that
+// file: not one put in its place since.
+OpenResult openWalkedForReading(FileSystem& files, const std::string& path);
 
 // What the presence probe learns of a path without leaving anything behind.
 struct Presence {
-  FileFault fault = FileFault::none;
+  FaultReport fault;
   bool exists = false;
   std::int64_t size = 0;
 };
@@ -24,9 +44,10 @@ struct Presence {
 Presence examine(FileSystem& files, const std::string& path);
 
 // What lies at an output's path, for replacing it whole. Symbolic links are
-// followed to their final target, also to one that does not exist yet.
+// followed to their final target, also to one that does not exist yet, by the
+// walk's rule.
 struct OutputFacts {
-  FileFault fault = FileFault::none;
+  FaultReport fault;
   bool exists = false;
   bool regular = false;  // an ordinary file, not a device, FIFO, socket or directory
   bool directory = false;
@@ -42,6 +63,6 @@ OutputFacts describeOutput(FileSystem& files, const std::string& path);
 
 // Whether the folder of `path` would take a new file: none, or the fault that making
 // one would meet (pathNotFound, accessDenied, writeProtected, noRoomForEntry, ...).
-FileFault folderTakesNewFile(FileSystem& files, const std::string& path);
+FaultReport folderTakesNewFile(FileSystem& files, const std::string& path);
 
 }  // namespace tintwell

@@ -20,8 +20,8 @@ constexpr char endOfFileByte = 0x1A;
 bool hasByte(ReadBlock& block, std::string_view name) {
   if (block.ended()) return false;
   if (block.empty()) {
-    if (FileFault fault = block.refill(); fault != FileFault::none)
-      raiseRunError(transferFailureCode(fault), name);
+    if (FaultReport fault = block.refill(); fault != FileFault::none)
+      raiseRunError(transferFailure(fault), name);
     if (block.ended()) return false;
   }
   if (*block.begin() == endOfFileByte) {
@@ -143,10 +143,14 @@ LineReader::Ahead LineReader::ahead() {
   return {held, read.filledWhole()};
 }
 
+std::int64_t LineReader::modifiedNanoseconds() {
+  return table_.fileSystem().status(table_.resolvedName(ticket_.number)).modifiedNanoseconds;
+}
+
 void LineReader::close() {
   const FileTicket ticket = ticket_;
   ticket_ = {};
-  if (std::optional<ErrorCode> failure = table_.closeFile(ticket)) raiseRunError(*failure, path_);
+  if (std::optional<FileFailure> failure = table_.closeFile(ticket)) raiseRunError(*failure, path_);
 }
 
 }  // namespace tintwell

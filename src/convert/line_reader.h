@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,9 @@ class LineReader {
     bool more = false;
   };
   Ahead ahead();
+  // When the open file's content last changed, in nanoseconds since 1970, as the
+  // file system tells it.
+  std::int64_t modifiedNanoseconds();
 
   // The block of the open file (code 52 when it is not open), for a copy loop that
   // takes lines from it where they stand. It holds until the next call on this

@@ -44,7 +44,7 @@ void LineWriter::writeLine(std::string_view prefix, std::string_view text) {
 }
 
 void LineWriter::writeOut() {
-  if (std::optional<ErrorCode> failure = table_.writeOut(ticket_)) raiseRunError(*failure, path_);
+  if (std::optional<FileFailure> failure = table_.writeOut(ticket_)) raiseRunError(*failure, path_);
 }
 
 // Copies the pieces and the line end into the buffer, writing it out whenever it is
@@ -79,7 +79,7 @@ void LineWriter::writeBytes(std::string_view bytes) {
 void LineWriter::close() {
   const FileTicket ticket = ticket_;
   ticket_ = {};
-  if (std::optional<ErrorCode> failure = table_.closeFile(ticket)) raiseRunError(*failure, path_);
+  if (std::optional<FileFailure> failure = table_.closeFile(ticket)) raiseRunError(*failure, path_);
 }
 
 }  // namespace tintwell

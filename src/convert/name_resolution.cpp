@@ -51,11 +51,12 @@ std::size_t writtenLength(bool absolute, const std::vector<std::string_view>& pa
 }
 
 // The current directory's parts, or 68 when it cannot be learnt.
-std::vector<std::string_view> currentParts(const std::optional<std::string>& directory,
+std::vector<std::string_view> currentParts(const DirectoryResult& directory,
                                            std::string_view name) {
-  if (!directory || directory->empty() || directory->front() != '/')
-    raiseRunError(ErrorCode::deviceUnavailable, name);
-  return splitParts(*directory, false);
+  if (directory.fault != FileFault::none || !directory.path.starts_with('/'))
+    raiseRunError(ErrorCode::deviceUnavailable, name,
+                  {.currentDirectory = true, .systemError = directory.fault.systemError});
+  return splitParts(directory.path, false);
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ std::string resolveName(std::string_view name, FileSystem& files) {
   if (name.size() >= 2 && name[1] == ':')
     raiseRunError(ErrorCode::deviceUnavailable, name, FailureCause{.nameRule = NameRule::drive});
   bool absolute = isSeparator(name.front());
-  std::optional<std::string> directory;
+  DirectoryResult directory;
   std::vector<std::string_view> base;
   if (!absolute) {
     directory = files.currentDirectory();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "convert/file_fault_codes.h"
+#include "convert/file_questions.h"
 #include "convert/name_resolution.h"
 #include "core/run_error.h"
 
@@ -172,12 +173,13 @@ FileTicket OpenFileTable::openFile(std::string_view path, FileMode mode) {
   if (writing) {
     opening = openOutput(files_, open.resolvedName);
   } else {
-    opening.opened = files_.openForReading(open.resolvedName);
+    opening.opened = openWalkedForReading(files_, open.resolvedName);
   }
   const FileFault fault = opening.opened.fault;
   if (fault != FileFault::none) {
     discard(fileNumber);
-    raiseRunError(writing ? writeOpenFailureCode(fault) : readOpenFailureCode(fault), path);
+    raiseRunError(writing ? writeOpenFailureCode(fault) : readOpenFailureCode(fault), path,
+                  systemCause(opening.opened.fault));
   }
   open.handle = opening.opened.handle;
   if (writing) {
@@ -197,13 +199,13 @@ FileTicket OpenFileTable::openFile(std::string_view path, FileMode mode) {
   return {fileNumber, open.serial};
 }
 
-std::optional<ErrorCode> OpenFileTable::handOver(int fileNumber, const char* data,
-                                                 std::size_t size) {
+std::optional<FileFailure> OpenFileTable::handOver(int fileNumber, const char* data,
+                                                   std::size_t size) {
   OpenFile& open = *entry(fileNumber);
   if (open.pendingCut) {
     open.pendingCut = false;
-    if (FileFault fault = files_.truncate(open.handle); fault != FileFault::none)
-      return transferFailureCode(fault);
+    if (FaultReport fault = files_.truncate(open.handle); fault != FileFault::none)
+      return transferFailure(fault);
   }
   if (size == 0) return std::nullopt;
   TransferResult result = files_.write(open.handle, data, size);
@@ -212,31 +214,31 @@ std::optional<ErrorCode> OpenFileTable::handOver(int fileNumber, const char* dat
     // A short write: the file keeps what was taken and is closed at once; a
     // temporary file is dropped, and the output keeps what it held.
     abandon(fileNumber);
-    return ErrorCode::diskFull;
+    return FileFailure{ErrorCode::diskFull, systemCause(result.fault)};
   }
-  return transferFailureCode(result.fault);
+  return transferFailure(result.fault);
 }
 
-std::optional<ErrorCode> OpenFileTable::writeOutHeld(int fileNumber) {
+std::optional<FileFailure> OpenFileTable::writeOutHeld(int fileNumber) {
   const std::string_view held = entry(fileNumber)->writing->takeHeld();
   return handOver(fileNumber, held.data(), held.size());
 }
 
-std::optional<ErrorCode> OpenFileTable::writeOut(FileTicket ticket) {
+std::optional<FileFailure> OpenFileTable::writeOut(FileTicket ticket) {
   OpenFile* open = entry(ticket);
-  if (!open || !open->writing) return ErrorCode::badFileNameOrNumber;
+  if (!open || !open->writing) return FileFailure{ErrorCode::badFileNameOrNumber};
   return writeOutHeld(ticket.number);
 }
 
-std::optional<ErrorCode> OpenFileTable::closeFile(FileTicket ticket) {
+std::optional<FileFailure> OpenFileTable::closeFile(FileTicket ticket) {
   if (!entry(ticket)) return std::nullopt;
   return closeFile(ticket.number);
 }
 
-std::optional<ErrorCode> OpenFileTable::closeFile(int fileNumber) {
+std::optional<FileFailure> OpenFileTable::closeFile(int fileNumber) {
   OpenFile* open = entry(fileNumber);
   if (!open) return std::nullopt;
-  std::optional<ErrorCode> failure;
+  std::optional<FileFailure> failure;
   if (open->mode == FileMode::writing) {
     failure = writeOutHeld(fileNumber);
     open = entry(fileNumber);
@@ -252,9 +254,9 @@ std::optional<ErrorCode> OpenFileTable::closeFile(int fileNumber) {
     discard(fileNumber);
     return failure;
   }
-  FileFault fault = open->handle >= 0 ? files_.close(open->handle) : FileFault::none;
+  FaultReport fault = open->handle >= 0 ? files_.close(open->handle) : FaultReport{};
   discard(fileNumber);
-  if (!failure && fault != FileFault::none) failure = transferFailureCode(fault);
+  if (!failure && fault != FileFault::none) failure = transferFailure(fault);
   return failure;
 }
 
@@ -269,8 +271,8 @@ void OpenFileTable::abandon(int fileNumber) {
   discard(fileNumber);
 }
 
-std::optional<ErrorCode> OpenFileTable::closeAllFiles() {
-  std::optional<ErrorCode> first;
+std::optional<FileFailure> OpenFileTable::closeAllFiles() {
+  std::optional<FileFailure> first;
   for (int fileNumber = 1; fileNumber <= highestFileNumber; ++fileNumber) {
     OpenFile* open = entry(fileNumber);
     if (!open) continue;
@@ -278,7 +280,7 @@ std::optional<ErrorCode> OpenFileTable::closeAllFiles() {
       abandon(fileNumber);
       continue;
     }
-    std::optional<ErrorCode> failure = closeFile(fileNumber);
+    std::optional<FileFailure> failure = closeFile(fileNumber);
     if (failure && !first) first = failure;
   }
   return first;

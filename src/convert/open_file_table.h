@@ -48,7 +48,7 @@ class OpenFileTable {
   // output drops its temporary file, so the output stays as it was; a writer in
   // place closes with its final write-out. Never raises: the first failure met is
   // returned, and every file is closed all the same.
-  std::optional<ErrorCode> closeAllFiles();
+  std::optional<FileFailure> closeAllFiles();
 
   int openCount() const;
   // The highest number of an open file; 0 when none is open.
@@ -81,7 +81,7 @@ class OpenFileTable {
   // Hands what a writer's block holds to the platform, making the pending cut
   // first. After a short write the file is closed (a temporary one removed) and the
   // ticket stale; the failure is returned.
-  std::optional<ErrorCode> writeOut(FileTicket ticket);
+  std::optional<FileFailure> writeOut(FileTicket ticket);
   // Frees an entry without asking the platform anything.
   void discard(int fileNumber);
   // Closes a file as its own close does: a writer writes out what it holds (and makes
@@ -89,7 +89,7 @@ class OpenFileTable {
   // handle and the entry are released whatever happens, and after a failure no
   // temporary file is left. The first failure met, or nothing (also for a stale
   // ticket: its file is closed already).
-  std::optional<ErrorCode> closeFile(FileTicket ticket);
+  std::optional<FileFailure> closeFile(FileTicket ticket);
 
  private:
   struct OpenFile;
@@ -101,11 +101,11 @@ class OpenFileTable {
   bool writerOpen() const;
   FileBuffer takeBuffer();
   void keepBuffer(FileBuffer buffer);
-  std::optional<ErrorCode> closeFile(int fileNumber);
-  std::optional<ErrorCode> writeOutHeld(int fileNumber);
+  std::optional<FileFailure> closeFile(int fileNumber);
+  std::optional<FileFailure> writeOutHeld(int fileNumber);
   // Hands bytes of a writer to the platform, making the pending cut first; a short
   // write abandons the file.
-  std::optional<ErrorCode> handOver(int fileNumber, const char* data, std::size_t size);
+  std::optional<FileFailure> handOver(int fileNumber, const char* data, std::size_t size);
   // Releases the file without keeping anything of what a replacing writer wrote.
   void abandon(int fileNumber);
 

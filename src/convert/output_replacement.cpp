@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "convert/output_replacement.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "convert/file_fault_codes.h"
@@ -12,7 +13,6 @@ namespace {
 // Whether a temporary file may take the output's place: one that does not exist yet
 // is made there, one that is not a plain file that may be written is left as it is.
 bool replaceable(const OutputFacts& facts) {
-  if (facts.fault != FileFault::none) return false;
   return !facts.exists || (facts.regular && facts.writable);
 }
 
@@ -35,7 +35,7 @@ TransferResult readFully(FileSystem& files, FileHandle handle, char* buffer, std
 }
 
 struct Comparison {
-  FileFault fault = FileFault::none;
+  FaultReport fault;
   bool same = false;
 };
 
@@ -49,7 +49,7 @@ class ReadHandle {
   }
   ReadHandle(const ReadHandle&) = delete;
   ReadHandle& operator=(const ReadHandle&) = delete;
-  FileFault fault() const { return opened_.fault; }
+  FaultReport fault() const { return opened_.fault; }
   FileHandle handle() const { return opened_.handle; }
 
  private:
@@ -81,18 +81,18 @@ Comparison compareFiles(FileSystem& files, const std::string& first, const std::
 // replaced, so what it writes there does not land in the output.
 std::optional<bool> unchanged(FileSystem& files, const OutputFacts& old,
                               const Replacement& replacement, char* scratch,
-                              std::size_t scratchSize, std::optional<ErrorCode>& failure) {
+                              std::size_t scratchSize, std::optional<FileFailure>& failure) {
   if (!old.exists || !old.regular || old.standardStream) return false;
   const FileStatus fresh = files.status(replacement.temporaryPath);
   if (fresh.fault != FileFault::none) {
-    failure = transferFailureCode(fresh.fault);
+    failure = transferFailure(fresh.fault);
     return std::nullopt;
   }
   if (fresh.size != old.status.size) return false;
   Comparison comparison =
       compareFiles(files, replacement.outputPath, replacement.temporaryPath, scratch, scratchSize);
   if (comparison.fault != FileFault::none) {
-    failure = transferFailureCode(comparison.fault);
+    failure = transferFailure(comparison.fault);
     return std::nullopt;
   }
   return comparison.same;
@@ -123,7 +123,7 @@ TemporaryResult makeTemporary(FileSystem& files, const OutputFacts& facts) {
                       (made.owner != facts.status.owner || made.group != facts.status.group);
   if (ownerChanged) takeOwnerOf(files, temporary.handle, facts.status, made);
   if (ownerChanged || temporary.permissions != bits) {
-    if (FileFault fault = files.changeMode(temporary.handle, bits); fault != FileFault::none) {
+    if (FaultReport fault = files.changeMode(temporary.handle, bits); fault != FileFault::none) {
       files.close(temporary.handle);
       files.remove(temporary.path);
       return {fault};
@@ -132,10 +132,26 @@ TemporaryResult makeTemporary(FileSystem& files, const OutputFacts& facts) {
   return temporary;
 }
 
+// The output itself, at the end of the walk, kept only while the walk still leads
+// there and to that file: nothing planted in its place since.
+OpenResult openInPlace(FileSystem& files, const OutputFacts& facts) {
+  OpenResult opened = files.openForWriting(facts.finalPath);
+  if (opened.fault != FileFault::none || !opened.identity) return opened;
+  const WalkedPath again = walkPath(files, facts.finalPath);
+  if (again.fault == FileFault::none && again.exists && again.finalPath == facts.finalPath &&
+      again.status.identity == *opened.identity)
+    return opened;
+  files.close(opened.handle);
+  return {again.fault != FileFault::none ? again.fault : FaultReport(FileFault::other)};
+}
+
 }  // namespace
 
 OutputOpening openOutput(FileSystem& files, const std::string& path) {
   OutputFacts facts = describeOutput(files, path);
+  // What the walk to the output met (a link refused, a loop, a missing folder), an
+  // open for writing would meet too.
+  if (facts.fault != FileFault::none) return {{facts.fault}, std::nullopt};
   if (replaceable(facts)) {
     TemporaryResult temporary = makeTemporary(files, facts);
     if (temporary.fault == FileFault::none)
@@ -147,22 +163,27 @@ OutputOpening openOutput(FileSystem& files, const std::string& path) {
     // The folder takes no new file: the output is written in place, or refused as
     // an open for writing refuses it.
   }
-  return {files.openForWriting(path), std::nullopt};
+  return {openInPlace(files, facts), std::nullopt};
 }
 
-FileFault outputRefusal(FileSystem& files, const std::string& path) {
+FaultReport outputRefusal(FileSystem& files, const std::string& path) {
   OutputFacts facts = describeOutput(files, path);
   if (facts.fault != FileFault::none) return facts.fault;
-  if (facts.exists)
-    return facts.directory || !facts.writable ? FileFault::accessDenied : FileFault::none;
+  if (facts.directory) return {FileFault::accessDenied, EISDIR};
+  // The refusal as the system words it.
+  if (facts.exists && !facts.writable) {
+    const FaultReport refused = files.mayAccess(facts.finalPath, writeAccess);
+    return {FileFault::accessDenied, refused.systemError};
+  }
+  if (facts.exists) return {};
   return folderTakesNewFile(files, facts.finalPath);
 }
 
-std::optional<ErrorCode> commitReplacement(FileSystem& files, FileHandle handle,
-                                           const Replacement& replacement, char* scratch,
-                                           std::size_t scratchSize) {
+std::optional<FileFailure> commitReplacement(FileSystem& files, FileHandle handle,
+                                             const Replacement& replacement, char* scratch,
+                                             std::size_t scratchSize) {
   const OutputFacts old = describeOutput(files, replacement.outputPath);
-  std::optional<ErrorCode> failure;
+  std::optional<FileFailure> failure;
   std::optional<bool> same = unchanged(files, old, replacement, scratch, scratchSize, failure);
   if (!same || *same) {
     abandonReplacement(files, handle, replacement);
@@ -172,14 +193,14 @@ std::optional<ErrorCode> commitReplacement(FileSystem& files, FileHandle handle,
   // crash cannot leave an empty file where a good bulletin was. A new output has no
   // old bytes to lose (the next run writes it again), and is spared the wait: a
   // sync costs about half a millisecond of the run's own time for each file.
-  FileFault fault = old.exists ? files.sync(handle) : FileFault::none;
-  FileFault closed = files.close(handle);
+  FaultReport fault = old.exists ? files.sync(handle) : FaultReport{};
+  FaultReport closed = files.close(handle);
   if (fault == FileFault::none) fault = closed;
   if (fault == FileFault::none)
     fault = files.rename(replacement.temporaryPath, replacement.outputPath);
   if (fault == FileFault::none) return std::nullopt;
   files.remove(replacement.temporaryPath);
-  return transferFailureCode(fault);
+  return transferFailure(fault);
 }
 
 void abandonReplacement(FileSystem& files, FileHandle handle, const Replacement& replacement) {

@@ -7,6 +7,7 @@
 
 #include "core/error_code.h"
 #include "core/file_system.h"
+#include "core/run_error.h"
 
 namespace tintwell {
 
@@ -34,15 +35,15 @@ OutputOpening openOutput(FileSystem& files, const std::string& path);
 
 // What opening the output at `path` for writing would meet, without making or
 // opening anything: none, or the fault an open for writing would give.
-FileFault outputRefusal(FileSystem& files, const std::string& path);
+FaultReport outputRefusal(FileSystem& files, const std::string& path);
 
 // Puts the closed-for-writing temporary file in the output's place: the handle is
 // written out already. Leaves the output untouched when its bytes are the same
 // (sizes first, then the bytes, read through `scratch`). The handle is released and
 // the temporary file gone whatever happens; the first failure met, or nothing.
-std::optional<ErrorCode> commitReplacement(FileSystem& files, FileHandle handle,
-                                           const Replacement& replacement, char* scratch,
-                                           std::size_t scratchSize);
+std::optional<FileFailure> commitReplacement(FileSystem& files, FileHandle handle,
+                                             const Replacement& replacement, char* scratch,
+                                             std::size_t scratchSize);
 
 // Drops the new bytes: the handle is released and the temporary file removed.
 void abandonReplacement(FileSystem& files, FileHandle handle, const Replacement& replacement);

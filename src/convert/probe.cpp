@@ -15,7 +15,8 @@ bool probeFile(OpenFileTable& table, std::string_view path) {
   int fileNumber = table.reserve(path, FileMode::update);
   Presence presence = examine(table.fileSystem(), table.resolvedName(fileNumber));
   table.discard(fileNumber);
-  if (presence.fault != FileFault::none) raiseRunError(updateOpenFailureCode(presence.fault), path);
+  if (presence.fault != FileFault::none)
+    raiseRunError(updateOpenFailureCode(presence.fault), path, systemCause(presence.fault));
   return presence.exists && presence.size > 0;
 }
 

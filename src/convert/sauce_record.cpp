@@ -2,6 +2,8 @@
 #include "convert/sauce_record.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <limits>
 
 namespace tintwell {
@@ -40,8 +42,8 @@ std::string sauceTrailer(const SauceFacts& facts) {
   std::string out(1, endOfData);
   out += recordId;
   putText(out, facts.title, titleSize, ' ');
-  putText(out, {}, authorSize, ' ');
-  putText(out, {}, groupSize, ' ');
+  putText(out, facts.author, authorSize, ' ');
+  putText(out, facts.group, groupSize, ' ');
   putText(out, facts.date, dateSize, ' ');
   putNumber<std::uint32_t>(out, facts.fileSize);
   putNumber<std::uint8_t>(out, characterData);
@@ -54,6 +56,15 @@ std::string sauceTrailer(const SauceFacts& facts) {
   putNumber<std::uint8_t>(out, 0);   // flags
   putText(out, fontName, fontNameSize, '\0');
   return out;
+}
+
+std::string sauceDateOf(std::int64_t seconds) {
+  using namespace std::chrono;
+  const year_month_day day{floor<days>(sys_seconds{sys_seconds::duration{seconds}})};
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(day.year()),
+                static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+  return text;
 }
 
 std::string_view fileNameOf(std::string_view path) {

@@ -120,6 +120,26 @@ inline char* putForm(char* to, const FormCell& cell, char32_t codePoint,
   return to + cell.size();
 }
 
+// The range the second byte of a sequence of two or three bytes must lie in, by its
+// lead byte: shorter forms are overlong, and 0xED's upper half the surrogates. Any
+// other lead (a four-byte one, a byte that leads nothing) takes none.
+struct SecondByteRange {
+  unsigned char low = 0xFF;
+  unsigned char high = 0x00;
+};
+
+struct SecondByteRanges {
+  std::array<SecondByteRange, 256> ranges{};
+};
+
+constexpr SecondByteRanges secondBytes = [] {
+  SecondByteRanges table;
+  for (int lead = 0xC2; lead <= 0xEF; ++lead) table.ranges[lead] = {0x80, 0xBF};
+  table.ranges[0xE0].low = 0xA0;
+  table.ranges[0xED].high = 0x9F;
+  return table;
+}();
+
 }  // namespace
 
 Cp437Conversion convertToCp437(std::string_view text, char* out) {
@@ -227,37 +247,59 @@ Cp437Conversion convertPaddedToCp437(std::string_view text, char* out) {
   Cp437Conversion conversion;
   const auto* from = start;
   // Whether every character met is one this way takes: a well-formed one of two or
-  // three bytes with a form or a '?', and every byte above 0x7F part of one.
+  // three bytes that is no mark, and every byte above 0x7F part of one. Anything
+  // else has the line done again by the careful way, whose decoder this one agrees
+  // with (the tests and the fuzz target hold them to it).
   bool plain = true;
   while (from < end) {
     const auto* const base = from;
     const HighBytes found = highBytesOf64(base, end);
     conversion.ascii &= found.high == 0;
-    std::uint64_t taken = 0;  // the bytes of the sequences walked
+    std::uint64_t expected = 0;  // the continuation bytes of the sequences walked
     for (std::uint64_t leads = found.high & ~found.continuation; leads != 0; leads &= leads - 1) {
       const int offset = std::countr_zero(leads);
       const auto* const at = base + offset;
+      if (at < from) {  // inside the sequence before it: that one is broken
+        plain = false;
+        continue;
+      }
       copyInThirtyTwos(to, from, at - from);
       to += at - from;
-      const DecodedCharacter character = decodeUtf8(at, static_cast<std::size_t>(end - at));
-      const FormCell cell = plane[character.codePoint & (planeSize - 1)];
-      plain &= (character.length - 2 < 2) & !cell.mark();
-      taken |= ((std::uint64_t{1} << character.length) - 1) << offset;
-      if (cell.unmapped() && conversion.unmapped++ == 0)
-        conversion.firstUnmapped = character.codePoint;
-      std::memcpy(to, cell.bytes, 3);
-      to += cell.size();
-      from = at + std::max<std::size_t>(character.length, 1);
+      // Two bytes or three, decoded without a branch on which: which it is varies
+      // from one character to the next.
+      const unsigned lead = at[0];
+      const unsigned second = at[1];
+      const unsigned third = at[2];
+      const unsigned three = lead >= 0xE0;
+      const SecondByteRange range = secondBytes.ranges[lead];
+      plain &= (second >= range.low) & (second <= range.high) &
+               ((three == 0) | ((third & 0xC0) == 0x80)) & (end - at >= 2 + three);
+      expected |= (std::uint64_t{2} | std::uint64_t{three} << 2) << offset;
+      const char32_t two = (lead & 0x1F) << 6 | (second & 0x3F);
+      const char32_t longer = (lead & 0x0F) << 12 | (second & 0x3F) << 6 | (third & 0x3F);
+      const char32_t pick = 0 - static_cast<char32_t>(three);
+      const char32_t codePoint = (two & ~pick) | (longer & pick);  // below 0x10000
+      // The cell is moved whole, four bytes: its fourth lands past the form, where
+      // the next bytes go.
+      std::uint32_t cell;
+      std::memcpy(&cell, &plane[codePoint], sizeof cell);
+      std::memcpy(to, &cell, sizeof cell);
+      const unsigned facts = std::endian::native == std::endian::little ? cell >> 24 : cell & 0xFF;
+      plain &= (facts & markBit) == 0;
+      if ((facts & unmappedBit) != 0 && conversion.unmapped++ == 0)
+        conversion.firstUnmapped = codePoint;
+      to += facts & sizeBits;
+      from = at + 2 + three;
     }
-    plain &= (taken & found.high) == found.high;
+    plain &= found.continuation == (expected & found.high);
     const auto* const windowEnd = end - base > 64 ? base + 64 : end;
     if (from < windowEnd) {
       copyInThirtyTwos(to, from, windowEnd - from);
       to += windowEnd - from;
       from = windowEnd;
     }
-    if (!plain) return convertToCp437(text, out);
   }
+  if (!plain) return convertToCp437(text, out);
   conversion.written = static_cast<std::size_t>(to - out);
   return conversion;
 }

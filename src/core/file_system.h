@@ -26,7 +26,25 @@ enum class FileFault {
   deviceError,       // any other device failure
   diskFull,          // no room for the bytes being written
   noMemory,
+  // Refused by the program itself, in a folder anyone may put a name in (sticky and
+  // writable by everyone): a link, or a FIFO, device or socket, that neither the
+  // runner nor the folder's owner made.
+  linkInSharedFolder,
+  deviceInSharedFolder,
   other,
+};
+
+// A fault as the system reported it: the program's kind of fault and the system's
+// own error number behind it (0 where it gave none, or where the kind is the
+// program's own reading of what it found), for the message that tells it. It
+// stands for its kind wherever only the kind matters.
+struct FaultReport {
+  FileFault fault = FileFault::none;
+  int systemError = 0;
+
+  constexpr FaultReport() = default;
+  constexpr FaultReport(FileFault kind, int error = 0) : fault(kind), systemError(error) {}
+  constexpr operator FileFault() const { return fault; }
 };
 
 // Names one file regardless of the path used: two paths with equal identities
@@ -58,7 +76,7 @@ enum class FileKind {
 
 // What the system tells of a file without opening it.
 struct FileStatus {
-  FileFault fault = FileFault::none;  // notFound: nothing has that name
+  FaultReport fault;  // notFound: nothing has that name
   FileKind kind = FileKind::regular;
   FileIdentity identity;
   std::int64_t size = 0;
@@ -74,23 +92,30 @@ inline constexpr unsigned writeAccess = 2;
 inline constexpr unsigned searchAccess = 1;
 
 struct OpenResult {
-  FileFault fault = FileFault::none;
+  FaultReport fault;
   FileHandle handle = -1;
   // The identity of the file opened, when the open learnt it on the way.
   std::optional<FileIdentity> identity = std::nullopt;
 };
 
 struct TransferResult {
-  FileFault fault = FileFault::none;
+  FaultReport fault;
   std::size_t count = 0;  // bytes read or taken, also when a fault is reported
 };
 
 // A new, empty file, open for writing.
 struct TemporaryResult {
-  FileFault fault = FileFault::none;
+  FaultReport fault;
   FileHandle handle = -1;
   std::string path;
   unsigned permissions = 0;  // the bits it was made with: those asked less the umask
+};
+
+// The current directory, or the system's error when it cannot be learnt (it was
+// removed, or a folder above it may not be read).
+struct DirectoryResult {
+  FaultReport fault;
+  std::string path;
 };
 
 // The program's only access to files: the system's own operations, no policy. Paths
@@ -102,7 +127,10 @@ struct TemporaryResult {
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  virtual std::optional<std::string> currentDirectory() = 0;
+  virtual DirectoryResult currentDirectory() = 0;
+  // The user the process acts as (its effective user id): the one whose names it
+  // may trust in a folder anyone may write to.
+  virtual std::uint32_t userId() = 0;
   // The file a path names, its links followed.
   virtual FileStatus status(const std::string& path) = 0;
   // The name itself: a symbolic link is told as one.
@@ -111,7 +139,7 @@ class FileSystem {
   virtual std::optional<std::string> readLink(const std::string& path) = 0;
   // Whether this process may do `access` (the bits above) with the file: none, or
   // the refusal.
-  virtual FileFault mayAccess(const std::string& path, unsigned access) = 0;
+  virtual FaultReport mayAccess(const std::string& path, unsigned access) = 0;
   // Whether the file system holding `folder` has room for one more file.
   virtual bool hasRoomForFile(const std::string& folder) = 0;
   // The files the process's standard output and error are, where they are files.
@@ -134,19 +162,19 @@ class FileSystem {
   // A count below `size` with diskFull is a short write: the file keeps what was taken.
   virtual TransferResult write(FileHandle handle, const char* data, std::size_t size) = 0;
   // Cuts the file at its current position.
-  virtual FileFault truncate(FileHandle handle) = 0;
+  virtual FaultReport truncate(FileHandle handle) = 0;
   // Has the bytes written so far reach the medium.
-  virtual FileFault sync(FileHandle handle) = 0;
-  virtual FileFault changeOwner(FileHandle handle, std::uint32_t owner, std::uint32_t group) = 0;
-  virtual FileFault changeMode(FileHandle handle, unsigned permissions) = 0;
+  virtual FaultReport sync(FileHandle handle) = 0;
+  virtual FaultReport changeOwner(FileHandle handle, std::uint32_t owner, std::uint32_t group) = 0;
+  virtual FaultReport changeMode(FileHandle handle, unsigned permissions) = 0;
   // Releases the file. Nothing is held back: what a write took is the file's.
-  virtual FileFault close(FileHandle handle) = 0;
+  virtual FaultReport close(FileHandle handle) = 0;
 
   // Puts `from` in the place of `to` in one step: a reader of `to` sees the old file
   // or the new one, never a part.
-  virtual FileFault rename(const std::string& from, const std::string& to) = 0;
+  virtual FaultReport rename(const std::string& from, const std::string& to) = 0;
   // Removes a name; one that is not there is no fault.
-  virtual FileFault remove(const std::string& path) = 0;
+  virtual FaultReport remove(const std::string& path) = 0;
 };
 
 }  // namespace tintwell

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/error_code.h"
+#include "core/file_system.h"
 
 namespace tintwell {
 
@@ -25,9 +26,13 @@ enum class NameRule {
 // Empty where the cause is not known.
 struct FailureCause {
   NameRule nameRule = NameRule::none;
-  char byte = 0;            // the refused byte of NameRule::forbiddenByte
-  std::string clashesWith;  // the open file, as written, of a file already open
-  int systemError = 0;      // the system's error number; 0 when it gave none
+  char byte = 0;                  // the refused byte of NameRule::forbiddenByte
+  std::string clashesWith;        // the open file, as written, of a file already open
+  bool currentDirectory = false;  // the current directory could not be learnt
+  int systemError = 0;            // the system's error number; 0 when it gave none
+  // The fault the platform's answer was sorted into, where it tells more than the
+  // code: a refusal of the program's own, as of a link planted in a shared folder.
+  FileFault fault = FileFault::none;
 };
 
 // A failure of the files, raised where it is detected, deep in the file layer; the
@@ -52,6 +57,21 @@ class RunError {
 [[noreturn]] inline void raiseRunError(ErrorCode code, std::string_view file = {},
                                        FailureCause cause = {}) {
   throw RunError(code, file, std::move(cause));
+}
+
+// A failure of the files met but not raised yet: its code and its cause.
+struct FileFailure {
+  ErrorCode code;
+  FailureCause cause = {};
+
+  // Where only the code matters.
+  friend bool operator==(const FileFailure& failure, ErrorCode code) {
+    return failure.code == code;
+  }
+};
+
+[[noreturn]] inline void raiseRunError(const FileFailure& failure, std::string_view file) {
+  throw RunError(failure.code, file, failure.cause);
 }
 
 // Thrown by the platform when a terminating signal arrives: the run ends at once.

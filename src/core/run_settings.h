@@ -32,8 +32,10 @@ struct EntryOptions {
   bool utf8 = false;
   // lines wider than this many columns are broken into several (0: none is);
   int wrapColumns = 0;
-  // the output ends with a SAUCE record;
+  // the output ends with a SAUCE record, with this author and group;
   bool sauce = false;
+  std::string sauceAuthor;
+  std::string sauceGroup;
   // the colour codes in the text become colour sequences;
   ColourCodes codes = ColourCodes::none;
   // the output ends by giving the terminal its own colours back.
@@ -60,7 +62,8 @@ struct RunSettings {
   bool check = false;
   // Every entry's options, unless its line changes them.
   EntryOptions entry;
-  // The date of the SAUCE records (CCYYMMDD), when an entry asks for one.
+  // The date of the SAUCE records (CCYYMMDD), when an entry asks for one; empty:
+  // each record takes its source's modification date.
   std::string sauceDate;
 
   bool operator==(const RunSettings&) const = default;

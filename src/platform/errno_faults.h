@@ -12,4 +12,9 @@ enum class SystemCall { open, create, read, write, close };
 // the caller tells a missing directory part apart.
 FileFault faultFromErrno(int error, SystemCall call);
 
+// The fault with the errno value behind it, for the message that tells it.
+inline FaultReport reportOf(int error, SystemCall call) {
+  return {faultFromErrno(error, call), error};
+}
+
 }  // namespace tintwell

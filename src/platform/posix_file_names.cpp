@@ -31,7 +31,7 @@ FileKind kindOf(mode_t mode) {
 }
 
 FileStatus statusOf(int result, const struct stat& status) {
-  if (result != 0) return {faultFromErrno(errno, SystemCall::open)};
+  if (result != 0) return {reportOf(errno, SystemCall::open)};
   FileStatus told;
   told.kind = kindOf(status.st_mode);
   told.identity = {static_cast<std::uint64_t>(status.st_dev),
@@ -46,6 +46,10 @@ FileStatus statusOf(int result, const struct stat& status) {
 }
 
 }  // namespace
+
+std::uint32_t PosixFileSystem::userId() {
+  return ::geteuid();
+}
 
 FileStatus PosixFileSystem::status(const std::string& path) {
   struct stat status {};
@@ -65,10 +69,10 @@ std::optional<std::string> PosixFileSystem::readLink(const std::string& path) {
   return target;
 }
 
-FileFault PosixFileSystem::mayAccess(const std::string& path, unsigned access) {
+FaultReport PosixFileSystem::mayAccess(const std::string& path, unsigned access) {
   if (::faccessat(AT_FDCWD, path.c_str(), static_cast<int>(access), AT_EACCESS) == 0)
     return FileFault::none;
-  return faultFromErrno(errno, SystemCall::open);
+  return reportOf(errno, SystemCall::open);
 }
 
 // A file system that counts no inodes at all keeps no such limit.
@@ -101,19 +105,19 @@ TemporaryResult PosixFileSystem::createTemporary(const std::string& folder, unsi
       return {FileFault::none, fd, std::move(name), permissions & modeBits & ~umask_};
     }
     if (errno == EEXIST) continue;
-    return {errno == ENOENT ? FileFault::pathNotFound : faultFromErrno(errno, SystemCall::create)};
+    if (errno == ENOENT) return {FileFault::pathNotFound};
+    return {reportOf(errno, SystemCall::create)};
   }
   return {FileFault::other};
 }
 
-FileFault PosixFileSystem::rename(const std::string& from, const std::string& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) return faultFromErrno(errno, SystemCall::create);
+FaultReport PosixFileSystem::rename(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return reportOf(errno, SystemCall::create);
   return FileFault::none;
 }
 
-FileFault PosixFileSystem::remove(const std::string& path) {
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-    return faultFromErrno(errno, SystemCall::create);
+FaultReport PosixFileSystem::remove(const std::string& path) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return reportOf(errno, SystemCall::create);
   return FileFault::none;
 }
 

@@ -33,8 +33,9 @@ FileFault missingFault(const std::string& path) {
   return isDirectory(folderOf(path)) ? FileFault::notFound : FileFault::pathNotFound;
 }
 
-FileFault openFault(int error, const std::string& path, SystemCall call) {
-  return error == ENOENT ? missingFault(path) : faultFromErrno(error, call);
+FaultReport openFault(int error, const std::string& path, SystemCall call) {
+  if (error == ENOENT) return missingFault(path);
+  return reportOf(error, call);
 }
 
 // Opened without blocking on a FIFO or device, then made an ordinary blocking file.
@@ -65,7 +66,7 @@ constexpr int closingWaitSlice = 100;
 // Writes all bytes; `written` counts those the system took. Once a terminating
 // signal has arrived the write no longer blocks for more than a moment, so a file
 // that takes nothing (a pipe that is not read) cannot hold the end of the run back.
-FileFault writeAll(int fd, const char* data, std::size_t size, std::size_t& written) {
+FaultReport writeAll(int fd, const char* data, std::size_t size, std::size_t& written) {
   bool ending = false;
   int waited = 0;
   while (written < size) {
@@ -85,7 +86,7 @@ FileFault writeAll(int fd, const char* data, std::size_t size, std::size_t& writ
     } else if (errno == EAGAIN && ending) {
       return FileFault::deviceError;
     } else if (errno != EINTR) {
-      return faultFromErrno(errno, SystemCall::write);
+      return reportOf(errno, SystemCall::write);
     }
   }
   return FileFault::none;
@@ -107,12 +108,12 @@ PosixFileSystem::~PosixFileSystem() {
   for (FileHandle handle : handles) close(handle);
 }
 
-std::optional<std::string> PosixFileSystem::currentDirectory() {
-  if (currentDirectory_) return currentDirectory_;
+DirectoryResult PosixFileSystem::currentDirectory() {
+  if (currentDirectory_) return {{}, *currentDirectory_};
   std::vector<char> buffer(4096);
   for (;;) {
-    if (::getcwd(buffer.data(), buffer.size())) return currentDirectory_ = buffer.data();
-    if (errno != ERANGE || buffer.size() > (1u << 20)) return std::nullopt;
+    if (::getcwd(buffer.data(), buffer.size())) return {{}, *(currentDirectory_ = buffer.data())};
+    if (errno != ERANGE || buffer.size() > (1u << 20)) return {reportOf(errno, SystemCall::open)};
     buffer.resize(buffer.size() * 2);
   }
 }
@@ -141,7 +142,7 @@ OpenResult PosixFileSystem::adopt(int fd, Direction direction, const struct stat
 OpenResult PosixFileSystem::adoptOpened(int fd, Direction direction) {
   struct stat status {};
   if (::fstat(fd, &status) != 0) {
-    FileFault fault = faultFromErrno(errno, SystemCall::open);
+    FaultReport fault = reportOf(errno, SystemCall::open);
     ::close(fd);
     return {fault};
   }
@@ -168,10 +169,10 @@ OpenResult PosixFileSystem::openForWriting(const std::string& path) {
     if (fd >= 0) return adoptOpened(fd, Direction::writing);
     // A directory part of the path is missing.
     if (errno == ENOENT) return {FileFault::pathNotFound};
-    if (errno != EEXIST) return {faultFromErrno(errno, SystemCall::create)};
+    if (errno != EEXIST) return {reportOf(errno, SystemCall::create)};
     fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | commonFlags);
     if (fd >= 0) return adoptOpened(fd, Direction::writing);
-    if (errno != ENOENT) return {faultFromErrno(errno, SystemCall::open)};
+    if (errno != ENOENT) return {reportOf(errno, SystemCall::open)};
     if (isSymbolicLink(path)) return createThroughLink(path);
   }
   return {FileFault::other};
@@ -184,13 +185,13 @@ OpenResult PosixFileSystem::createThroughLink(const std::string& path) {
   if (fd >= 0) return adoptOpened(fd, Direction::writing);
   // The link names a file in a directory that does not exist.
   if (errno == ENOENT) return {FileFault::pathNotFound};
-  return {faultFromErrno(errno, SystemCall::create)};
+  return {reportOf(errno, SystemCall::create)};
 }
 
 TransferResult PosixFileSystem::read(FileHandle handle, char* buffer, std::size_t size) {
   if (directionOf(handle) != Direction::reading) return {FileFault::other};
   ssize_t count = readOnce(handle, buffer, size);
-  if (count < 0) return {faultFromErrno(errno, SystemCall::read)};
+  if (count < 0) return {reportOf(errno, SystemCall::read)};
   return {FileFault::none, static_cast<std::size_t>(count)};
 }
 
@@ -201,54 +202,53 @@ TransferResult PosixFileSystem::readAt(FileHandle handle, std::int64_t offset, c
     SignalWatch::throwIfTerminated();
     ssize_t count = ::pread(handle, buffer, size, static_cast<off_t>(offset));
     if (count >= 0) return {FileFault::none, static_cast<std::size_t>(count)};
-    if (errno != EINTR) return {faultFromErrno(errno, SystemCall::read)};
+    if (errno != EINTR) return {reportOf(errno, SystemCall::read)};
   }
 }
 
 TransferResult PosixFileSystem::write(FileHandle handle, const char* data, std::size_t size) {
   if (directionOf(handle) != Direction::writing) return {FileFault::other};
   std::size_t written = 0;
-  FileFault fault = writeAll(handle, data, size, written);
+  FaultReport fault = writeAll(handle, data, size, written);
   return {fault, written};
 }
 
-FileFault PosixFileSystem::truncate(FileHandle handle) {
+FaultReport PosixFileSystem::truncate(FileHandle handle) {
   if (directionOf(handle) != Direction::writing) return FileFault::other;
   struct stat status {};
-  if (::fstat(handle, &status) != 0) return faultFromErrno(errno, SystemCall::write);
+  if (::fstat(handle, &status) != 0) return reportOf(errno, SystemCall::write);
   if (!S_ISREG(status.st_mode)) return FileFault::none;  // nothing to cut on a device
   off_t position = ::lseek(handle, 0, SEEK_CUR);
-  if (position < 0 || ::ftruncate(handle, position) != 0)
-    return faultFromErrno(errno, SystemCall::write);
+  if (position < 0 || ::ftruncate(handle, position) != 0) return reportOf(errno, SystemCall::write);
   return FileFault::none;
 }
 
-FileFault PosixFileSystem::sync(FileHandle handle) {
+FaultReport PosixFileSystem::sync(FileHandle handle) {
   if (directionOf(handle) != Direction::writing) return FileFault::other;
   // A file system that cannot sync (EINVAL) has nothing more to do.
   if (::fdatasync(handle) != 0 && errno != EINVAL && errno != EROFS)
-    return faultFromErrno(errno, SystemCall::write);
+    return reportOf(errno, SystemCall::write);
   return FileFault::none;
 }
 
-FileFault PosixFileSystem::changeOwner(FileHandle handle, std::uint32_t owner,
-                                       std::uint32_t group) {
+FaultReport PosixFileSystem::changeOwner(FileHandle handle, std::uint32_t owner,
+                                         std::uint32_t group) {
   if (directionOf(handle) != Direction::writing) return FileFault::other;
-  if (::fchown(handle, owner, group) != 0) return faultFromErrno(errno, SystemCall::create);
+  if (::fchown(handle, owner, group) != 0) return reportOf(errno, SystemCall::create);
   return FileFault::none;
 }
 
-FileFault PosixFileSystem::changeMode(FileHandle handle, unsigned permissions) {
+FaultReport PosixFileSystem::changeMode(FileHandle handle, unsigned permissions) {
   if (directionOf(handle) != Direction::writing) return FileFault::other;
   if (::fchmod(handle, static_cast<mode_t>(permissions & 07777)) != 0)
-    return faultFromErrno(errno, SystemCall::create);
+    return reportOf(errno, SystemCall::create);
   return FileFault::none;
 }
 
-FileFault PosixFileSystem::close(FileHandle handle) {
+FaultReport PosixFileSystem::close(FileHandle handle) {
   if (open_.erase(handle) == 0) return FileFault::other;
   // A close that fails with EINTR has still released the descriptor on Linux.
-  if (::close(handle) != 0 && errno != EINTR) return faultFromErrno(errno, SystemCall::close);
+  if (::close(handle) != 0 && errno != EINTR) return reportOf(errno, SystemCall::close);
   return FileFault::none;
 }
 

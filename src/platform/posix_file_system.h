@@ -25,17 +25,18 @@ class PosixFileSystem final : public FileSystem {
   PosixFileSystem(const PosixFileSystem&) = delete;
   PosixFileSystem& operator=(const PosixFileSystem&) = delete;
 
-  std::optional<std::string> currentDirectory() override;
+  DirectoryResult currentDirectory() override;
+  std::uint32_t userId() override;
   // Questions about names and changes of names (posix_file_names.cpp).
   FileStatus status(const std::string& path) override;
   FileStatus linkStatus(const std::string& path) override;
   std::optional<std::string> readLink(const std::string& path) override;
-  FileFault mayAccess(const std::string& path, unsigned access) override;
+  FaultReport mayAccess(const std::string& path, unsigned access) override;
   bool hasRoomForFile(const std::string& folder) override;
   std::vector<FileIdentity> standardStreams() override;
   TemporaryResult createTemporary(const std::string& folder, unsigned permissions) override;
-  FileFault rename(const std::string& from, const std::string& to) override;
-  FileFault remove(const std::string& path) override;
+  FaultReport rename(const std::string& from, const std::string& to) override;
+  FaultReport remove(const std::string& path) override;
 
   OpenResult openForReading(const std::string& path) override;
   OpenResult openForWriting(const std::string& path) override;
@@ -43,11 +44,11 @@ class PosixFileSystem final : public FileSystem {
   TransferResult readAt(FileHandle handle, std::int64_t offset, char* buffer,
                         std::size_t size) override;
   TransferResult write(FileHandle handle, const char* data, std::size_t size) override;
-  FileFault truncate(FileHandle handle) override;
-  FileFault sync(FileHandle handle) override;
-  FileFault changeOwner(FileHandle handle, std::uint32_t owner, std::uint32_t group) override;
-  FileFault changeMode(FileHandle handle, unsigned permissions) override;
-  FileFault close(FileHandle handle) override;
+  FaultReport truncate(FileHandle handle) override;
+  FaultReport sync(FileHandle handle) override;
+  FaultReport changeOwner(FileHandle handle, std::uint32_t owner, std::uint32_t group) override;
+  FaultReport changeMode(FileHandle handle, unsigned permissions) override;
+  FaultReport close(FileHandle handle) override;
 
  private:
   enum class Direction { reading, writing };

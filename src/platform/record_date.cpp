@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 
 namespace tintwell {
 namespace {
@@ -15,12 +16,9 @@ std::string formatted(const std::tm& date) {
 
 }  // namespace
 
-RecordDate recordDate(const char* sourceDateEpoch, std::time_t now) {
+RecordDate recordDate(const char* sourceDateEpoch) {
   std::tm date{};
-  if (sourceDateEpoch == nullptr) {
-    if (localtime_r(&now, &date) == nullptr) return {{}, Diagnostic("the local date is not known")};
-    return {formatted(date), {}};
-  }
+  if (sourceDateEpoch == nullptr) return {};
   const std::string given = sourceDateEpoch;
   const Diagnostic refusal("SOURCE_DATE_EPOCH is not a date in seconds since 1970: '", given, "'");
   char* end = nullptr;

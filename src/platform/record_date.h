@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <ctime>
 #include <string>
 
 #include "core/diagnostic.h"
@@ -14,8 +13,8 @@ struct RecordDate {
   Diagnostic problem;  // empty when `date` is set
 };
 
-// The date of `sourceDateEpoch` (seconds since 1970, in UTC) when it is given, so
-// that a rebuilt file is the same file; else the local date of `now`.
-RecordDate recordDate(const char* sourceDateEpoch, std::time_t now);
+// The date of `sourceDateEpoch` (seconds since 1970, in UTC) for every record when
+// it is given; none when it is not (each record takes its source's date).
+RecordDate recordDate(const char* sourceDateEpoch);
 
 }  // namespace tintwell

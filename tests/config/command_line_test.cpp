@@ -44,7 +44,8 @@ std::string describe(const CommandLine& line) {
          std::to_string(settings.keepGoing) + " check " + std::to_string(settings.check) +
          " utf8 " + std::to_string(settings.entry.utf8) + " wrap " +
          std::to_string(settings.entry.wrapColumns) + " sauce " +
-         std::to_string(settings.entry.sauce) + " codes " +
+         std::to_string(settings.entry.sauce) + " author '" + settings.entry.sauceAuthor +
+         "' group '" + settings.entry.sauceGroup + "' codes " +
          std::to_string(static_cast<int>(settings.entry.codes)) + " reset " +
          std::to_string(settings.entry.reset);
 }
@@ -92,6 +93,11 @@ TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
          s.entry.wrapColumns = 40;
        })},
       {{"--sauce"}, with([](RunSettings& s) { s.entry.sauce = true; })},
+      {{"--sauce-author=Sysop Zoë", "--sauce-group", "The Board"}, with([](RunSettings& s) {
+         s.entry.sauce = true;
+         s.entry.sauceAuthor = "Sysop Zoë";
+         s.entry.sauceGroup = "The Board";
+       })},
       {{"--view", "a.ans"}, ViewFiles{{"a.ans"}, std::nullopt}},
       {{"--view", "a.ans", "-n", "b.ans"}, ViewFiles{{"a.ans", "b.ans"}, std::nullopt}},
       {{"a.ans", "--view", "-C", "board"}, ViewFiles{{"a.ans"}, "board"}},

@@ -137,6 +137,31 @@ TEST(BoardFormRunTest, WrapBreaksWideLinesAndTheRecordEndsTheFile) {
   EXPECT_EQ(linesOf(w.run.warnings), "");
 }
 
+// Without SOURCE_DATE_EPOCH the record is dated by the source's last change, so an
+// unchanged source gives the same bytes day after day; the author and the group are
+// converted like the title.
+TEST(BoardFormRunTest, TheRecordIsDatedByItsSourceAndNamesItsAuthor) {
+  const std::string source = "plain line\r\n";
+  const std::string lines = header + red + "plain line\r\n";
+  RunSettings settings = boardSettings(true, 0, true);
+  settings.sauceDate.clear();
+  settings.entry.sauceAuthor = "Zoë Sysop";
+  settings.entry.sauceGroup = "Łódź BBS";
+  BoardRun w(source, settings);
+  constexpr std::int64_t christmasEve = 1798155000;  // 2026-12-24 23:30 UTC
+  w.files.setModified("/work/news.txt", christmasEve * 1'000'000'000 + 5);
+  EXPECT_EQ(runProgram(w.run), exitComplete);
+  EXPECT_EQ(w.output(),
+            lines + sauceTrailer({"news.txt", "20261224", lines.size(), 2, "Zo\x89 Sysop",
+                                  "L\xa2"
+                                  "dz BBS"}));
+  // An entry's line names its own group.
+  w.files.addFile("/work/tintwell.cfg", "news.txt news.ans red --sauce-group=Gdańsk\r\n");
+  EXPECT_EQ(runProgram(w.run), exitComplete);
+  EXPECT_EQ(w.output(), lines + sauceTrailer({"news.txt", "20261224", lines.size(), 2,
+                                              "Zo\x89 Sysop", "Gdansk"}));
+}
+
 // With the record alone every line is as it was, and so it is for --utf8 and --wrap
 // on lines that need neither.
 TEST(BoardFormRunTest, LinesThatNeedNothingStayAsTheyAre) {

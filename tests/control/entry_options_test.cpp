@@ -66,7 +66,7 @@ TEST(EntryOptionsTest, EachLineGivesItsOwnEntryItsOptionsOrIsRefusedOnItsLine) {
       {{}, " -u", Made{true, false, false, false}},
       {{}, " --utf8 --sauce --lf -w20", everything},
       {{}, " blue -uw20", Made{true, true, false, false}},
-      {{}, " --wr=20 --sau", Made{false, true, true, false}},
+      {{}, " --wr=20 --sauce", Made{false, true, true, false}},
       {{}, " --wrap", plain},  // 79 columns: the line fits
       {{"-u", "-w20", "--sauce", "--lf"}, "", everything},
       {{"-u", "-w20", "--sauce", "--lf"}, " --no-utf8 --no-wrap --no-sauce --no-lf", plain},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,7 +24,17 @@ struct Mistake {
   std::optional<std::string> configuration;  // none: there is no tintwell.cfg
   std::string line;                          // what stderr gets
   RunSettings settings = {};
+  std::function<void(testing::MemoryFileSystem&)> setUp = {};
 };
+
+// An old news.ans whose replacement meets `error` when it takes the output's name.
+std::function<void(testing::MemoryFileSystem&)> renameFails(int error) {
+  return [error](testing::MemoryFileSystem& files) {
+    files.addFile("/work/news.ans", "yesterday");
+    files.injectFault("/work/news.ans", testing::FileCall::rename, 1,
+                      {FileFault::deviceError, error});
+  };
+}
 
 RunSettings fromDirectory() {
   RunSettings settings;
@@ -84,6 +95,62 @@ TEST(OperatorMessagesTest, TellsTheMistakeBehindEachFailure) {
       {"no configuration in the folder of -C", std::nullopt,
        "tintwell: tintwell.cfg: configuration not found or empty (looked in /work)\n",
        fromDirectory()},
+      // The system's own reason for what it refused.
+      {"an output folder the user may not write",
+       crlfLines({"news.txt ro/out.ans red"}),
+       "tintwell: tintwell.cfg, line 1: ro/out.ans: error 75: path/file access error "
+       "(permission denied)\n",
+       {},
+       [](testing::MemoryFileSystem& files) {
+         files.makeDirectory("/work/ro");
+         files.makeReadOnly("/work/ro");
+       }},
+      {"an output on a read-only file system",
+       crlfLines({"news.txt news.ans red"}),
+       "tintwell: tintwell.cfg, line 1: news.ans: error 70: permission denied (read-only file "
+       "system)\n",
+       {},
+       [](testing::MemoryFileSystem& files) { files.writeProtectMedium(); }},
+      {"an output that is a folder",
+       crlfLines({"news.txt old red"}),
+       "tintwell: tintwell.cfg, line 1: old: error 75: path/file access error (is a "
+       "directory)\n",
+       {},
+       [](testing::MemoryFileSystem& files) { files.makeDirectory("/work/old"); }},
+      {"a FIFO without a reader",
+       crlfLines({"news.txt fifo red"}),
+       "tintwell: tintwell.cfg, line 1: fifo: error 71: disk not ready (no such device or "
+       "address)\n",
+       {},
+       [](testing::MemoryFileSystem& files) {
+         files.addDevice("/work/fifo");
+         files.injectFault("/work/fifo", testing::FileCall::open, 1, {FileFault::notReady, ENXIO});
+       }},
+      {"a bind-mounted output",
+       crlfLines({"news.txt news.ans red"}),
+       "tintwell: tintwell.cfg, line 1: news.ans: error 57: device I/O error (device or resource "
+       "busy)\n",
+       {},
+       renameFails(EBUSY)},
+      {"an output on another file system",
+       crlfLines({"news.txt news.ans red"}),
+       "tintwell: tintwell.cfg, line 1: news.ans: error 57: device I/O error (invalid "
+       "cross-device link)\n",
+       {},
+       renameFails(EXDEV)},
+      {"a deleted current directory",
+       crlfLines({"news.txt news.ans red"}),
+       "tintwell: tintwell.cfg: error 68: device unavailable (the current folder was removed; "
+       "run it in one that exists)\n",
+       {},
+       [](testing::MemoryFileSystem& files) { files.setCurrentDirectory(std::nullopt); }},
+      {"a fault with no known cause",
+       crlfLines({"news.txt news.ans red"}),
+       "tintwell: tintwell.cfg, line 1: news.ans: error 57: device I/O error\n",
+       {},
+       [](testing::MemoryFileSystem& files) {
+         files.injectFault("/work", testing::FileCall::createTemporary, 1, FileFault::deviceError);
+       }},
       {"a good run", crlfLines({"news.txt news.ans red"}), ""},
   };
   for (const Mistake& mistake : mistakes) {
@@ -91,9 +158,25 @@ TEST(OperatorMessagesTest, TellsTheMistakeBehindEachFailure) {
     testing::RunFixture fixture({}, mistake.settings);
     if (mistake.configuration) fixture.files.addFile("/work/tintwell.cfg", *mistake.configuration);
     fixture.files.addFile("/work/news.txt", crlfLines({"Board news"}));
+    if (mistake.setUp) mistake.setUp(fixture.files);
     runProgram(fixture.run);
     EXPECT_EQ(fixture.run.stderrText(), mistake.line);
   }
+}
+
+// --check tells what the run would meet, in the same words.
+TEST(OperatorMessagesTest, TheCheckTellsTheSystemsReasonAsTheRunDoes) {
+  RunSettings settings;
+  settings.check = true;
+  testing::RunFixture fixture({}, settings);
+  fixture.files.addFile("/work/tintwell.cfg", crlfLines({"news.txt ro/out.ans red"}));
+  fixture.files.addFile("/work/news.txt", crlfLines({"Board news"}));
+  fixture.files.makeDirectory("/work/ro");
+  fixture.files.makeReadOnly("/work/ro");
+  runProgram(fixture.run);
+  EXPECT_EQ(fixture.run.stderrText(),
+            "tintwell: tintwell.cfg, line 1: ro/out.ans: error 75: path/file access error "
+            "(permission denied)\n");
 }
 
 // A configuration named elsewhere is looked for in its own folder.

@@ -68,9 +68,9 @@ std::string mixedSource() {
 TEST(BoardCopyTest, EveryScanTranslatesTheCodesAsTheTranslatorDoes) {
   const std::string source = mixedSource();
   const BoardForm forms[] = {
-      {false, 0, false, "", ColourCodes::pipe},
-      {true, 0, false, "", ColourCodes::pipe},
-      {false, 0, false, "", ColourCodes::pcboard},
+      {.codes = ColourCodes::pipe},
+      {.utf8 = true, .codes = ColourCodes::pipe},
+      {.codes = ColourCodes::pcboard},
   };
   // A prefix that resets the attributes first, and one with a background that does
   // not, after whose lines the walk gives its colours back.
@@ -101,10 +101,10 @@ TEST(BoardCopyTest, WritesWhatWritingEveryLineInTheFormWrites) {
       {false, 40, false, ""},
       {true, 79, false, ""},
       {false, 0, true, "20261224"},
-      {false, 0, false, "", ColourCodes::pipe},
-      {true, 0, false, "", ColourCodes::pipe},
-      {true, 40, false, "", ColourCodes::pipe, true},
-      {false, 79, false, "", ColourCodes::pcboard},
+      {.codes = ColourCodes::pipe},
+      {.utf8 = true, .codes = ColourCodes::pipe},
+      {.utf8 = true, .wrapColumns = 40, .codes = ColourCodes::pipe, .reset = true},
+      {.wrapColumns = 79, .codes = ColourCodes::pcboard},
   };
   for (const BoardForm& form : forms) {
     for (LoneLineFeed rule : {LoneLineFeed::ordinary, LoneLineFeed::endsLine}) {

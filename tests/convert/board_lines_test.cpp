@@ -87,8 +87,8 @@ TEST(BoardLinesTest, TellsWhichPlainLinesItWouldChange) {
 }
 
 TEST(BoardLinesTest, SauceTitleIsTheSourcesName) {
-  EXPECT_EQ(sauceTitle("bulletins/caf\xc3\xa9.txt", BoardForm{}), "caf\xc3\xa9.txt");
-  EXPECT_EQ(sauceTitle("bulletins/caf\xc3\xa9.txt", BoardForm{true, 0, false, ""}), "caf\x82.txt");
+  EXPECT_EQ(sauceText("caf\xc3\xa9.txt", BoardForm{}), "caf\xc3\xa9.txt");
+  EXPECT_EQ(sauceText("caf\xc3\xa9.txt", BoardForm{true, 0, false, ""}), "caf\x82.txt");
 }
 
 }  // namespace

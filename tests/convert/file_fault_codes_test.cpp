@@ -31,6 +31,10 @@ TEST(FileFaultCodesTest, EveryFaultByTheOperationThatMetIt) {
       {F::deviceError, E::deviceIoError, E::deviceIoError, E::deviceIoError, E::deviceIoError},
       {F::diskFull, E::fileNotFound, E::tooManyFiles, E::pathFileAccessError, E::diskFull},
       {F::noMemory, E::outOfMemory, E::outOfMemory, E::outOfMemory, E::deviceIoError},
+      {F::linkInSharedFolder, E::pathFileAccessError, E::pathFileAccessError,
+       E::pathFileAccessError, E::pathFileAccessError},
+      {F::deviceInSharedFolder, E::pathFileAccessError, E::pathFileAccessError,
+       E::pathFileAccessError, E::pathFileAccessError},
       {F::other, E::fileNotFound, E::tooManyFiles, E::pathFileAccessError, E::deviceIoError},
   };
   for (const Row& row : rows) {

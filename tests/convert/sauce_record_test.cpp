@@ -60,6 +60,28 @@ TEST(SauceRecordTest, CutsAndCapsWhatDoesNotFit) {
   EXPECT_EQ(record.number(98, 2), 0xFFFFu);
 }
 
+TEST(SauceRecordTest, AuthorAndGroupInTheirFields) {
+  const std::string trailer =
+      sauceTrailer({"news.txt", "20261224", 1, 1, "sysop", "a group whose name is too long"});
+  const Record record(trailer);
+  EXPECT_EQ(record.text(42, 20), "sysop" + std::string(15, ' '));
+  EXPECT_EQ(record.text(62, 20), "a group whose name i");
+  EXPECT_EQ(record.text(82, 8), "20261224");
+}
+
+TEST(SauceRecordTest, DatesInUtc) {
+  struct Case {
+    std::int64_t seconds;
+    const char* date;
+  };
+  for (const Case& c :
+       {Case{0, "19700101"}, Case{1798155000, "20261224"}, Case{1798156799, "20261224"},
+        Case{1798156800, "20261225"}, Case{951782400, "20000229"}, Case{-1, "19691231"}}) {
+    SCOPED_TRACE(c.seconds);
+    EXPECT_EQ(sauceDateOf(c.seconds), c.date);
+  }
+}
+
 TEST(SauceRecordTest, FileNameWithoutItsFolders) {
   EXPECT_EQ(fileNameOf("news.txt"), "news.txt");
   EXPECT_EQ(fileNameOf("bulletins/today.txt"), "today.txt");

@@ -3,6 +3,7 @@
 // folder and the in-memory one the other tests run on answer each case the same way.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -145,6 +146,15 @@ TYPED_TEST(FileSystemContractTest, RefusesWhatIsNotThereOrNotAFile) {
     if (c.opened.fault == FileFault::none) files.close(c.opened.handle);
   }
   EXPECT_EQ(files.close(12345), FileFault::other);
+}
+
+// The system's own error number comes with the fault, for the message that tells it.
+TYPED_TEST(FileSystemContractTest, TellsTheSystemsErrorBehindARefusal) {
+  FileSystem& files = this->files();
+  this->world.makeDirectory("folder");
+  const OpenResult opened = files.openForWriting(this->path("folder"));
+  EXPECT_EQ(opened.fault, FileFault::accessDenied);
+  EXPECT_EQ(opened.fault.systemError, EISDIR);
 }
 
 TYPED_TEST(FileSystemContractTest, TellsWhatANameIs) {

@@ -69,7 +69,7 @@ the permission bits|takes the old one's permission bits
 a linked output|the folder of the link's final target
 outputs written in place|are written in place: cut, then written
 runs at once|Two runs at once on the same outputs never mix a file
-the record's date|else today's local date
+the record's date|else the day, in UTC, the source last changed
 the record's title|35 bytes at most
 what --view shows|wraps at column 80 on any terminal
 the terminals it runs on|xterm and the terminals that follow it

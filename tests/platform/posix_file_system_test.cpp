@@ -285,7 +285,7 @@ TEST_F(PosixFilesTest, ClosingAStalledOutputAfterASignalDoesNotHang) {
 }
 
 TEST_F(PosixFilesTest, TheCurrentDirectoryIsLearnt) {
-  EXPECT_EQ(files.currentDirectory(), fs::current_path().string());
+  EXPECT_EQ(files.currentDirectory().path, fs::current_path().string());
 }
 
 }  // namespace

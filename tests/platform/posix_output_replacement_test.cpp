@@ -44,8 +44,10 @@ class PosixReplacementTest : public RealFolderTest {
     if (!opening.replacement) return ErrorCode::deviceIoError;
     files.write(opening.opened.handle, bytes.data(), bytes.size());
     char scratch[4096];
-    return commitReplacement(files, opening.opened.handle, *opening.replacement, scratch,
-                             sizeof scratch);
+    std::optional<FileFailure> failure = commitReplacement(
+        files, opening.opened.handle, *opening.replacement, scratch, sizeof scratch);
+    if (!failure) return std::nullopt;
+    return failure->code;
   }
 
   PosixFileSystem files;
@@ -75,7 +77,7 @@ TEST_F(PosixReplacementTest, DescribesWhatLiesAtAnOutputsPath) {
   };
   const Case cases[] = {
       {"plain.ans", true, true, "plain.ans"},
-      {"chain.ans", true, true, "sub/../plain.ans"},
+      {"chain.ans", true, true, "plain.ans"},
       {"dangling.ans", false, false, "sub/none.ans"},
       {"missing.ans", false, false, "missing.ans"},
       {"null.ans", true, false, ""},

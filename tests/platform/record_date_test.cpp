@@ -6,23 +6,22 @@
 namespace tintwell {
 namespace {
 
-TEST(RecordDateTest, SourceDateEpochOrTheLocalDate) {
+TEST(RecordDateTest, SourceDateEpochOrEachSourcesOwn) {
   // 2026-12-24 23:30 UTC, which is the 25th east of Greenwich.
-  constexpr std::time_t christmasEve = 1798155000;
-  EXPECT_EQ(recordDate("1798155000", 0).date, "20261224");
-  EXPECT_EQ(recordDate("0", christmasEve).date, "19700101");
-  const RecordDate local = recordDate(nullptr, christmasEve);
-  EXPECT_TRUE(local.problem.empty());
-  EXPECT_TRUE(local.date == "20261224" || local.date == "20261225") << local.date;
+  EXPECT_EQ(recordDate("1798155000").date, "20261224");
+  EXPECT_EQ(recordDate("0").date, "19700101");
+  const RecordDate unset = recordDate(nullptr);
+  EXPECT_TRUE(unset.problem.empty());
+  EXPECT_TRUE(unset.date.empty());
   for (const char* refused : {"", "yesterday", "12abc", "-5", "+5", " 5", "99999999999999999999"}) {
-    const RecordDate date = recordDate(refused, christmasEve);
+    const RecordDate date = recordDate(refused);
     EXPECT_TRUE(date.date.empty()) << refused;
     EXPECT_EQ(date.problem.line(), std::string("tintwell: SOURCE_DATE_EPOCH is not a date in "
                                                "seconds since 1970: '") +
                                        refused + "'\n");
   }
   // What the variable holds is shown, never sent to the terminal as it is.
-  EXPECT_EQ(recordDate("1\x1b[31m\n2", christmasEve).problem.text(),
+  EXPECT_EQ(recordDate("1\x1b[31m\n2").problem.text(),
             "SOURCE_DATE_EPOCH is not a date in seconds since 1970: '1\\x1b[31m\\x0a2'");
 }
 

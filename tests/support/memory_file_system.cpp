@@ -54,6 +54,10 @@ std::shared_ptr<MemoryFileSystem::Node> MemoryFileSystem::makeNode(const std::st
   return node;
 }
 
+void MemoryFileSystem::setModified(const std::string& path, std::int64_t nanoseconds) {
+  if (std::shared_ptr<Node> node = find(path)) node->modified = nanoseconds;
+}
+
 void MemoryFileSystem::makeDirectory(const std::string& path) {
   if (path.empty() || find(path)) return;
   makeDirectory(parentPath(path));
@@ -81,9 +85,9 @@ void MemoryFileSystem::addDevice(const std::string& path) {
 }
 
 void MemoryFileSystem::setOwner(const std::string& path, std::uint32_t owner, std::uint32_t group) {
-  if (auto node = find(path)) {
-    node->owner = owner;
-    node->group = group;
+  if (auto found = nodes_.find(path); found != nodes_.end()) {
+    found->second->owner = owner;
+    found->second->group = group;
   }
 }
 
@@ -123,8 +127,8 @@ void MemoryFileSystem::markDirectoryFull(const std::string& path) {
   find(path)->full = true;
 }
 
-void MemoryFileSystem::injectFault(const std::string& path, FileCall call, int nth, FileFault fault,
-                                   std::size_t partialCount) {
+void MemoryFileSystem::injectFault(const std::string& path, FileCall call, int nth,
+                                   FaultReport fault, std::size_t partialCount) {
   injections_.push_back({path, call, nth, fault, partialCount});
 }
 
@@ -162,11 +166,11 @@ std::optional<MemoryFileSystem::Injection> MemoryFileSystem::countCall(const std
   return std::nullopt;
 }
 
-FileFault MemoryFileSystem::refusalOfNewFile(const Node& directory) const {
-  if (writeProtected_) return FileFault::writeProtected;
-  if (directory.full) return FileFault::noRoomForEntry;
-  if (directory.readOnly) return FileFault::accessDenied;
-  return FileFault::none;
+FaultReport MemoryFileSystem::refusalOfNewFile(const Node& directory) const {
+  if (writeProtected_) return {FileFault::writeProtected, EROFS};
+  if (directory.full) return {FileFault::noRoomForEntry, ENOSPC};
+  if (directory.readOnly) return {FileFault::accessDenied, EACCES};
+  return {};
 }
 
 FileStatus MemoryFileSystem::statusOf(const std::shared_ptr<Node>& node,
@@ -195,6 +199,7 @@ FileStatus MemoryFileSystem::status(const std::string& path) {
 }
 
 FileStatus MemoryFileSystem::linkStatus(const std::string& path) {
+  if (auto injected = countCall(path, FileCall::status)) return {injected->fault};
   auto found = nodes_.find(path);
   return statusOf(found == nodes_.end() ? nullptr : found->second, path);
 }
@@ -205,12 +210,13 @@ std::optional<std::string> MemoryFileSystem::readLink(const std::string& path) {
   return found->second->linkTarget;
 }
 
-FileFault MemoryFileSystem::mayAccess(const std::string& path, unsigned access) {
+FaultReport MemoryFileSystem::mayAccess(const std::string& path, unsigned access) {
   auto node = find(path);
   if (!node) return statusOf(nullptr, path).fault;
   if ((access & writeAccess) == 0) return FileFault::none;
-  if (writeProtected_) return FileFault::writeProtected;
-  return node->readOnly ? FileFault::accessDenied : FileFault::none;
+  if (writeProtected_) return {FileFault::writeProtected, EROFS};
+  if (node->readOnly) return {FileFault::accessDenied, EACCES};
+  return {};
 }
 
 bool MemoryFileSystem::hasRoomForFile(const std::string& folder) {
@@ -235,12 +241,15 @@ OpenResult MemoryFileSystem::openForWriting(const std::string& path) {
   if (!parent) return {FileFault::pathNotFound};
   auto node = find(path);
   if (!node) {
-    if (FileFault refusal = refusalOfNewFile(*parent); refusal != FileFault::none) return {refusal};
+    if (FaultReport refusal = refusalOfNewFile(*parent); refusal != FileFault::none)
+      return {refusal};
     node = makeFile(followLinks(path), 0666);
-  } else if (node->directory || node->readOnly) {
-    return {FileFault::accessDenied};
+  } else if (node->directory) {
+    return {{FileFault::accessDenied, EISDIR}};
+  } else if (node->readOnly) {
+    return {{FileFault::accessDenied, EACCES}};
   } else if (writeProtected_) {
-    return {FileFault::writeProtected};
+    return {{FileFault::writeProtected, EROFS}};
   }
   FileHandle handle = nextHandle_++;
   handles_[handle] = {path, node, 0};
@@ -258,7 +267,7 @@ TemporaryResult MemoryFileSystem::createTemporary(const std::string& folder, uns
   if (auto injected = countCall(folder, FileCall::createTemporary)) return {injected->fault};
   auto parent = find(folder);
   if (!parent || !parent->directory) return {FileFault::pathNotFound};
-  if (FileFault refusal = refusalOfNewFile(*parent); refusal != FileFault::none) return {refusal};
+  if (FaultReport refusal = refusalOfNewFile(*parent); refusal != FileFault::none) return {refusal};
   const std::string path = folder + "/.tintwell-" + std::to_string(nextTemporary_++);
   auto node = makeFile(path, permissions);
   FileHandle handle = nextHandle_++;
@@ -266,21 +275,21 @@ TemporaryResult MemoryFileSystem::createTemporary(const std::string& folder, uns
   return {FileFault::none, handle, path, node->permissions};
 }
 
-FileFault MemoryFileSystem::sync(FileHandle handle) {
+FaultReport MemoryFileSystem::sync(FileHandle handle) {
   Handle& open = handles_.at(handle);
   if (auto injected = countCall(open.path, FileCall::sync)) return injected->fault;
   return FileFault::none;
 }
 
-FileFault MemoryFileSystem::changeOwner(FileHandle handle, std::uint32_t owner,
-                                        std::uint32_t group) {
+FaultReport MemoryFileSystem::changeOwner(FileHandle handle, std::uint32_t owner,
+                                          std::uint32_t group) {
   Handle& open = handles_.at(handle);
   if (owner != static_cast<std::uint32_t>(-1)) open.node->owner = owner;
   if (group != static_cast<std::uint32_t>(-1)) open.node->group = group;
   return FileFault::none;
 }
 
-FileFault MemoryFileSystem::changeMode(FileHandle handle, unsigned permissions) {
+FaultReport MemoryFileSystem::changeMode(FileHandle handle, unsigned permissions) {
   Handle& open = handles_.at(handle);
   if (auto injected = countCall(open.path, FileCall::changeMode)) return injected->fault;
   if (refuseModeChanges_) return FileFault::accessDenied;
@@ -288,7 +297,7 @@ FileFault MemoryFileSystem::changeMode(FileHandle handle, unsigned permissions) 
   return FileFault::none;
 }
 
-FileFault MemoryFileSystem::rename(const std::string& from, const std::string& to) {
+FaultReport MemoryFileSystem::rename(const std::string& from, const std::string& to) {
   if (auto injected = countCall(to, FileCall::rename)) return injected->fault;
   auto found = nodes_.find(from);
   if (found == nodes_.end()) return FileFault::notFound;
@@ -298,7 +307,7 @@ FileFault MemoryFileSystem::rename(const std::string& from, const std::string& t
   return FileFault::none;
 }
 
-FileFault MemoryFileSystem::remove(const std::string& path) {
+FaultReport MemoryFileSystem::remove(const std::string& path) {
   if (auto injected = countCall(path, FileCall::remove)) return injected->fault;
   nodes_.erase(path);
   return FileFault::none;
@@ -355,14 +364,14 @@ TransferResult MemoryFileSystem::write(FileHandle handle, const char* data, std:
   return {fault, count};
 }
 
-FileFault MemoryFileSystem::truncate(FileHandle handle) {
+FaultReport MemoryFileSystem::truncate(FileHandle handle) {
   Handle& open = handles_.at(handle);
   if (auto injected = countCall(open.path, FileCall::truncate)) return injected->fault;
   open.node->bytes.resize(std::min(open.position, open.node->bytes.size()));
   return FileFault::none;
 }
 
-FileFault MemoryFileSystem::close(FileHandle handle) {
+FaultReport MemoryFileSystem::close(FileHandle handle) {
   auto found = handles_.find(handle);
   if (found == handles_.end()) return FileFault::other;
   std::string path = found->second.path;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -20,7 +21,7 @@ enum class FileCall {
   write,
   truncate,
   close,
-  status,  // links followed
+  status,  // either question about a name, its links followed or not
   // Replacing an output; a temporary file's creation counts on its folder.
   createTemporary,
   sync,
@@ -46,6 +47,8 @@ class MemoryFileSystem : public FileSystem {
   // A file that is not a regular one (a device, a FIFO): written in place.
   void addDevice(const std::string& path);
   void setPermissions(const std::string& path, unsigned bits);
+  // When the file's content last changed, in nanoseconds since 1970.
+  void setModified(const std::string& path, std::int64_t nanoseconds);
   // The umask newly made files get their bits by.
   void setUmask(unsigned mask) { umask_ = mask; }
   // A read-only file refuses writing; a read-only directory refuses new files.
@@ -62,6 +65,7 @@ class MemoryFileSystem : public FileSystem {
     owner_ = owner;
     group_ = group;
   }
+  // The owner and group of the name itself: a link's own, for a link.
   void setOwner(const std::string& path, std::uint32_t owner, std::uint32_t group);
   // Refuses every change of mode, as some mounted file systems do.
   void refuseModeChanges(bool refuse = true) { refuseModeChanges_ = refuse; }
@@ -70,7 +74,8 @@ class MemoryFileSystem : public FileSystem {
   void setCurrentDirectory(std::optional<std::string> directory) { currentDirectory_ = directory; }
   // The `nth` call (counted from 1) of this kind on this path reports `fault`. A read or
   // write so faulted still moves `partialCount` bytes first.
-  void injectFault(const std::string& path, FileCall call, int nth, FileFault fault,
+  // The fault may carry the system's error number the message tells.
+  void injectFault(const std::string& path, FileCall call, int nth, FaultReport fault,
                    std::size_t partialCount = 0);
 
   // The `nth` read of any file (counted from 1 over all of them) and every read
@@ -95,11 +100,16 @@ class MemoryFileSystem : public FileSystem {
   // How often a call of this kind was made on this path.
   int callCount(const std::string& path, FileCall call) const;
 
-  std::optional<std::string> currentDirectory() override { return currentDirectory_; }
+  // No current directory is one that was removed, as the system tells it.
+  DirectoryResult currentDirectory() override {
+    if (!currentDirectory_) return {{FileFault::notFound, ENOENT}};
+    return {{}, *currentDirectory_};
+  }
+  std::uint32_t userId() override { return owner_; }
   FileStatus status(const std::string& path) override;
   FileStatus linkStatus(const std::string& path) override;
   std::optional<std::string> readLink(const std::string& path) override;
-  FileFault mayAccess(const std::string& path, unsigned access) override;
+  FaultReport mayAccess(const std::string& path, unsigned access) override;
   bool hasRoomForFile(const std::string& folder) override;
   std::vector<FileIdentity> standardStreams() override { return {}; }
   OpenResult openForReading(const std::string& path) override;
@@ -109,13 +119,13 @@ class MemoryFileSystem : public FileSystem {
   TransferResult readAt(FileHandle handle, std::int64_t offset, char* buffer,
                         std::size_t size) override;
   TransferResult write(FileHandle handle, const char* data, std::size_t size) override;
-  FileFault truncate(FileHandle handle) override;
-  FileFault sync(FileHandle handle) override;
-  FileFault changeOwner(FileHandle handle, std::uint32_t owner, std::uint32_t group) override;
-  FileFault changeMode(FileHandle handle, unsigned permissions) override;
-  FileFault close(FileHandle handle) override;
-  FileFault rename(const std::string& from, const std::string& to) override;
-  FileFault remove(const std::string& path) override;
+  FaultReport truncate(FileHandle handle) override;
+  FaultReport sync(FileHandle handle) override;
+  FaultReport changeOwner(FileHandle handle, std::uint32_t owner, std::uint32_t group) override;
+  FaultReport changeMode(FileHandle handle, unsigned permissions) override;
+  FaultReport close(FileHandle handle) override;
+  FaultReport rename(const std::string& from, const std::string& to) override;
+  FaultReport remove(const std::string& path) override;
 
  private:
   struct Node {
@@ -141,7 +151,7 @@ class MemoryFileSystem : public FileSystem {
     std::string path;
     FileCall call;
     int nth;
-    FileFault fault;
+    FaultReport fault;
     std::size_t partialCount;
   };
 
@@ -152,7 +162,7 @@ class MemoryFileSystem : public FileSystem {
   std::shared_ptr<Node> makeNode(const std::string& path, bool directory);
   // Counts the call and gives the injected fault for it, if any.
   std::optional<Injection> countCall(const std::string& path, FileCall call);
-  FileFault refusalOfNewFile(const Node& directory) const;
+  FaultReport refusalOfNewFile(const Node& directory) const;
   FileStatus statusOf(const std::shared_ptr<Node>& node, const std::string& path) const;
   std::shared_ptr<Node> makeFile(const std::string& path, unsigned permissions);
 
