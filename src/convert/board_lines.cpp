@@ -164,6 +164,7 @@ std::size_t BoardLines::copyChangedLines(ReadBlock& in, WriteBlock& out, std::st
     if (!fits || needed > static_cast<std::size_t>(toEnd - to)) break;
     for (std::size_t i = 0; i < pieceCount(); ++i) {
       for (const std::string_view part : {prefix, carry(i), piece(i)}) {
+        if (part.empty()) continue;  // which may have no bytes at all to point at
         std::memcpy(to, part.data(), part.size());
         to += part.size();
       }

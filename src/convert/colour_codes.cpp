@@ -101,7 +101,7 @@ char* CodeTranslator::translate(std::string_view line, char* to) const {
   const char* from = line.data();
   const char* const end = from + line.size();
   if (codes_ == ColourCodes::none) {
-    std::memcpy(to, from, line.size());
+    if (!line.empty()) std::memcpy(to, from, line.size());
     return to + line.size();
   }
   ColourState colours = start_;
