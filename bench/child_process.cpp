@@ -26,8 +26,12 @@ void redirect(const std::string& path, int flags, int target) {
   redirect(command.inputPath, O_RDONLY, STDIN_FILENO);
   redirect(command.outputPath, O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
   redirect("/dev/null", O_WRONLY, STDERR_FILENO);
-  for (const std::string& setting : command.environment)
-    ::putenv(const_cast<char*>(setting.c_str()));
+  for (const std::string& setting : command.environment) {
+    if (setting.find('=') == std::string::npos)
+      ::unsetenv(setting.c_str());
+    else
+      ::putenv(const_cast<char*>(setting.c_str()));
+  }
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(launcherPath.c_str()));
   argv.push_back(const_cast<char*>(reportPath.c_str()));

@@ -21,7 +21,8 @@ struct Command {
   std::string directory = ".";
   std::string inputPath = "/dev/null";
   std::string outputPath = "/dev/null";
-  std::vector<std::string> environment;  // NAME=value pairs added to the bench's own
+  // NAME=value pairs added to the bench's own environment; a NAME alone is unset.
+  std::vector<std::string> environment;
 };
 
 // Runs the command to its end with stdin and stdout on files, stderr discarded,

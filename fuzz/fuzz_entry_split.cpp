@@ -9,14 +9,10 @@
 
 #include "config/colours.h"
 #include "config/configuration.h"
-#include "control/run.h"
-#include "core/run_error.h"
 
 namespace {
 
 using tintwell::BulletinEntry;
-using tintwell::ErrorCode;
-using tintwell::RunError;
 
 void check(bool condition) {
   if (!condition) std::abort();
@@ -59,28 +55,29 @@ void checkFields(const BulletinEntry& entry, const BulletinEntry& expected) {
 }
 
 // The colours of a split entry, as the converter asks for them.
-void mapColours(BulletinEntry entry) {
-  tintwell::replaceForegroundName(entry.foreground);
-  if (!tintwell::passesColourCheck(entry.foreground)) return;
-  check(entry.foreground.back() == 'm');
-  if (entry.background.empty()) return;
-  std::string first;
-  std::string second;
-  try {
-    tintwell::replaceBackgroundName(entry.background);
-    tintwell::spliceBackground(entry.foreground, entry.background, first);
-  } catch (const RunError& error) {
-    check(error.code() == ErrorCode::illegalFunctionCall && entry.foreground.size() < 3);
-    check(first.empty());
+void mapColours(const BulletinEntry& entry) {
+  const std::optional<std::string> sequence = tintwell::foregroundSequence(entry.foreground);
+  if (!sequence) {
+    check(tintwell::linePrefix(entry.foreground, entry.background) == std::nullopt);
     return;
   }
-  check(entry.foreground.size() >= 3);
-  check(first.size() == entry.foreground.size() - 1 + entry.background.size());
-  check(first.compare(0, 2, entry.foreground, 0, 2) == 0);
-  // Every later line of the entry maps its background again and gets the same prefix.
-  tintwell::replaceBackgroundName(entry.background);
-  tintwell::spliceBackground(entry.foreground, entry.background, second);
-  check(first == second);
+  check(sequence->back() == 'm');
+  const std::optional<std::string> prefix =
+      tintwell::linePrefix(entry.foreground, entry.background);
+  if (entry.background.empty()) {
+    check(prefix == sequence);
+    return;
+  }
+  if (!prefix) {
+    check(sequence->size() < 3);
+    return;
+  }
+  const std::string code = tintwell::backgroundCode(entry.background);
+  check(sequence->size() >= 3);
+  check(prefix->size() == sequence->size() - 1 + code.size());
+  check(prefix->compare(0, 2, *sequence, 0, 2) == 0);
+  // The code looked up again is itself, so every line gets the same prefix.
+  check(tintwell::backgroundCode(code) == code);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "core/run_error.h"
+#include "config/configuration.h"
 
 namespace tintwell {
 namespace {
@@ -67,46 +67,33 @@ std::optional<std::string_view> suggestColourName(std::string_view written, Colo
   return closestName(text, foregroundTable);
 }
 
-void replaceForegroundName(std::string& foreground) {
-  for (const ForegroundColour& colour : foregroundTable) {
-    if (foreground == colour.name) {
-      foreground = colour.sequence;
-      return;
-    }
-  }
+std::optional<std::string> foregroundSequence(std::string_view foreground) {
+  for (const ForegroundColour& colour : foregroundTable)
+    if (foreground == colour.name) return std::string(colour.sequence);
+  if (foreground.empty() || foreground.back() != 'm') return std::nullopt;
+  return std::string(foreground);
 }
 
-bool passesColourCheck(std::string_view foreground) {
-  return !foreground.empty() && foreground.back() == 'm';
+std::string backgroundCode(std::string_view background) {
+  const std::string_view text = stripSpaces(background);
+  for (const BackgroundColour& colour : backgroundTable)
+    if (text == colour.name) return std::string(colour.code);
+  return std::string(text);
 }
 
-void replaceBackgroundName(std::string& background) {
-  background = std::string(stripSpaces(background));
-  for (const BackgroundColour& colour : backgroundTable) {
-    if (background == colour.name) {
-      background = colour.code;
-      return;
-    }
-  }
+std::optional<std::string> combinedSequence(std::string_view sequence,
+                                            std::string_view background) {
+  if (sequence.size() < replacedHeadLength) return std::nullopt;
+  std::string combined(sequence.substr(0, keptHeadLength));
+  combined += background;
+  combined += sequence.substr(replacedHeadLength);
+  return combined;
 }
 
-void spliceBackground(std::string_view foreground, std::string_view background,
-                      std::string& combined) {
-  if (foreground.size() < replacedHeadLength) raiseRunError(ErrorCode::illegalFunctionCall);
-  // Assigning into the same string each time reuses its storage.
-  combined.assign(foreground.substr(0, keptHeadLength));
-  combined.append(background);
-  combined.append(foreground.substr(replacedHeadLength));
-}
-
-bool mapForeground(BulletinEntry& entry) {
-  replaceForegroundName(entry.foreground);
-  return passesColourCheck(entry.foreground);
-}
-
-void buildCombinedSequence(BulletinEntry& entry, std::string& combined) {
-  replaceBackgroundName(entry.background);
-  spliceBackground(entry.foreground, entry.background, combined);
+std::optional<std::string> linePrefix(std::string_view foreground, std::string_view background) {
+  std::optional<std::string> sequence = foregroundSequence(foreground);
+  if (!sequence || background.empty()) return sequence;
+  return combinedSequence(*sequence, backgroundCode(background));
 }
 
 }  // namespace tintwell

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "config/configuration.h"
-
 namespace tintwell {
 
 struct ForegroundColour {
@@ -53,19 +51,24 @@ inline constexpr std::array<BackgroundColour, 8> backgroundTable{{
     {"white", "47"},
 }};
 
-// The pieces of mapForeground and buildCombinedSequence, on plain strings.
+// The sequence a foreground gives a line: a name's from the table, or the text
+// itself when it ends in "m" (an entry's own sequence). Nothing when it can colour
+// no line.
+std::optional<std::string> foregroundSequence(std::string_view foreground);
 
-// A foreground colour name becomes its sequence; any other text stays as it is.
-void replaceForegroundName(std::string& foreground);
-// A foreground can serve as a line prefix when its last byte is "m".
-bool passesColourCheck(std::string_view foreground);
-// Strips the spaces around the background and replaces a colour name by its code;
-// any other text stays as stripped.
-void replaceBackgroundName(std::string& background);
-// The foreground sequence with the background in place of its third byte;
-// code 5 when the foreground is shorter than 3 bytes (combined is then untouched).
-void spliceBackground(std::string_view foreground, std::string_view background,
-                      std::string& combined);
+// The code a background gives: a name's from the table, or the text itself, without
+// the spaces around it.
+std::string backgroundCode(std::string_view background);
+
+// The foreground's sequence with the background's code in place of its third byte
+// (the reset parameter of a table sequence). Nothing when the sequence is shorter
+// than 3 bytes.
+std::optional<std::string> combinedSequence(std::string_view sequence, std::string_view background);
+
+// The prefix of every line of an entry with these colours, as written: the
+// foreground's sequence, combined with the background when there is one. Nothing
+// when the foreground can colour no line or cannot take the background.
+std::optional<std::string> linePrefix(std::string_view foreground, std::string_view background);
 
 // A background can colour a line when, stripped of its spaces, it is one of the 8
 // names or a list of SGR parameters of its own: digits and ";" (such as 44 or 5;44).
@@ -77,12 +80,5 @@ enum class ColourField { foreground, background };
 // differs only in case, or by one letter changed, added or dropped. Nothing when no
 // name is that close.
 std::optional<std::string_view> suggestColourName(std::string_view written, ColourField field);
-
-// Replaces the entry's foreground name by its escape sequence; false when the
-// foreground then does not end in "m", and cannot colour a line.
-[[nodiscard]] bool mapForeground(BulletinEntry& entry);
-// Splices the entry's background code into the foreground sequence, giving
-// `combined`; code 5 when the foreground is shorter than 3 bytes.
-void buildCombinedSequence(BulletinEntry& entry, std::string& combined);
 
 }  // namespace tintwell

@@ -88,6 +88,13 @@ constexpr auto options = std::to_array<OptionRow>({
        r.settings.check = r.settings.quiet = r.settings.noWait = true;
        return std::nullopt;
      }},
+    {"no-warnings", 0, OptionArgument::none, "",
+     "no warning lines on stderr (a run warns only about\n"
+     "the outputs it wrote); failures are still told",
+     [](CommandLineRequest& r, Argument) -> Taken {
+       r.settings.noWarnings = true;
+       return std::nullopt;
+     }},
     {"view", 0, OptionArgument::none, "FILE...",
      "show board files as an 80-column board terminal\n"
      "shows them, and exit",

@@ -13,8 +13,6 @@ constexpr std::uint8_t escape = 0x1B;
 constexpr int tabStop = 8;
 constexpr int largestParameter = 9999;
 constexpr std::uint8_t backgroundBits = 0x70;
-// Finished rows go to the sink this many at a time.
-constexpr std::size_t heldRows = 64;
 
 // The bytes shown as glyphs: all but those the terminal acts on.
 constexpr std::array<bool, 256> glyphBytes = [] {
@@ -40,7 +38,17 @@ BoardTerminal::Row blankRow(std::uint8_t attribute) {
 
 BoardTerminal::BoardTerminal(RowSink sink) : sink_(std::move(sink)) {
   screen_.fill(blankRow(fill_));
-  finished_.reserve(heldRows * columns);
+}
+
+// Row 0 is the top of the screen; the screen's rows turn round as it scrolls.
+BoardTerminal::Row& BoardTerminal::rowAt(int row) {
+  const int at = top_ + row;
+  return screen_[static_cast<std::size_t>(at < rows ? at : at - rows)];
+}
+
+bool& BoardTerminal::touchedAt(int row) {
+  const int at = top_ + row;
+  return touched_[static_cast<std::size_t>(at < rows ? at : at - rows)];
 }
 
 bool BoardTerminal::feed(std::string_view bytes) {
@@ -59,8 +67,8 @@ bool BoardTerminal::feed(std::string_view bytes) {
 std::size_t BoardTerminal::printRun(std::string_view bytes, std::size_t at) {
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
   while (at < bytes.size() && glyphBytes[data[at]]) {
-    Row& row = screen_[static_cast<std::size_t>(row_)];
-    touched_[static_cast<std::size_t>(row_)] = true;
+    Row& row = rowAt(row_);
+    touchedAt(row_) = true;
     const std::size_t end =
         std::min(bytes.size(), at + static_cast<std::size_t>(columns - column_));
     for (; at < end && glyphBytes[data[at]]; ++at)
@@ -121,9 +129,8 @@ void BoardTerminal::take(std::uint8_t byte) {
 }
 
 void BoardTerminal::print(std::uint8_t byte) {
-  screen_[static_cast<std::size_t>(row_)][static_cast<std::size_t>(column_)] =
-      Cell{byte, attribute_};
-  touched_[static_cast<std::size_t>(row_)] = true;
+  rowAt(row_)[static_cast<std::size_t>(column_)] = Cell{byte, attribute_};
+  touchedAt(row_) = true;
   if (++column_ == columns) {
     column_ = 0;
     lineFeed();
@@ -139,29 +146,21 @@ void BoardTerminal::lineFeed() {
 }
 
 void BoardTerminal::scroll() {
-  keep(screen_[0]);
-  std::move(screen_.begin() + 1, screen_.end(), screen_.begin());
-  std::move(touched_.begin() + 1, touched_.end(), touched_.begin());
-  screen_[rows - 1] = blankRow(fill_);
-  touched_[rows - 1] = showsBlank(fill_);
+  keep(rowAt(0));
+  rowAt(0) = blankRow(fill_);
+  touchedAt(0) = showsBlank(fill_);
+  top_ = top_ + 1 < rows ? top_ + 1 : 0;  // the old top row is the new bottom one
 }
 
 void BoardTerminal::keep(const Row& row) {
-  finished_.insert(finished_.end(), row.begin(), row.end());
-  if (finished_.size() >= heldRows * columns) handOver();
-}
-
-void BoardTerminal::handOver() {
-  if (finished_.empty()) return;
-  sink_(finished_);
-  finished_.clear();
+  sink_(row);
 }
 
 // The rows of the screen down to the last one touched join the picture.
 void BoardTerminal::keepTouchedRows() {
-  const auto last = std::find(touched_.rbegin(), touched_.rend(), true);
-  const auto count = static_cast<std::size_t>(touched_.rend() - last);
-  for (std::size_t row = 0; row < count; ++row) keep(screen_[row]);
+  int count = rows;
+  while (count > 0 && !touchedAt(count - 1)) --count;
+  for (int row = 0; row < count; ++row) keep(rowAt(row));
 }
 
 void BoardTerminal::clearScreen() {
@@ -169,13 +168,13 @@ void BoardTerminal::clearScreen() {
   fill_ = attribute_;
   screen_.fill(blankRow(fill_));
   touched_.fill(showsBlank(fill_));
-  row_ = column_ = 0;
+  row_ = column_ = top_ = 0;
 }
 
 void BoardTerminal::erase(int row, int fromColumn, int toColumn) {
-  Row& cells = screen_[static_cast<std::size_t>(row)];
+  Row& cells = rowAt(row);
   std::fill(cells.begin() + fromColumn, cells.begin() + toColumn + 1, Cell{' ', attribute_});
-  if (showsBlank(attribute_)) touched_[static_cast<std::size_t>(row)] = true;
+  if (showsBlank(attribute_)) touchedAt(row) = true;
 }
 
 void BoardTerminal::sequenceByte(std::uint8_t byte) {
@@ -293,9 +292,9 @@ void BoardTerminal::updateAttribute() {
 
 void BoardTerminal::finish() {
   keepTouchedRows();
-  handOver();
   screen_.fill(blankRow(fill_));
   touched_.fill(false);
+  top_ = 0;
 }
 
 std::vector<Cell> boardPicture(std::string_view bytes) {

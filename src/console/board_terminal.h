@@ -24,13 +24,13 @@ namespace tintwell {
 // and starts a fresh screen below what has been drawn. A row belongs to the
 // picture once a character is written on it or it is blanked in a background
 // colour that shows. Takes a file in pieces cut anywhere, and holds no more than a
-// screen and a few rows, whatever the file.
+// screen, whatever the file: each row goes to the sink as it scrolls past.
 class BoardTerminal {
  public:
   static constexpr int rows = screenRows;
   static constexpr int columns = screenColumns;
   using Row = std::array<Cell, columns>;
-  // Where the rows that can no longer change go, 80 cells each, in order.
+  // Where the rows that can no longer change go, one at a time, in order.
   using RowSink = std::function<void(std::span<const Cell>)>;
 
   explicit BoardTerminal(RowSink sink);
@@ -58,14 +58,15 @@ class BoardTerminal {
   void selectGraphicRendition();
   int parameter(std::size_t index, int fallback) const;
   void updateAttribute();
+  Row& rowAt(int row);
+  bool& touchedAt(int row);
   void keep(const Row& row);
   void keepTouchedRows();
-  void handOver();
 
   RowSink sink_;
   std::array<Row, rows> screen_;
   std::array<bool, rows> touched_{};
-  std::vector<Cell> finished_;  // rows waiting to go to the sink
+  int top_ = 0;  // the index in screen_ of the screen's top row
   bool ended_ = false;
   int row_ = 0;
   int column_ = 0;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/display.h"
-#include "core/run_error.h"
+#include "core/invariant.h"
 
 namespace tintwell {
 namespace {
@@ -71,15 +71,15 @@ void TextConsole::clearScreen() {
 }
 
 void TextConsole::locate(int row, int column) {
-  if (row < 1 || row > screenRows || column < 1 || column > screenColumns)
-    raiseRunError(ErrorCode::illegalFunctionCall);
+  expectInvariant(row >= 1 && row <= screenRows && column >= 1 && column <= screenColumns,
+                  "a place on the console outside its 80x25 cells");
   row_ = row;
   column_ = column;
 }
 
 void TextConsole::setColour(int foreground, int background) {
-  if (foreground < 0 || foreground > 31 || background < 0 || background > 15)
-    raiseRunError(ErrorCode::illegalFunctionCall);
+  expectInvariant(foreground >= 0 && foreground <= 31 && background >= 0 && background <= 15,
+                  "a console colour outside the text mode's");
   foreground_ = foreground;
   background_ = background;
 }

@@ -17,9 +17,10 @@ class TextConsole {
   explicit TextConsole(Display& display);
 
   void clearScreen();
-  // Row 1-25, column 1-80; anything else raises code 5 and changes nothing.
+  // Row 1-25, column 1-80; anything else is a fault of the program
+  // (InvariantBroken) and changes nothing.
   void locate(int row, int column);
-  // Foreground 0-31, background 0-15; anything else raises code 5.
+  // Foreground 0-31, background 0-15; anything else is a fault of the program.
   void setColour(int foreground, int background);
   void printText(std::string_view text);
   void printLine(std::string_view text);

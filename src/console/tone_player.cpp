@@ -6,7 +6,7 @@
 
 #include "console/text_console.h"
 #include "core/clock.h"
-#include "core/run_error.h"
+#include "core/invariant.h"
 #include "core/tone_output.h"
 
 namespace tintwell {
@@ -41,13 +41,13 @@ TonePlayer::TonePlayer(Clock& clock, ToneOutput& output, TextConsole& console)
     : clock_(clock), output_(output), console_(console) {}
 
 void TonePlayer::playTone(std::int16_t frequency, float durationTicks) {
-  if (!durationAcceptable(durationTicks)) raiseRunError(ErrorCode::illegalFunctionCall);
+  expectInvariant(durationAcceptable(durationTicks), "a tone's duration out of range");
   if (durationTicks == 0.0f) return stop();
   const std::uint16_t steps = toneSteps(durationTicks);
   if (steps == 0) return;
   console_.present();
   waitUntil(readyToQueueAt(clock_.monotonicSeconds()));
-  if (!frequencyAcceptable(frequency)) raiseRunError(ErrorCode::illegalFunctionCall);
+  expectInvariant(frequencyAcceptable(frequency), "a tone's pitch out of range");
   enqueue(QueuedTone{toneDivisor(frequency), steps}, clock_.monotonicSeconds());
 }
 

@@ -44,8 +44,11 @@ bool goesOnAfterAFailure(const Run& run) {
   return run.settings.keepGoing || run.settings.check;
 }
 
-// The warnings about the text of the bulletin `source`, told once the run ends.
+// The warnings about the text of the bulletin `source`, told once the run ends. An
+// output left as it was gets none: they were told when it changed, and a run from
+// cron that finds nothing new has nothing to say.
 void tellWarnings(Run& run, std::string_view source, const BoardTally& tally) {
+  if (run.settings.noWarnings || tally.outputKept) return;
   for (Diagnostic& warning : conversionWarnings(source, tally))
     run.warnings.push_back(std::move(warning));
 }
@@ -74,22 +77,23 @@ RunEnding atLine(const Run& run, RunEnding ending, int lineNumber) {
 
 // How the entry of the configuration's line `lineNumber` ended: complete once it
 // is converted (or, with --check, once it is found fit to be).
-RunEnding convertEntry(Run& run, BulletinEntry entry, std::string_view line, int lineNumber) {
+RunEnding convertEntry(Run& run, const BulletinEntry& entry, std::string_view line,
+                       int lineNumber) {
   const std::string& configuration = run.settings.configurationFile;
-  // As written: mapping rewrites them.
-  const std::string foreground = entry.foreground;
-  const std::string background = entry.background;
   switch (checkBulletin(entry, run.files)) {
     case EntryCheck::ready:
       break;
     case EntryCheck::colourRejected:
-      return badColourEnding(configuration, lineNumber, foreground, ColourField::foreground,
-                             lineMistake(line, false, foreground));
+      return badColourEnding(configuration, lineNumber, entry.foreground, ColourField::foreground,
+                             lineMistake(line, false, entry.foreground));
     case EntryCheck::backgroundRejected:
-      return badColourEnding(configuration, lineNumber, background, ColourField::background,
-                             lineMistake(line, false, stripSpaces(background)));
+      return badColourEnding(configuration, lineNumber, entry.background, ColourField::background,
+                             lineMistake(line, false, stripSpaces(entry.background)));
     case EntryCheck::sourceMissing:
       return missingBulletinEnding(entry.sourcePath);
+    case EntryCheck::prefixTooShort:
+      // A foreground of two bytes cannot take a background.
+      return failedEnding(ErrorCode::illegalFunctionCall);
   }
   const BoardForm form = boardFormOf(entry.options, run.settings.sauceDate);
   if (run.settings.check) {
@@ -124,7 +128,7 @@ RunEnding processLine(Run& run, std::string_view line, int lineNumber) {
   // The entry's failure is a value here, whatever raised it.
   const std::string source = entry->sourcePath;
   RunEnding ending =
-      endingOf(run, source, [&] { return convertEntry(run, std::move(*entry), line, lineNumber); });
+      endingOf(run, source, [&] { return convertEntry(run, *entry, line, lineNumber); });
   if (ending.kind == RunEnding::Kind::missingBulletin && ending.note.empty())
     ending.note = lineMistake(line, false, {});
   const bool unplaced = ending.kind == RunEnding::Kind::failed && ending.file.empty();

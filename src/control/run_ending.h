@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "config/colours.h"
+#include "config/configuration.h"
 #include "core/diagnostic.h"
 #include "core/error_code.h"
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "convert/board_lines.h"
 
+#include <algorithm>
+
 #include "convert/block_scan.h"
 #include "convert/line_writer.h"
 #include "convert/open_file_table.h"
@@ -162,12 +164,18 @@ std::size_t BoardLines::copyChangedLines(ReadBlock& in, WriteBlock& out, std::st
       needed += size + lineEndSize;
     }
     if (!fits || needed > static_cast<std::size_t>(toEnd - to)) break;
+    // The pieces of a line that lies in the block, or in the converted text, have
+    // room after them for wide moves, as the padded prefix has.
+    const bool padded = wrapped_.inLine();
     for (std::size_t i = 0; i < pieceCount(); ++i) {
-      for (const std::string_view part : {prefix, carry(i), piece(i)}) {
-        if (part.empty()) continue;  // which may have no bytes at all to point at
-        std::memcpy(to, part.data(), part.size());
-        to += part.size();
-      }
+      const std::string_view text = piece(i);
+      const std::string_view carried = carry(i);
+      to = putPiece(to, prefix.data(), prefix.size());
+      to = std::copy(carried.begin(), carried.end(), to);
+      if (padded)
+        to = putPiece(to, text.data(), text.size());
+      else
+        to = std::copy(text.begin(), text.end(), to);
       *to++ = '\r';
       *to++ = '\n';
     }

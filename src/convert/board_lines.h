@@ -51,9 +51,8 @@ struct BoardForm {
 
 // The board form an entry's options ask for, its record dated `sauceDate`.
 inline BoardForm boardFormOf(const EntryOptions& options, std::string_view sauceDate) {
-  return {options.utf8,          options.wrapColumns, options.sauce,
-          std::string(sauceDate), options.sauceAuthor, options.sauceGroup,
-          options.codes,          options.reset};
+  return {options.utf8,        options.wrapColumns, options.sauce, std::string(sauceDate),
+          options.sauceAuthor, options.sauceGroup,  options.codes, options.reset};
 }
 
 // What a board program reads back about an output, and what of the source could not
@@ -72,6 +71,8 @@ struct BoardTally {
   // with characters outside ASCII.
   std::uint64_t notUtf8Line = 0;
   bool looksLikeUtf8 = false;
+  // The output's bytes were those it held already: it was left as it was.
+  bool outputKept = false;
 
   // Lines that went out as they came in, `bytes` of them in all with their prefixes
   // and line ends.

@@ -13,6 +13,7 @@
 #include "convert/probe.h"
 #include "convert/sauce_record.h"
 #include "convert/utf8_to_cp437.h"
+#include "core/invariant.h"
 
 namespace tintwell {
 namespace {
@@ -22,16 +23,6 @@ constexpr std::string_view clearDisplay = "\x1b[2J";
 
 // What gives a terminal its own colours back.
 constexpr std::string_view resetColours = "\x1b[0m";
-
-// The sequence in front of every line: with a background the combined sequence,
-// built once (it gives the same bytes for every line), without one the foreground.
-std::string linePrefix(const BulletinEntry& entry) {
-  if (entry.background.empty()) return entry.foreground;
-  BulletinEntry mapped = entry;  // the background's name becomes its code
-  std::string combined;
-  buildCombinedSequence(mapped, combined);
-  return combined;
-}
 
 // The date of a source's record: the run's, or else the day the source last changed,
 // so that the same source gives the same bytes.
@@ -118,14 +109,6 @@ BoardTally withFirstBlock(BoardTally copied, const BoardTally& first) {
 
 }  // namespace
 
-EntryCheck checkBulletin(BulletinEntry& entry, OpenFileTable& files) {
-  if (!mapForeground(entry)) return EntryCheck::colourRejected;
-  if (!entry.background.empty() && !passesBackgroundCheck(entry.background))
-    return EntryCheck::backgroundRejected;
-  if (!probeFile(files, entry.sourcePath)) return EntryCheck::sourceMissing;
-  return EntryCheck::ready;
-}
-
 BoardTally writeBulletin(const BulletinEntry& entry, OpenFileTable& files,
                          LoneLineFeed loneLineFeed, const BoardForm* form) {
   // The source is opened first, so an output naming the same file is refused
@@ -135,21 +118,24 @@ BoardTally writeBulletin(const BulletinEntry& entry, OpenFileTable& files,
   LineWriter writer(files);
   writer.open(entry.outputPath);
 
-  // A failure to build the prefix is the entry's, not a file's.
-  const std::string prefix = linePrefix(entry);
+  // checkBulletin found the colours good.
+  const std::optional<std::string> checked = linePrefix(entry.foreground, entry.background);
+  expectInvariant(checked.has_value(), "an entry written whose colours were refused");
+  const std::string& prefix = *checked;
   BoardTally first;
   const BoardForm asked = form ? *form : BoardForm{};
   const BoardForm formed = formFor(asked, readFirstBlock(reader), first);
   BoardTally tally = first;
   if (formed.changesLines() || formed.sauce || formed.reset) {
-    tally =
-        withFirstBlock(copyInBoardForm(reader, writer, prefix, entry, formed, asked), first);
+    tally = withFirstBlock(copyInBoardForm(reader, writer, prefix, entry, formed, asked), first);
   } else {
     writer.writeLine(prefix, clearDisplay);
     copyLines(reader, writer, prefix);
   }
+  const std::uint64_t keptBefore = files.outputsKept();
   writer.close();
   reader.close();
+  tally.outputKept = files.outputsKept() != keptBefore;
   return tally;
 }
 

@@ -9,16 +9,7 @@ namespace tintwell {
 
 class OpenFileTable;
 
-// Whether an entry can be converted, found before anything is written: its
-// foreground or its background may not colour a line, or its source may be missing
-// or empty.
-enum class EntryCheck { ready, colourRejected, backgroundRejected, sourceMissing };
-
-// Maps the entry's foreground name to its sequence (in place), checks its
-// background and probes its source. A failure of the probe raises, naming the source.
-[[nodiscard]] EntryCheck checkBulletin(BulletinEntry& entry, OpenFileTable& files);
-
-// Converts an entry that checkBulletin found ready into its ANSI colour file: a
+// Converts an entry that checkBulletin (entry_check.h) found ready into its ANSI colour file: a
 // header line that clears the screen, then every source line, each behind the
 // entry's colour sequence. Bulletin lines end as `loneLineFeed` says. A failure of
 // the files raises, naming the file it happened on; one of the colours names none.

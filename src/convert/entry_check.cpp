@@ -9,6 +9,7 @@
 #include "convert/line_reader.h"
 #include "convert/open_file_table.h"
 #include "convert/output_replacement.h"
+#include "convert/probe.h"
 #include "core/run_error.h"
 
 namespace tintwell {
@@ -26,16 +27,20 @@ void checkOutput(OpenFileTable& files, const std::string& output) {
 
 }  // namespace
 
+EntryCheck checkBulletin(const BulletinEntry& entry, OpenFileTable& files) {
+  if (!foregroundSequence(entry.foreground)) return EntryCheck::colourRejected;
+  if (!entry.background.empty() && !passesBackgroundCheck(entry.background))
+    return EntryCheck::backgroundRejected;
+  if (!probeFile(files, entry.sourcePath)) return EntryCheck::sourceMissing;
+  if (!linePrefix(entry.foreground, entry.background)) return EntryCheck::prefixTooShort;
+  return EntryCheck::ready;
+}
+
 BoardTally rehearseBulletin(const BulletinEntry& entry, OpenFileTable& files,
                             LoneLineFeed loneLineFeed, const BoardForm* form) {
   LineReader reader(files, loneLineFeed);
   reader.open(entry.sourcePath);
   checkOutput(files, entry.outputPath);
-  if (!entry.background.empty()) {
-    BulletinEntry mapped = entry;
-    std::string combined;
-    buildCombinedSequence(mapped, combined);
-  }
   const BoardTally tally = tallyBulletin(reader, form ? *form : BoardForm{});
   reader.close();
   return tally;

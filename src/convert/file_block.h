@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string_view>
@@ -31,6 +32,30 @@ using FileBuffer = std::unique_ptr<char[], FileBufferRelease>;
 inline FileBuffer makeFileBuffer() {
   return FileBuffer(
       static_cast<char*>(::operator new[](fileBufferSize + fileBufferSlack, fileBufferAlignment)));
+}
+
+// The widest move of putPiece(), which may reach this far past a piece.
+inline constexpr std::size_t widestMove = 32;
+static_assert(fileBufferSlack >= widestMove,
+              "putPiece() reads and writes up to 32 bytes past a piece in a file block");
+
+// The longest piece copied in moves of widestMove bytes; a longer one goes to the
+// library's copy, which is faster there than a call is dear.
+inline constexpr std::size_t longestMovedPiece = 256;
+
+// Copies a piece with wide moves that may reach up to 32 bytes past it, on both
+// sides: the blocks and a padded prefix leave room for that. One move for a piece
+// of a few bytes, moves of 32 bytes for a line, an exact copy for a long one.
+[[gnu::always_inline]] inline char* putPiece(char* to, const char* from, std::size_t size) {
+  if (size <= 16) {
+    std::memcpy(to, from, 16);
+  } else if (size <= longestMovedPiece) {
+    for (std::size_t at = 0; at < size; at += widestMove)
+      std::memcpy(to + at, from + at, widestMove);
+  } else {
+    std::memcpy(to, from, size);
+  }
+  return to + size;
 }
 
 // A reader's block: the bytes read from its file and not yet taken. Readers see

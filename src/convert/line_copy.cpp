@@ -17,30 +17,6 @@
 namespace tintwell {
 namespace {
 
-// The widest move of put(), which may reach this far past a piece.
-constexpr std::size_t widestMove = 32;
-static_assert(fileBufferSlack >= widestMove,
-              "put() reads and writes up to 32 bytes past a piece in a file block");
-
-// The longest piece copied in moves of widestMove bytes; a longer one goes to the
-// library's copy, which is faster there than a call is dear.
-constexpr std::size_t longestMovedPiece = 256;
-
-// Copies a piece with wide moves that may reach up to 32 bytes past it, on both
-// sides: the blocks and the padded prefix leave room for that. One move for a piece
-// of a few bytes, moves of 32 bytes for a line, an exact copy for a long one.
-[[gnu::always_inline]] inline char* put(char* to, const char* from, std::size_t size) {
-  if (size <= 16) {
-    std::memcpy(to, from, 16);
-  } else if (size <= longestMovedPiece) {
-    for (std::size_t at = 0; at < size; at += widestMove)
-      std::memcpy(to + at, from + at, widestMove);
-  } else {
-    std::memcpy(to, from, size);
-  }
-  return to + size;
-}
-
 // Where the copy of plain lines stopped: the start of the first line it left to
 // the reader's and writer's own rules, and the end of what it wrote.
 struct Copied {
@@ -95,7 +71,7 @@ template <class Mask, bool lineFeedEnds, bool codes>
   for (;;) {
     char* const lineTo = to;
     if (static_cast<std::size_t>(toEnd - to) < prefix.size() + 2) return {from, lineTo, lines};
-    to = put(to, prefix.data(), prefix.size());
+    to = putPiece(to, prefix.data(), prefix.size());
     char* const textTo = to;
     const char* piece = from;  // the start of the kept bytes not yet copied
     const char* stop;
@@ -121,7 +97,7 @@ template <class Mask, bool lineFeedEnds, bool codes>
         std::memcpy(to + widestMove, piece + widestMove, widestMove);
         to += count;
       } else {
-        to = put(to, piece, count);
+        to = putPiece(to, piece, count);
       }
       return true;
     };

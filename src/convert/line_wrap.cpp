@@ -1,21 +1,116 @@
 // SPDX-License-Identifier: MIT
 #include "convert/line_wrap.h"
 
+#include <cstring>
+
 namespace tintwell {
 namespace {
 
 constexpr char escape = '\x1b';
+constexpr char bell = '\x07';
 constexpr int tabStop = 8;
+
+bool isBlank(char byte) {
+  return byte == ' ' || byte == '\t';
+}
+
+// A control string runs to BEL or ESC "\": the length up to and with it, or 0.
+std::size_t controlStringLength(std::string_view text) {
+  for (std::size_t at = 2; at < text.size(); ++at) {
+    if (text[at] == bell) return at + 1;
+    if (text[at] == escape && at + 1 < text.size() && text[at + 1] == '\\') return at + 2;
+  }
+  return 0;
+}
+
+// The first escape sequence at or after `from`: where it starts (the line's size when
+// there is none) and its length. A lone ESC is a column like any byte.
+struct Sequence {
+  std::size_t at;
+  std::size_t length;
+};
+
+Sequence nextSequence(std::string_view line, std::size_t from) {
+  while (from < line.size()) {
+    const void* found = std::memchr(line.data() + from, escape, line.size() - from);
+    if (!found) break;
+    const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - line.data());
+    if (const std::size_t length = escapeSequenceLength(line.substr(at))) return {at, length};
+    from = at + 1;
+  }
+  return {line.size(), 0};
+}
+
+// The last space in [from, to) of `line`, or npos.
+std::size_t lastSpaceIn(std::string_view line, std::size_t from, std::size_t to) {
+  if (to <= from) return std::string_view::npos;
+  const void* found = memrchr(line.data() + from, ' ', to - from);
+  return found ? static_cast<std::size_t>(static_cast<const char*>(found) - line.data())
+               : std::string_view::npos;
+}
 
 }  // namespace
 
 std::size_t escapeSequenceLength(std::string_view text) {
-  if (text.size() < 3 || text[0] != escape || text[1] != '[') return 0;
-  std::size_t at = 2;
-  while (at < text.size() && text[at] >= 0x30 && text[at] <= 0x3F) ++at;  // parameters
-  while (at < text.size() && text[at] >= 0x20 && text[at] <= 0x2F) ++at;  // intermediates
-  if (at < text.size() && text[at] >= 0x40 && text[at] <= 0x7E) return at + 1;
-  return 0;
+  if (text.size() < 2 || text[0] != escape) return 0;
+  const char kind = text[1];
+  if (kind == '[') {
+    std::size_t at = 2;
+    while (at < text.size() && text[at] >= 0x30 && text[at] <= 0x3F) ++at;  // parameters
+    while (at < text.size() && text[at] >= 0x20 && text[at] <= 0x2F) ++at;  // intermediates
+    if (at < text.size() && text[at] >= 0x40 && text[at] <= 0x7E) return at + 1;
+    return 0;
+  }
+  if (kind == ']' || kind == 'P' || kind == 'X' || kind == '^' || kind == '_')
+    return controlStringLength(text);
+  if (kind >= 0x20 && kind <= 0x2F) {
+    std::size_t at = 2;
+    while (at < text.size() && text[at] >= 0x20 && text[at] <= 0x2F) ++at;
+    if (at < text.size() && text[at] >= 0x30 && text[at] <= 0x7E) return at + 1;
+    return 0;
+  }
+  return kind >= 0x30 && kind <= 0x7E ? 2 : 0;
+}
+
+std::string_view withoutTrailingBlanks(std::string_view line, std::string& scratch) {
+  if (!std::memchr(line.data(), escape, line.size())) {
+    std::size_t end = line.size();
+    while (end > 0 && isBlank(line[end - 1])) --end;
+    return line.substr(0, end);
+  }
+  // The end of the last column that is no blank, and whether a sequence follows it.
+  std::size_t visibleEnd = 0;
+  bool sequenceAfter = false;
+  for (std::size_t at = 0;;) {
+    const Sequence next = nextSequence(line, at);
+    std::size_t end = next.at;
+    while (end > at && isBlank(line[end - 1])) --end;
+    if (end > at) {
+      visibleEnd = end;
+      sequenceAfter = false;
+    }
+    if (next.at == line.size()) break;
+    sequenceAfter = true;
+    at = next.at + next.length;
+  }
+  if (!sequenceAfter) return line.substr(0, visibleEnd);
+  scratch.assign(line.substr(0, visibleEnd));
+  for (std::size_t at = visibleEnd;;) {
+    const Sequence next = nextSequence(line, at);
+    if (next.at == line.size()) break;
+    scratch.append(line.substr(next.at, next.length));
+    at = next.at + next.length;
+  }
+  return scratch;
+}
+
+void WrappedLine::reset(int columns) {
+  columns_ = columns;
+  pieces_.clear();
+  start_ = 0;
+  column_ = 0;
+  lastSpace_ = std::string::npos;
+  columnsAfterSpace_ = 0;
 }
 
 void WrappedLine::endPiece(std::size_t end, std::size_t nextStart) {
@@ -52,14 +147,10 @@ void WrappedLine::addColumn(char byte, bool isSpace) {
   ++column_;
 }
 
-void WrappedLine::wrap(std::string_view line, int columns) {
-  columns_ = columns;
+void WrappedLine::breakByteByByte(std::string_view line) {
   text_.clear();
-  pieces_.clear();
-  start_ = 0;
-  column_ = 0;
-  lastSpace_ = std::string::npos;
-  columnsAfterSpace_ = 0;
+  base_ = text_;
+  inLine_ = false;
   for (std::size_t at = 0; at < line.size();) {
     if (const std::size_t length = escapeSequenceLength(line.substr(at))) {
       text_.append(line.substr(at, length));
@@ -80,6 +171,99 @@ void WrappedLine::wrap(std::string_view line, int columns) {
     }
   }
   endPiece(text_.size(), text_.size());
+  base_ = text_;
+}
+
+void WrappedLine::wrapByteByByte(std::string_view line, int columns) {
+  reset(columns);
+  breakByteByByte(line);
+  if (pieces_.size() == 1) return;
+  const std::string_view kept = withoutTrailingBlanks(line, trimmed_);
+  if (kept.size() == line.size()) return;
+  reset(columns);
+  breakByteByByte(kept);
+}
+
+// The rules of addColumn over the plain runs between escape sequences: a run's bytes
+// are its columns, so a piece's end is found by arithmetic and its last space by one
+// search backwards, not byte by byte. A line with a TAB is left to those rules.
+bool WrappedLine::wrapOverSpans(std::string_view line) {
+  if (std::memchr(line.data(), '\t', line.size())) return false;
+  constexpr std::size_t none = std::string_view::npos;
+  const auto width = static_cast<std::size_t>(columns_);
+  base_ = line;
+  std::size_t start = 0;     // of the piece being filled
+  std::size_t column = 0;    // its columns before `at`
+  std::size_t space = none;  // its last space that can break it
+  std::size_t spaceColumn = 0;
+  for (std::size_t at = 0;;) {
+    const Sequence next = nextSequence(line, at);
+    const std::size_t stop = next.at;  // the plain run is [at, stop)
+    for (;;) {
+      // A space in the first column is no break point.
+      const std::size_t searchFrom = column == 0 ? at + 1 : at;
+      if (stop - at <= width - column) {
+        if (const std::size_t found = lastSpaceIn(line, searchFrom, stop); found != none) {
+          space = found;
+          spaceColumn = column + (found - at);
+        }
+        column += stop - at;
+        break;
+      }
+      const std::size_t over = at + (width - column);  // the first byte past the width
+      if (line[over] == ' ') {
+        pieces_.emplace_back(start, over);
+        start = at = over + 1;
+        column = 0;
+        space = none;
+        continue;
+      }
+      if (const std::size_t found = lastSpaceIn(line, searchFrom, over); found != none) {
+        space = found;
+        spaceColumn = column + (found - at);
+      }
+      if (space == none) {
+        pieces_.emplace_back(start, over);
+        start = at = over;
+        column = 0;
+        continue;
+      }
+      pieces_.emplace_back(start, space);
+      start = space + 1;
+      if (space >= at) {
+        at = start;
+        column = 0;
+      } else {
+        column -= spaceColumn + 1;
+      }
+      space = none;
+    }
+    if (stop == line.size()) break;
+    at = stop + next.length;
+  }
+  pieces_.emplace_back(start, line.size());
+  return true;
+}
+
+void WrappedLine::wrap(std::string_view line, int columns) {
+  reset(columns);
+  base_ = line;
+  inLine_ = true;
+  if (line.size() <= static_cast<std::size_t>(columns) &&
+      !std::memchr(line.data(), '\t', line.size())) {
+    pieces_.emplace_back(0, line.size());
+    return;
+  }
+  if (!wrapOverSpans(line)) {
+    wrapByteByByte(line, columns);
+    return;
+  }
+  if (pieces_.size() == 1) return;
+  const std::string_view kept = withoutTrailingBlanks(line, trimmed_);
+  if (kept.size() == line.size()) return;
+  reset(columns);
+  inLine_ = kept.data() == line.data();
+  wrapOverSpans(kept);
 }
 
 }  // namespace tintwell

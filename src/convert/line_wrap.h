@@ -17,23 +17,38 @@ class WrappedLine {
   std::size_t pieceCount() const { return pieces_.size(); }
   std::string_view piece(std::size_t index) const {
     const auto [begin, end] = pieces_[index];
-    return std::string_view(text_).substr(begin, end - begin);
+    return base_.substr(begin, end - begin);
   }
+  // Whether the pieces lie in the line that was wrapped (and so have whatever room
+  // it has after it), not in a copy of it.
+  bool inLine() const { return inLine_; }
 
   // Breaks `line` into pieces of at most `columns` columns: after the last space that
   // keeps a piece within them (that space is dropped), or at `columns` exactly when
   // the piece has no such space. A byte is a column; a TAB moves to the next multiple
   // of 8 and becomes spaces (a TAB that reaches the end of a piece ends it); an
-  // escape sequence (ESC "[", parameters, a final byte) takes no column and is never
-  // split. An empty line is one empty piece. The capacity is kept from line to line.
+  // escape sequence takes no column and is never split. A line that is broken loses
+  // its trailing blanks first (its escape sequences stay), so they never make a
+  // piece of their own; a line that fits stays as it is. An empty line is one empty
+  // piece. The capacity is kept from line to line; the pieces hold until the next
+  // wrap, and as long as `line` does.
   void wrap(std::string_view line, int columns);
+  // The same a byte at a time, whatever the line holds: what wrap() must give.
+  void wrapByteByByte(std::string_view line, int columns);
 
  private:
+  // Gives false where the line needs the byte-by-byte rules (a TAB).
+  bool wrapOverSpans(std::string_view line);
+  void breakByteByByte(std::string_view line);
+  void reset(int columns);
   void addColumn(char byte, bool isSpace);
   void endPiece(std::size_t end, std::size_t nextStart);
 
   int columns_ = defaultWrap;
-  std::string text_;
+  std::string_view base_;  // what the pieces index
+  bool inLine_ = true;
+  std::string text_;     // the byte-by-byte rules' copy of the line
+  std::string trimmed_;  // a line whose trailing blanks had escape sequences among them
   std::vector<std::pair<std::size_t, std::size_t>> pieces_;
   std::size_t start_ = 0;                      // of the piece being filled
   int column_ = 0;                             // columns in it so far
@@ -41,8 +56,16 @@ class WrappedLine {
   int columnsAfterSpace_ = 0;
 };
 
-// The length of the escape sequence at the start of `text`: ESC "[", parameter and
-// intermediate bytes, a final byte. 0 when `text` does not start with a whole one.
+// The length of the escape sequence at the start of `text`: a control sequence
+// (ESC "[", parameter and intermediate bytes, a final byte); a control string (ESC
+// and "]", "P", "X", "^" or "_", up to BEL or ESC "\"); ESC, intermediate bytes and
+// a final byte (such as ESC "(B"); ESC and one byte. 0 when `text` does not start
+// with a whole one.
 std::size_t escapeSequenceLength(std::string_view text);
+
+// `line` without the blanks (spaces and TABs) after its last column that is no
+// blank; escape sequences among them stay. A view of `line` where that is one,
+// else of `scratch`.
+std::string_view withoutTrailingBlanks(std::string_view line, std::string& scratch);
 
 }  // namespace tintwell

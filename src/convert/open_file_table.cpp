@@ -249,8 +249,10 @@ std::optional<FileFailure> OpenFileTable::closeFile(int fileNumber) {
       abandon(fileNumber);
       return failure;
     }
+    bool kept = false;
     failure = commitReplacement(files_, open->handle, *open->replacement, open->writing->scratch(),
-                                fileBufferSize);
+                                fileBufferSize, &kept);
+    if (kept) ++outputsKept_;
     discard(fileNumber);
     return failure;
   }

@@ -51,6 +51,9 @@ class OpenFileTable {
   std::optional<FileFailure> closeAllFiles();
 
   int openCount() const;
+  // How many outputs were closed without a new byte, and so left as they were,
+  // with their dates: nothing a caller sees changed in them.
+  std::uint64_t outputsKept() const { return outputsKept_; }
   // The highest number of an open file; 0 when none is open.
   int highestOpenNumber() const;
   // Releases every file numbered above `fileNumber`, as an early end does: a writer
@@ -112,6 +115,7 @@ class OpenFileTable {
   FileSystem& files_;
   std::array<std::unique_ptr<OpenFile>, highestFileNumber + 1> entries_;  // [0] unused
   std::uint64_t lastSerial_ = 0;
+  std::uint64_t outputsKept_ = 0;
   // The blocks of closed files, for the files opened after them: a run allocates
   // only as many as it holds open at once.
   std::vector<FileBuffer> spareBuffers_;

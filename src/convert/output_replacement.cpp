@@ -181,12 +181,13 @@ FaultReport outputRefusal(FileSystem& files, const std::string& path) {
 
 std::optional<FileFailure> commitReplacement(FileSystem& files, FileHandle handle,
                                              const Replacement& replacement, char* scratch,
-                                             std::size_t scratchSize) {
+                                             std::size_t scratchSize, bool* kept) {
   const OutputFacts old = describeOutput(files, replacement.outputPath);
   std::optional<FileFailure> failure;
   std::optional<bool> same = unchanged(files, old, replacement, scratch, scratchSize, failure);
   if (!same || *same) {
     abandonReplacement(files, handle, replacement);
+    if (kept && same) *kept = true;
     return failure;
   }
   // The new bytes reach the disk before they take an old output's place, so that a

@@ -39,11 +39,12 @@ FaultReport outputRefusal(FileSystem& files, const std::string& path);
 
 // Puts the closed-for-writing temporary file in the output's place: the handle is
 // written out already. Leaves the output untouched when its bytes are the same
-// (sizes first, then the bytes, read through `scratch`). The handle is released and
-// the temporary file gone whatever happens; the first failure met, or nothing.
+// (sizes first, then the bytes, read through `scratch`), and sets `kept` then. The
+// handle is released and the temporary file gone whatever happens; the first
+// failure met, or nothing.
 std::optional<FileFailure> commitReplacement(FileSystem& files, FileHandle handle,
                                              const Replacement& replacement, char* scratch,
-                                             std::size_t scratchSize);
+                                             std::size_t scratchSize, bool* kept = nullptr);
 
 // Drops the new bytes: the handle is released and the temporary file removed.
 void abandonReplacement(FileSystem& files, FileHandle handle, const Replacement& replacement);

@@ -35,8 +35,10 @@ struct FailureCause {
   FileFault fault = FileFault::none;
 };
 
-// A failure of the files, raised where it is detected, deep in the file layer; the
-// loop over the configuration turns it into the run's ending. Deliberately not a
+// A failure of the files, or a line beyond the text limit, raised where it is
+// detected, deep in the file layer; the loop over the configuration turns it into
+// the run's ending. Nothing else raises it: the program's own faults are
+// InvariantBroken. Deliberately not a
 // std::exception, so that no general handler swallows it on the way. It names the
 // file the failing operation was given, as written in the configuration, when
 // there is one.

@@ -60,6 +60,8 @@ struct RunSettings {
   bool keepGoing = false;
   // Every entry is checked, nothing is written or drawn; implies quiet.
   bool check = false;
+  // No warning lines on stderr; failures are still told.
+  bool noWarnings = false;
   // Every entry's options, unless its line changes them.
   EntryOptions entry;
   // The date of the SAUCE records (CCYYMMDD), when an entry asks for one; empty:

@@ -12,6 +12,8 @@ namespace {
 constexpr std::size_t blockBytes = 1 << 16;
 constexpr std::uint8_t backgroundBits = 0x70;
 constexpr char escape = '\x1b';
+// How long the bytes that give the colours back may still wait after a cut.
+constexpr double secondsToGiveColoursBack = 0.2;
 
 // A blank that looks the same left out: a space with no background colour.
 bool leavesNoTrace(const Cell& cell, bool useColour) {
@@ -30,8 +32,8 @@ std::size_t sequenceEnd(std::string_view text, std::size_t at) {
   return std::min(next + 1, text.size());
 }
 
-// What a write cut after `written` bytes of `text` leaves unfinished: the rest of an
-// escape sequence, or of a glyph's UTF-8 bytes, so the terminal is not left inside one.
+}  // namespace
+
 std::string unfinishedTail(std::string_view text, std::size_t written) {
   const std::size_t lastEscape = text.substr(0, written).rfind(escape);
   if (lastEscape != std::string_view::npos) {
@@ -42,8 +44,6 @@ std::string unfinishedTail(std::string_view text, std::size_t written) {
   while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
   return std::string(text.substr(written, end - written));
 }
-
-}  // namespace
 
 BoardView::BoardView(ProgramOutput& output, bool useColour, std::string resetAttributes)
     : output_(output), cells_(useColour, std::move(resetAttributes)) {}
@@ -89,7 +89,7 @@ void BoardView::abandon() {
   std::string ending = cutTail_;
   if (cells_.useColour()) ending += cells_.resetAttributes();
   if (cutMidLine_) ending += "\n";
-  if (!ending.empty()) output_.write(ending);
+  if (!ending.empty()) output_.write(ending, secondsToGiveColoursBack);
   cutTail_.clear();
   cutMidLine_ = false;
 }

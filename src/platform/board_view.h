@@ -37,4 +37,9 @@ class BoardView : public BoardRows {
   bool cutMidLine_ = false;
 };
 
+// What a write cut after `written` bytes of `text` leaves unfinished: the rest of
+// the escape sequence or of the glyph's UTF-8 bytes it stopped inside, so the
+// terminal is not left inside one; empty when it stopped between them.
+std::string unfinishedTail(std::string_view text, std::size_t written);
+
 }  // namespace tintwell

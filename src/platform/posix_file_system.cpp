@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <vector>
 
 #include "platform/errno_faults.h"
+#include "platform/signal_wait.h"
 #include "platform/signals.h"
 
 namespace tintwell {
@@ -38,56 +40,42 @@ FaultReport openFault(int error, const std::string& path, SystemCall call) {
   return reportOf(error, call);
 }
 
-// Opened without blocking on a FIFO or device, then made an ordinary blocking file.
-void clearNonBlocking(int fd) {
-  int flags = ::fcntl(fd, F_GETFL);
-  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-}
-
-// One read, again after EINTR unless a terminating signal is waiting.
+// One read. A FIFO or device is read without blocking (its description is this
+// handle's own), and waited on through the program's one wait, so a terminating
+// signal that comes at any moment ends the read.
 ssize_t readOnce(int fd, char* buffer, std::size_t size) {
   for (;;) {
     SignalWatch::throwIfTerminated();
     ssize_t count = ::read(fd, buffer, size);
-    if (count >= 0 || errno != EINTR) return count;
+    if (count >= 0 || (errno != EINTR && errno != EAGAIN)) return count;
+    if (errno == EAGAIN) waitFor({fd, POLLIN});
   }
 }
 
-void setNonBlocking(int fd) {
-  int flags = ::fcntl(fd, F_GETFL);
-  if (flags >= 0) ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
-}
-
 // Once the run is ending on a signal, a file that takes nothing holds a write this
-// long at most, in slices.
-constexpr int closingWaitMilliseconds = 1000;
-constexpr int closingWaitSlice = 100;
+// long at most.
+constexpr double closingWaitSeconds = 1.0;
 
-// Writes all bytes; `written` counts those the system took. Once a terminating
-// signal has arrived the write no longer blocks for more than a moment, so a file
-// that takes nothing (a pipe that is not read) cannot hold the end of the run back.
+// Writes all bytes; `written` counts those the system took. A FIFO or device that
+// takes nothing now is waited on; once a terminating signal has arrived, for a
+// moment only, so a file that takes nothing (a pipe that is not read) cannot hold
+// the end of the run back.
 FaultReport writeAll(int fd, const char* data, std::size_t size, std::size_t& written) {
-  bool ending = false;
-  int waited = 0;
+  double closingDeadline = INFINITY;
   while (written < size) {
-    if (!ending && SignalWatch::pendingTermination() != 0) {
-      ending = true;
-      setNonBlocking(fd);  // this handle's own description: nobody else shares it
-    }
     ssize_t count = ::write(fd, data + written, size - written);
     if (count > 0) {
       written += static_cast<std::size_t>(count);
-    } else if (count == 0) {
-      return FileFault::diskFull;
-    } else if (errno == EAGAIN && ending && waited < closingWaitMilliseconds) {
-      pollfd ready{fd, POLLOUT, 0};
-      ::poll(&ready, 1, closingWaitSlice);
-      waited += closingWaitSlice;
-    } else if (errno == EAGAIN && ending) {
-      return FileFault::deviceError;
-    } else if (errno != EINTR) {
-      return reportOf(errno, SystemCall::write);
+      continue;
     }
+    if (count == 0) return FileFault::diskFull;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN) return reportOf(errno, SystemCall::write);
+    const bool ending = SignalWatch::pendingTermination() != 0;
+    if (ending && std::isinf(closingDeadline))
+      closingDeadline = steadySeconds() + closingWaitSeconds;
+    if (ending && steadySeconds() >= closingDeadline) return FileFault::deviceError;
+    waitFor({fd, POLLOUT, closingDeadline, false, ending});
   }
   return FileFault::none;
 }
@@ -131,9 +119,9 @@ OpenResult PosixFileSystem::adopt(int fd, Direction direction) {
   return {FileFault::none, fd};
 }
 
-// A regular file ignores O_NONBLOCK, so only another kind needs it cleared.
+// A FIFO or device keeps O_NONBLOCK: its reads and writes wait in waitFor. A regular
+// file ignores it.
 OpenResult PosixFileSystem::adopt(int fd, Direction direction, const struct stat& status) {
-  if (!S_ISREG(status.st_mode)) clearNonBlocking(fd);
   OpenResult opened = adopt(fd, direction);
   opened.identity = identityOf(status);
   return opened;

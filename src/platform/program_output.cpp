@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "platform/signal_wait.h"
 #include "platform/signals.h"
 
 namespace tintwell {
@@ -22,12 +24,6 @@ namespace {
 // A terminal says it has room once fewer than 256 bytes wait in its output queue.
 constexpr std::size_t terminalPiece = 256;
 constexpr std::size_t pathCapacity = 256;
-
-double monotonicSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
 
 // A description of the terminal on `fd` of the program's own that never blocks;
 // -1 when the terminal has no name that opens it again.
@@ -46,33 +42,21 @@ int ownTerminalDescription(int fd) {
 }
 
 // Waits until `fd` has room, a terminating signal arrives, or the deadline (on the
-// steady clock; infinite: none) passes; true when it has room (or has failed, which
-// the next write tells). The terminating signals are let in only inside the wait,
-// so one that comes just before it still ends it.
+// steady clock; infinite: none, before a signal) passes; true when it has room (or
+// has failed, which the next write tells).
 bool waitForRoom(int fd, double deadline) {
-  const sigset_t terminating = SignalWatch::terminatingSet();
-  sigset_t before;
-  pthread_sigmask(SIG_BLOCK, &terminating, &before);
-  pollfd ready{fd, POLLOUT, 0};
-  int count = 0;
-  if (std::isinf(deadline)) {
-    if (SignalWatch::pendingTermination() == 0) count = ppoll(&ready, 1, nullptr, &before);
-  } else {
-    const double left = std::max(0.0, deadline - monotonicSeconds());
-    timespec timeout{};
-    timeout.tv_sec = static_cast<time_t>(left);
-    timeout.tv_nsec = static_cast<long>((left - std::floor(left)) * 1e9);
-    count = ppoll(&ready, 1, &timeout, &before);
-  }
-  pthread_sigmask(SIG_SETMASK, &before, nullptr);
-  return count > 0 && ready.revents != 0;
+  const bool ending = !std::isinf(deadline);
+  return waitFor({fd, POLLOUT, deadline, false, ending}) == Woken::ready;
 }
 
 }  // namespace
 
 ProgramOutput::ProgramOutput(int fd) : fd_(fd), isTerminal_(isatty(fd) == 1) {
   struct stat status {};
-  isRegular_ = fstat(fd, &status) == 0 && (S_ISREG(status.st_mode) || S_ISBLK(status.st_mode));
+  // The null device, too, takes every write at once.
+  const bool known = fstat(fd, &status) == 0;
+  isRegular_ = known && (S_ISREG(status.st_mode) || S_ISBLK(status.st_mode) ||
+                         (S_ISCHR(status.st_mode) && status.st_rdev == makedev(1, 3)));
   if (isTerminal_) ownFd_ = ownTerminalDescription(fd);
   writeFd_ = ownFd_ >= 0 ? ownFd_ : fd;
   piece_ = isTerminal_ ? terminalPiece : PIPE_BUF;
@@ -100,7 +84,8 @@ void ProgramOutput::startStoppedTerminal() {
   tcsetattr(fd_, TCSANOW, &modes);
 }
 
-WriteResult ProgramOutput::write(std::string_view bytes) {
+WriteResult ProgramOutput::write(std::string_view bytes, double graceAfterSignal) {
+  const double graceEnd = steadySeconds() + graceAfterSignal;
   // A description that never blocks takes what it can; a shared one that may block
   // is written a piece at a time, and only once it has said it has room.
   const bool writesAtOnce = isRegular_ || ownFd_ >= 0;
@@ -111,10 +96,11 @@ WriteResult ProgramOutput::write(std::string_view bytes) {
     const bool ending = SignalWatch::pendingTermination() != 0;
     if (ending) startStoppedTerminal();
     const double deadline =
-        ending ? SignalWatch::terminationSeconds() + outputSecondsAfterSignal : INFINITY;
+        ending ? std::max(SignalWatch::terminationSeconds() + outputSecondsAfterSignal, graceEnd)
+               : INFINITY;
     if (!room) room = waitForRoom(writeFd_, deadline);
     if (!room) {
-      if (ending && monotonicSeconds() >= deadline)
+      if (ending && steadySeconds() >= deadline)
         return {WriteResult::Kind::interrupted, 0, taken()};
       continue;  // another signal, or the terminating one that ends the wait now
     }

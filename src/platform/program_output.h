@@ -35,14 +35,17 @@ class ProgramOutput {
   int handlerFd() const { return writeFd_; }
   bool isTerminal() const { return isTerminal_; }
 
-  WriteResult write(std::string_view bytes);
+  // `graceAfterSignal`: once a terminating signal has arrived, the write gets at
+  // least this long from now, past the output's usual time (for the few bytes that
+  // give a terminal its colours back after a cut).
+  WriteResult write(std::string_view bytes, double graceAfterSignal = 0);
 
  private:
   void startStoppedTerminal();
 
   int fd_;
   bool isTerminal_;
-  bool isRegular_;     // a file or block device: a write never waits on a reader
+  bool isRegular_;     // a file, block device or /dev/null: a write never waits on a reader
   int ownFd_ = -1;     // the terminal's own non-blocking description, or -1
   int writeFd_;        // where the bytes go
   std::size_t piece_;  // the most bytes written at once after the output said it had room

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/system_clock.h"
 
-#include <cerrno>
 #include <cmath>
 #include <ctime>
 
+#include "platform/signal_wait.h"
 #include "platform/signals.h"
 
 namespace tintwell {
@@ -15,15 +15,6 @@ constexpr double nanosecondsPerSecond = 1e9;
 double toSeconds(const timespec& time) {
   return static_cast<double>(time.tv_sec) +
          static_cast<double>(time.tv_nsec) / nanosecondsPerSecond;
-}
-
-timespec toTimespec(double seconds) {
-  timespec time{};
-  const double whole = std::floor(seconds);
-  time.tv_sec = static_cast<time_t>(whole);
-  const auto nanoseconds = static_cast<long>((seconds - whole) * nanosecondsPerSecond);
-  time.tv_nsec = nanoseconds < 0 ? 0 : (nanoseconds > 999999999L ? 999999999L : nanoseconds);
-  return time;
 }
 
 }  // namespace
@@ -44,17 +35,17 @@ double SystemClock::secondsSinceMidnight() {
          static_cast<double>(now.tv_nsec) / nanosecondsPerSecond;
 }
 
-// A terminating signal interrupts the sleep (its handler does not restart calls)
-// and ends the run; any other interruption is told to `onWake` and the sleep goes on.
+// Every wake, whatever ended the wait, and the start of the sleep are told to
+// `onWake`, so a resize or a resume that comes at any moment, also just before the
+// sleep or between two sleeps, is drawn at once; a terminating signal ends the run.
 void SystemClock::sleepUntil(double monotonicDeadline) {
-  SignalWatch::throwIfTerminated();
-  if (!std::isfinite(monotonicDeadline) || monotonicDeadline <= monotonicSeconds()) return;
-  const timespec deadline = toTimespec(monotonicDeadline);
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+  const bool redraw = static_cast<bool>(onWake_);
+  for (;;) {
     SignalWatch::throwIfTerminated();
     if (onWake_) onWake_();
+    if (!std::isfinite(monotonicDeadline) || monotonicDeadline <= monotonicSeconds()) return;
+    waitFor({-1, 0, monotonicDeadline, redraw});
   }
-  SignalWatch::throwIfTerminated();
 }
 
 }  // namespace tintwell

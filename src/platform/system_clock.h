@@ -10,8 +10,8 @@ namespace tintwell {
 
 class SystemClock : public Clock {
  public:
-  // `onWake` runs each time a signal that does not end the run wakes a sleep (a
-  // resize, a resume), before the sleep goes on.
+  // `onWake` runs as each sleep starts and each time something wakes it before its
+  // deadline (a resize, a resume), and takes the redraw they ask for.
   explicit SystemClock(std::function<void()> onWake = {}) : onWake_(std::move(onWake)) {}
 
   double monotonicSeconds() override;

@@ -53,11 +53,13 @@ void TerminalDisplay::show(const CellGrid& cells) {
   draw(cells);
 }
 
+// The request is taken whatever happens, so a sleep that looks for it is not woken
+// by it again.
 void TerminalDisplay::redrawIfAsked() {
-  if (!outputIsTerminal_ || finished_ || !shown_ || !TerminalSignals::takeRedrawRequest()) return;
+  if (!TerminalSignals::takeRedrawRequest() || !outputIsTerminal_ || finished_) return;
   size_ = querySize();
   onTerminal_.reset();
-  draw(lastPicture_);
+  if (shown_) draw(lastPicture_);
 }
 
 void TerminalDisplay::draw(const CellGrid& cells) {

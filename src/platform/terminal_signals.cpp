@@ -183,6 +183,10 @@ bool TerminalSignals::takeRedrawRequest() {
   return redrawRequested.exchange(false, std::memory_order_relaxed);
 }
 
+bool TerminalSignals::redrawPending() {
+  return redrawRequested.load(std::memory_order_relaxed);
+}
+
 TerminalSignals::SuspendBlock::SuspendBlock() {
   sigset_t set = suspendSet();
   sigset_t before;

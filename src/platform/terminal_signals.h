@@ -30,6 +30,8 @@ class TerminalSignals {
 
   // True once after a resume or a resize since the last call.
   static bool takeRedrawRequest();
+  // Whether one is waiting, without taking it.
+  static bool redrawPending();
 
   // Holds a suspension back while it lives, so that a frame is never cut in the
   // middle of an escape sequence by the restore bytes.

@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
-
-#include "core/run_error.h"
 
 namespace tintwell {
 namespace {
@@ -23,12 +22,7 @@ TEST(ColoursTest, EveryForegroundNameMapsToItsSequence) {
       {"bblue", "\x1b[0;1;34m"},  {"bmagenta", "\x1b[0;1;35m"}, {"bcyan", "\x1b[0;1;36m"},
       {"bwhite", "\x1b[0;1;37m"},
   };
-  for (const Row& row : rows) {
-    BulletinEntry entry;
-    entry.foreground = row.name;
-    EXPECT_TRUE(mapForeground(entry)) << row.name;
-    EXPECT_EQ(entry.foreground, row.sequence) << row.name;
-  }
+  for (const Row& row : rows) EXPECT_EQ(foregroundSequence(row.name), row.sequence) << row.name;
 }
 
 TEST(ColoursTest, TextThatIsNoNameIsKeptAndCheckedForItsFinalM) {
@@ -40,19 +34,10 @@ TEST(ColoursTest, TextThatIsNoNameIsKeptAndCheckedForItsFinalM) {
       {"Red", false},   {"RED", false}, {" red", false},      {"red\t", false},         {"", false},
       {"boldM", false}, {"m", true},    {"\x1b[5;35m", true}, {"not a colour m", true},
   };
-  for (const Row& row : rows) {
-    std::string foreground = row.foreground;
-    replaceForegroundName(foreground);
-    EXPECT_EQ(foreground, row.foreground) << "[" << row.foreground << "]";
-    EXPECT_EQ(passesColourCheck(foreground), row.passes) << "[" << row.foreground << "]";
-  }
-}
-
-TEST(ColoursTest, AForegroundFailingTheColourCheckIsReportedAndKept) {
-  BulletinEntry entry;
-  entry.foreground = "Red";
-  EXPECT_FALSE(mapForeground(entry));
-  EXPECT_EQ(entry.foreground, "Red");
+  for (const Row& row : rows)
+    EXPECT_EQ(foregroundSequence(row.foreground),
+              row.passes ? std::optional(row.foreground) : std::nullopt)
+        << "[" << row.foreground << "]";
 }
 
 TEST(ColoursTest, CombinedSequenceSplicesTheBackgroundIntoTheForeground) {
@@ -81,32 +66,22 @@ TEST(ColoursTest, CombinedSequenceSplicesTheBackgroundIntoTheForeground) {
       {"abcm", "x", "abxm"},
   };
   for (const Row& row : rows) {
-    BulletinEntry entry;
-    entry.foreground = row.foreground;
-    entry.background = row.background;
-    std::string combined;
-    (void)mapForeground(entry);
-    buildCombinedSequence(entry, combined);
-    EXPECT_EQ(combined, row.combined) << row.foreground << "/" << row.background;
-    // Built again from the entry, whose background is now its code: the same bytes.
-    buildCombinedSequence(entry, combined);
-    EXPECT_EQ(combined, row.combined) << "again: " << row.background;
+    EXPECT_EQ(linePrefix(row.foreground, row.background), row.combined)
+        << row.foreground << "/" << row.background;
+    // The background's code, looked up again, is itself: the same bytes.
+    const std::string code = backgroundCode(row.background);
+    EXPECT_EQ(backgroundCode(code), code) << row.background;
   }
 }
 
-TEST(ColoursTest, AForegroundShorterThanThreeBytesCannotTakeABackground) {
-  std::string combined = "before";
-  BulletinEntry entry;
-  entry.foreground = "xm";
-  entry.background = "blue";
-  EXPECT_TRUE(mapForeground(entry));  // it ends in "m"
-  try {
-    buildCombinedSequence(entry, combined);
-    FAIL() << "no failure raised";
-  } catch (const RunError& failure) {
-    EXPECT_EQ(failure.code(), ErrorCode::illegalFunctionCall);
-  }
-  EXPECT_EQ(combined, "before");
+TEST(ColoursTest, TheLinePrefixIsTheForegroundsAloneOrNoneWhenItCannotBeMade) {
+  EXPECT_EQ(linePrefix("red", ""), "\x1b[0;31m");
+  EXPECT_EQ(linePrefix("xm", ""), "xm");  // an entry's own sequence, however short
+  // Two bytes cannot take a background in place of the third.
+  EXPECT_EQ(linePrefix("xm", "blue"), std::nullopt);
+  EXPECT_EQ(combinedSequence("xm", "44"), std::nullopt);
+  EXPECT_EQ(combinedSequence("abm", "44"), "ab44");
+  EXPECT_EQ(linePrefix("Red", "blue"), std::nullopt);
 }
 
 TEST(ColoursTest, ABackgroundIsANameOrSgrParametersOfItsOwn) {

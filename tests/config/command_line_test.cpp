@@ -116,10 +116,12 @@ TEST(CommandLineTest, EachArgumentListGivesItsSettingsOrItsOneLineError) {
                       "--wrap=72)")}},
       {{"--utf8=yes"}, UsageError{Diagnostic("option '--utf8' takes no argument")}},
       // A unique beginning of a long option is that option; one of several is refused.
-      {{"--no-wa"}, with([](RunSettings& s) { s.noWait = true; })},
+      {{"--no-wai"}, with([](RunSettings& s) { s.noWait = true; })},
+      {{"--no-warn"}, with([](RunSettings& s) { s.noWarnings = true; })},
       {{"--ke"}, with([](RunSettings& s) { s.keepGoing = true; })},
       {{"--no-w"},
-       UsageError{Diagnostic("option '--no-w' is ambiguous: '--no-wait' or '--no-wrap'")}},
+       UsageError{Diagnostic(
+           "option '--no-w' is ambiguous: '--no-wait', '--no-warnings' or '--no-wrap'")}},
       {{"--v"}, UsageError{Diagnostic("option '--v' is ambiguous: '--view' or '--version'")}},
       // The command line gives every entry's options; a later one wins.
       {{"-u", "--no-utf8"}, RunSettings{}},

@@ -190,9 +190,9 @@ TEST(BoardTerminalTest, PiecesCutAnywhereShowTheSame) {
   }
 }
 
-// Rows go out as they scroll past, a few at a time, so a file of any length is
-// held in a screen and a few rows.
-TEST(BoardTerminalTest, HoldsAScreenAndAFewRowsWhateverTheFile) {
+// Rows go out one at a time as they scroll past, so a file of any length is held
+// in a screen.
+TEST(BoardTerminalTest, HoldsAScreenWhateverTheFile) {
   std::size_t mostAtOnce = 0;
   std::size_t rowsSeen = 0;
   BoardTerminal terminal([&](std::span<const Cell> rows) {
@@ -206,7 +206,7 @@ TEST(BoardTerminalTest, HoldsAScreenAndAFewRowsWhateverTheFile) {
                                 }()};
   for (const std::string& storm : storms) terminal.feed(storm);
   terminal.finish();
-  EXPECT_LE(mostAtOnce, 64u);
+  EXPECT_EQ(mostAtOnce, 1u);
   // Every line feed past the 24th scrolls a row out; every clear shows a screen.
   EXPECT_EQ(rowsSeen, (100000u - 24) + 5000u * 25);
 }

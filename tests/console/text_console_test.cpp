@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/run_error.h"
+#include "core/invariant.h"
 #include "support/fake_platform.h"
 
 namespace tintwell {
@@ -309,7 +309,7 @@ TEST_F(TextConsoleTest, ClearScreenBlanksEveryRowInTheCurrentColours) {
   EXPECT_EQ(console.cursorColumn(), 1);
 }
 
-TEST_F(TextConsoleTest, OutOfRangeArgumentsRaiseCodeFiveAndChangeNothing) {
+TEST_F(TextConsoleTest, OutOfRangeArgumentsAreTheProgramsFaultAndChangeNothing) {
   console.locate(25, 80);
   EXPECT_EQ(console.cursorRow(), 25);
   console.locate(3, 4);
@@ -318,8 +318,7 @@ TEST_F(TextConsoleTest, OutOfRangeArgumentsRaiseCodeFiveAndChangeNothing) {
     try {
       call();
       ADD_FAILURE() << "no failure raised";
-    } catch (const RunError& failure) {
-      EXPECT_EQ(toInt(failure.code()), 5);
+    } catch (const InvariantBroken&) {
     }
     EXPECT_EQ(console.cursorRow(), 3);
     EXPECT_EQ(console.cursorColumn(), 4);

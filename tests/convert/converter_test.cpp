@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "convert/converter.h"
+#include "convert/entry_check.h"
 
 #include <gtest/gtest.h>
 
@@ -90,16 +91,20 @@ TEST(ConverterTest, AnEntryItCannotConvertIsReportedBeforeAnythingIsWritten) {
     std::optional<std::string> source;
     std::string foreground;
     EntryCheck outcome;
+    std::string background = {};
   };
   const Row rows[] = {
       {"a foreground without a final m", "Hi\r\n", "Red", EntryCheck::colourRejected},
+      {"a background that is no colour", "Hi\r\n", "red", EntryCheck::backgroundRejected, "Blu"},
       {"a missing source", std::nullopt, "red", EntryCheck::sourceMissing},
       {"an empty source", "", "red", EntryCheck::sourceMissing},
+      {"a foreground too short for its background", "Hi\r\n", "xm", EntryCheck::prefixTooShort,
+       "blue"},
   };
   for (const Row& row : rows) {
     Conversion c;
     if (row.source) c.files.addFile("/work/in.txt", *row.source);
-    c.setEntry("in.txt", "out.ans", row.foreground);
+    c.setEntry("in.txt", "out.ans", row.foreground, row.background);
     EXPECT_EQ(c.convertEntry(), row.outcome) << row.what;
     EXPECT_FALSE(c.files.exists("/work/out.ans")) << row.what;
     EXPECT_EQ(c.run.files.openCount(), 0) << row.what;
@@ -130,20 +135,6 @@ TEST(ConverterTest, RefusesAnOutputThatIsItsOwnSource) {
   }
 }
 
-TEST(ConverterTest, AFailedCombinedSequenceLeavesTheOutputAsItWas) {
-  Conversion c;
-  c.files.addFile("/work/out.ans", "old content");
-  try {
-    c.convert("Hi\r\n", "xm", "blue");
-    FAIL() << "no failure raised";
-  } catch (const RunError& failure) {
-    EXPECT_EQ(failure.code(), ErrorCode::illegalFunctionCall);
-  }
-  c.run.files.closeAllFiles();
-  EXPECT_EQ(c.files.content("/work/out.ans"), "old content");
-  EXPECT_EQ(c.files.filePaths(), (std::vector<std::string>{"/work/in.txt", "/work/out.ans"}));
-}
-
 // A failure names the file that the failing step worked on, as the entry gives it;
 // a failure of the entry itself names none.
 TEST(ConverterTest, AFailureNamesTheFileOfItsStep) {
@@ -153,30 +144,27 @@ TEST(ConverterTest, AFailureNamesTheFileOfItsStep) {
     std::string path;  // where the fault is injected
     FileCall call;
     FileFault fault;
-    std::string background;
     ErrorCode code;
     std::string file;
   };
   const Row rows[] = {
-      {"probing the source", "/work/in.txt", FileCall::status, FileFault::deviceError, "",
+      {"probing the source", "/work/in.txt", FileCall::status, FileFault::deviceError,
        ErrorCode::deviceIoError, "in.txt"},
-      {"opening the source", "/work/in.txt", FileCall::open, FileFault::accessDenied, "",
+      {"opening the source", "/work/in.txt", FileCall::open, FileFault::accessDenied,
        ErrorCode::pathFileAccessError, "in.txt"},
-      {"reading the source", "/work/in.txt", FileCall::read, FileFault::mediaError, "",
+      {"reading the source", "/work/in.txt", FileCall::read, FileFault::mediaError,
        ErrorCode::diskMediaError, "in.txt"},
-      {"opening the output", "/work", FileCall::createTemporary, FileFault::deviceError, "",
+      {"opening the output", "/work", FileCall::createTemporary, FileFault::deviceError,
        ErrorCode::deviceIoError, "out.ans"},
       // The output's new bytes go to the first temporary file made.
-      {"writing the output", "/work/.tintwell-1", FileCall::write, FileFault::diskFull, "",
+      {"writing the output", "/work/.tintwell-1", FileCall::write, FileFault::diskFull,
        ErrorCode::diskFull, "out.ans"},
-      {"a foreground too short for its background", "/work/none", FileCall::open,
-       FileFault::deviceError, "blue", ErrorCode::illegalFunctionCall, ""},
   };
   for (const Row& row : rows) {
     Conversion c;
     c.files.addFile("/work/in.txt", "Hi\r\n");
     c.files.injectFault(row.path, row.call, 1, row.fault);
-    c.setEntry("in.txt", "out.ans", row.background.empty() ? "red" : "xm", row.background);
+    c.setEntry("in.txt", "out.ans", "red");
     try {
       (void)c.convertEntry();
       ADD_FAILURE() << row.what << ": no failure raised";

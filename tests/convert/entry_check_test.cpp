@@ -138,8 +138,8 @@ TEST(EntryCheckTest, FindsWhatTheConversionWouldMeetAndTouchesNothing) {
       {"a foreground too short for its background",
        {"in.txt", "out.ans", "xm", "blue"},
        none,
-       EntryCheck::ready,
-       ErrorCode::illegalFunctionCall,
+       EntryCheck::prefixTooShort,
+       {},
        ""},
   };
   for (const Row& row : rows) {

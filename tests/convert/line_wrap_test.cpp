@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -68,9 +70,42 @@ TEST(LineWrapTest, BreaksLinesAsABoardNeedsThem) {
        "aaaaaaaaaaaaaaa " + red + "bbbbbbbb",
        20,
        {"aaaaaaaaaaaaaaa", red + "bbbbbbbb"}},
-      {"a lone ESC is a column", "\x1b" + a20, 20, {"\x1b" + repeated('a', 19), "a"}},
+      {"a lone ESC is a column",
+       "\x1b\xdb" + repeated('a', 19),
+       20,
+       {"\x1b\xdb" + repeated('a', 18), "a"}},
       {"an unfinished sequence is columns", a20 + "\x1b[1", 20, {a20, "\x1b[1"}},
       {"the widest width", repeated('w', 300), 255, {repeated('w', 255), repeated('w', 45)}},
+      {"trailing blanks of a broken line make no piece",
+       repeated('0', 18) + "   ",
+       20,
+       {repeated('0', 18)}},
+      {"a line of blanks is one empty piece", repeated(' ', 50) + "\t ", 20, {""}},
+      {"trailing blanks go, the sequences among them stay",
+       "the quick brown fox jumps  " + red + " \t\x1b[0m ",
+       20,
+       {"the quick brown fox", "jumps" + red + "\x1b[0m"}},
+      {"a line that fits keeps its trailing blanks", "fits   ", 20, {"fits   "}},
+      {"a character set choice takes no column",
+       repeated('a', 19) + "\x1b(Bbc",
+       20,
+       {repeated('a', 19) + "\x1b(Bb", "c"}},
+      {"a title string takes no column and is not broken at its spaces",
+       "\x1b]0;a title with spaces\x07" + a20 + " next",
+       20,
+       {"\x1b]0;a title with spaces\x07" + a20, "next"}},
+      {"ESC and one byte takes no column",
+       "\x1b"
+       "7" +
+           a20 +
+           "\x1b"
+           "8",
+       20,
+       {"\x1b"
+        "7" +
+        a20 +
+        "\x1b"
+        "8"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
@@ -84,8 +119,65 @@ TEST(LineWrapTest, RecognisesEscapeSequences) {
   EXPECT_EQ(escapeSequenceLength("\x1b[?7h"), 5u);
   EXPECT_EQ(escapeSequenceLength("\x1b[1 q"), 5u);
   EXPECT_EQ(escapeSequenceLength("\x1b[12"), 0u);
-  EXPECT_EQ(escapeSequenceLength("\x1b(B"), 0u);
   EXPECT_EQ(escapeSequenceLength("[1m"), 0u);
+  EXPECT_EQ(escapeSequenceLength("\x1b(B"), 3u);
+  EXPECT_EQ(escapeSequenceLength("\x1b(!"), 0u);
+  EXPECT_EQ(escapeSequenceLength("\x1b"
+                                 "7x"),
+            2u);
+  EXPECT_EQ(escapeSequenceLength("\x1b\x7f"), 0u);
+  EXPECT_EQ(escapeSequenceLength("\x1b"), 0u);
+  EXPECT_EQ(escapeSequenceLength("\x1b]0;title\x07rest"), 10u);
+  EXPECT_EQ(escapeSequenceLength("\x1b]0;title\x1b\\rest"), 11u);
+  EXPECT_EQ(escapeSequenceLength("\x1bPq#0\x1b\\"), 7u);
+  EXPECT_EQ(escapeSequenceLength("\x1b]0;no end"), 0u);
+}
+
+// The span walk against the byte-by-byte rules, over lines made of the bytes that
+// matter to them: words, runs of spaces, TABs, escape sequences of every kind,
+// unfinished ones and lone ESCs, at widths from 1 to the widest.
+TEST(LineWrapTest, TheSpanWalkBreaksAsTheByteByByteRulesDo) {
+  const std::string_view parts[] = {
+      "a",
+      "word",
+      "longerword",
+      " ",
+      "  ",
+      "\t",
+      "\x1b[0;31m",
+      "\x1b(B",
+      "\x1b]0;t i\x07",
+      "\x1b"
+      "7",
+      "\x1b",
+      "\x1b[1",
+      "x\x1b]2;unended",
+  };
+  std::uint32_t state = 2026;
+  const auto random = [&state](std::uint32_t below) {
+    state = state * 1664525u + 1013904223u;
+    return (state >> 8) % below;
+  };
+  WrappedLine fast;
+  WrappedLine slow;
+  for (int round = 0; round < 20000; ++round) {
+    std::string line;
+    // Most lines without a TAB, which the byte-by-byte rules take whole.
+    const bool tabs = round % 4 == 0;
+    for (std::uint32_t count = random(40); count > 0;) {
+      const std::string_view part = parts[random(std::size(parts))];
+      if (part == "\t" && !tabs) continue;
+      line += part;
+      --count;
+    }
+    const int columns =
+        round % 5 == 0 ? static_cast<int>(1 + random(255)) : static_cast<int>(1 + random(24));
+    fast.wrap(line, columns);
+    slow.wrapByteByByte(line, columns);
+    ASSERT_EQ(fast.pieceCount(), slow.pieceCount()) << line << " at " << columns;
+    for (std::size_t i = 0; i < fast.pieceCount(); ++i)
+      ASSERT_EQ(fast.piece(i), slow.piece(i)) << line << " at " << columns << ", piece " << i;
+  }
 }
 
 }  // namespace

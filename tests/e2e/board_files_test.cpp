@@ -172,5 +172,34 @@ TEST(BoardFiles, ViewEndsBySignalWhileAReadBlocksOrNeverEnds) {
   }
 }
 
+// Ctrl+C in the middle of a long view ends it by the signal; the next program on
+// the terminal writes in the terminal's own colours, not the file's, and the line
+// that tells why comes after the colours are given back.
+TEST(BoardFiles, CtrlCDuringAViewGivesTheColoursBack) {
+  WorkFolder folder;
+  std::string line = "\x1b[1;33;44m" + std::string(70, '\xb1') + "\r\n";
+  std::string file;
+  while (file.size() < (std::size_t{40} << 20)) file += line;
+  folder.write("long.ans", file);
+  SessionOptions options = optionsFor(folder, {"--view", "long.ans"});
+  TerminalSession session(folder.path(), options);
+  bool pressed = false;
+  session.runToEnd([&](TerminalSession& running) {
+    if (pressed || running.output().size() < 100000) return;
+    running.press("\x03");
+    pressed = true;
+  });
+  ASSERT_FALSE(session.timedOut());
+  ASSERT_TRUE(pressed);
+  EXPECT_EQ(session.terminatingSignal(), SIGINT);
+  EXPECT_EQ(folder.read("stderr.txt"), "tintwell: ended by signal 2\n");
+  const VirtualScreen& screen = session.screen();
+  const int row = screen.cursorRow();
+  EXPECT_EQ(screen.cursorColumn(), 1);
+  session.writeAfterRun("$ prompt");
+  EXPECT_TRUE(showsAt(screen, row, 1, "$ prompt"));
+  EXPECT_TRUE(colouredAs(screen, row, 1, 8, defaultColour, defaultColour));
+}
+
 }  // namespace
 }  // namespace tintwell::e2e

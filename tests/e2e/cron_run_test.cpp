@@ -71,5 +71,42 @@ TEST(CronRun, RefusalsAndProblemsAreToldOnStderrOneLineEach) {
   }
 }
 
+// As cron starts it: a bare environment, no terminal, the current directory "/".
+// A good board says nothing once its outputs are as its bulletins make them, and
+// its warnings come with the run that changed their output.
+TEST(CronRun, IsSilentWhenNothingChanged) {
+  WorkFolder folder;
+  folder.write("tintwell.cfg",
+               crlfLines({"party.txt party.ans yellow blue", "news.txt news.ans red"}));
+  folder.write("party.txt", "Party \xF0\x9F\x8E\x89 tonight\n");
+  folder.write("news.txt", "Board news\n");
+  const std::vector<std::string> bare = {"env", "-i", "-C", "/", "PATH=/usr/bin:/bin"};
+  const std::vector<std::string> check = {"--check", "--no-warnings", "-u", "-C",
+                                          folder.path().string()};
+  const std::vector<std::string> run = {"-q", "-u", "-C", folder.path().string()};
+  const std::string warning =
+      "tintwell: party.txt: warning: 1 character has no code page 437 form (on line 1: "
+      "U+1F389), written as ?\n";
+  struct Step {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string stderrText;
+  };
+  const Step steps[] = {
+      {"the check", check, ""},
+      {"the first run", run, warning},
+      {"the check again", check, ""},
+      {"a run that finds nothing new", run, ""},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    const Ended ended = runIn(folder, step.arguments, bare);
+    EXPECT_EQ(ended.status, 0);
+    EXPECT_EQ(ended.stderrText, step.stderrText);
+    EXPECT_EQ(ended.stdoutText, "");
+  }
+  EXPECT_TRUE(folder.read("party.ans").has_value());
+}
+
 }  // namespace
 }  // namespace tintwell::e2e

@@ -13,7 +13,8 @@ cached() { sed -n "s/^$1:STATIC=//p" "$build/CMakeCache.txt"; }
 label=man
 source "$source_dir/tests/package/check_support.sh"
 
-check "groff -ww finds nothing" equals "$(groff -ww -z -man -t "$page" 2>&1)" ""
+# On the device a UTF-8 terminal reads the page with, which has every glyph it names.
+check "groff -ww finds nothing" equals "$(groff -ww -z -man -t -Tutf8 "$page" 2>&1)" ""
 check "man --warnings finds nothing" equals \
   "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)" ""
 check "NAME is the package's summary" equals "$(lexgrog "$page" 2>&1)" \
@@ -77,7 +78,10 @@ the sound library|libSDL2-2.0.so.0
 names shown escaped|is shown as \xNN
 the suggestion of a colour|differs only in case or by one letter
 the exit status of a bug|A fault of the program itself
-the cron recipe|tintwell --check -u -w -C /srv/board && tintwell -q -u -w -C /srv/board
+the cron recipe|tintwell --check --no-warnings -u -w -C /srv/board && tintwell -q -u -w -C /srv/board
+a run silent when nothing changed|a run that finds nothing new writes nothing
+the reason after the code|what was found to cause it
+an unknown cause|When the cause is not known, nothing more is said
 FACTS
 
 checks_done

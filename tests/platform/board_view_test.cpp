@@ -70,5 +70,32 @@ TEST(BoardViewTest, AFileLongerThanABlock) {
   EXPECT_GT(viewed(file, true).size(), std::size_t{1} << 16);
 }
 
+// A write cut by a signal is finished up to the end of the sequence or glyph it
+// stopped inside, and no further.
+TEST(BoardViewTest, ACutIsFinishedToTheEndOfItsSequenceOrGlyph) {
+  const std::string text =
+      "ab\x1b[31;44mc\xe2\x94\x80"
+      "d\x1b(B\x1b[m\n";
+  struct Case {
+    std::size_t written;
+    std::string tail;
+  };
+  const Case cases[] = {
+      {0, ""},            // nothing written
+      {2, ""},            // between glyphs
+      {3, "[31;44m"},     // right after ESC
+      {5, "1;44m"},       // inside the parameters
+      {10, ""},           // after the sequence
+      {12, "\x94\x80"},   // inside a glyph of three bytes
+      {16, "(B"},         // inside a sequence without '['
+      {19, "[m"},         // inside the next one
+      {text.size(), ""},  // all of it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    EXPECT_EQ(unfinishedTail(text, c.written), c.tail);
+  }
+}
+
 }  // namespace
 }  // namespace tintwell

@@ -11,9 +11,12 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "core/run_error.h"
 #include "platform/signals.h"
+#include "platform/terminal_signals.h"
 
 namespace tintwell {
 namespace {
@@ -58,6 +61,48 @@ TEST(SystemClock, SleepsUntilTheDeadline) {
   clock.sleepUntil(deadline);
   EXPECT_GE(clock.monotonicSeconds(), deadline);
   clock.sleepUntil(deadline - 1.0);  // a deadline in the past returns at once
+}
+
+// A resize is drawn as soon as it comes, whenever it comes: one that came before the
+// sleep (between two of a wait's sleeps, where no sleep is there to cut) as the
+// sleep starts, one that comes during it at once; the sleep still lasts to its
+// deadline.
+TEST(SystemClock, AResizeIsDrawnAtOnceWheneverItComes) {
+  const termios modes{};
+  TerminalSignals signals(-1, modes, modes, -1, "", "");
+  const auto now = [] {
+    timespec time{};
+    clock_gettime(CLOCK_MONOTONIC, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+  };
+  std::vector<double> drawnAt;
+  SystemClock clock([&] {
+    if (TerminalSignals::takeRedrawRequest()) drawnAt.push_back(now());
+  });
+
+  raise(SIGWINCH);
+  const double start = now();
+  clock.sleepUntil(start + 0.4);
+  ASSERT_EQ(drawnAt.size(), 1u);
+  EXPECT_LT(drawnAt[0] - start, 0.2);
+  EXPECT_GE(now(), start + 0.4);
+
+  const double second = now();
+  std::thread resizer([] {
+    const sigset_t all = [] {
+      sigset_t set;
+      sigfillset(&set);
+      return set;
+    }();
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);  // the signal is the sleeping thread's
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    kill(getpid(), SIGWINCH);
+  });
+  clock.sleepUntil(second + 0.6);
+  resizer.join();
+  ASSERT_EQ(drawnAt.size(), 2u);
+  EXPECT_LT(drawnAt[1] - second, 0.5);
+  EXPECT_GE(now(), second + 0.6);
 }
 
 // In a child process, so the noted signal stays out of the other tests.
