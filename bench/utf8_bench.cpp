@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The cost of --utf8 (make bench): whole quiet runs of the program on generated
-// bulletins of 40-79-character CR LF lines, once all ASCII and once with one
-// character in ten outside ASCII, each converted with and without --utf8. The runs
+// bulletins of 40-79-character CR LF lines, all ASCII, with one character in ten and
+// with one in two outside ASCII, each converted with and without --utf8 and by a
+// plain loop with a 64K-entry table (utf8_table_loop). The runs
 // go in rounds, each round running every command once; CPU is user + system time
 // of each child from wait4, and the targets are judged on the least of each.
 //   BENCH_MB (default 100) and BENCH_ROUNDS (default 5) change the run.
@@ -59,14 +60,15 @@ void writeBulletin(const fs::path& path, std::uint64_t bytes, int percent) {
   if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
 }
 
-// The CPU seconds (user + system) of one run of the program in `folder`.
-double runCpuSeconds(const fs::path& folder, bool utf8) {
+// The CPU seconds (user + system) of one child running `arguments` in `folder`.
+double runCpuSeconds(const fs::path& folder, const std::vector<const char*>& arguments) {
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("cannot fork");
   if (child == 0) {
     if (chdir(folder.c_str()) != 0) _exit(127);
-    const char* arguments[] = {TINTWELL_BINARY, "-q", utf8 ? "--utf8" : nullptr, nullptr};
-    execv(TINTWELL_BINARY, const_cast<char* const*>(arguments));
+    std::vector<const char*> words = arguments;
+    words.push_back(nullptr);
+    execv(words[0], const_cast<char* const*>(words.data()));
     _exit(127);
   }
   int status = 0;
@@ -77,6 +79,23 @@ double runCpuSeconds(const fs::path& folder, bool utf8) {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// What each round runs: the program without and with --utf8, and the table loop,
+// which writes a file of its own.
+enum class Runner { without, with, loop };
+constexpr Runner runners[] = {Runner::without, Runner::with, Runner::loop};
+
+double run(const fs::path& folder, Runner runner) {
+  switch (runner) {
+    case Runner::without:
+      return runCpuSeconds(folder, {TINTWELL_BINARY, "-q"});
+    case Runner::with:
+      return runCpuSeconds(folder, {TINTWELL_BINARY, "-q", "--utf8"});
+    case Runner::loop:
+      break;
+  }
+  return runCpuSeconds(folder, {TINTWELL_TABLE_LOOP, "news.txt", "loop.ans"});
+}
+
 std::string contentOf(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -85,10 +104,8 @@ std::string contentOf(const fs::path& path) {
 struct Source {
   const char* name;
   int percent;
-  double target;
   fs::path folder;
-  std::vector<double> without;
-  std::vector<double> with;
+  std::vector<double> runs[3];  // by Runner
 };
 
 double least(const std::vector<double>& runs) {
@@ -100,6 +117,15 @@ double median(std::vector<double> runs) {
   return runs[runs.size() / 2];
 }
 
+// A target: the least CPU of one run of a source over the least of another.
+struct Target {
+  std::size_t source;
+  Runner measured;
+  Runner against;
+  double most;
+  const char* what;
+};
+
 }  // namespace
 
 int main() {
@@ -109,8 +135,15 @@ int main() {
     char pattern[] = "/tmp/tintwell-utf8-bench-XXXXXX";
     if (!mkdtemp(pattern)) throw std::runtime_error("cannot make a temporary folder");
     const fs::path root = pattern;
-    std::vector<Source> sources = {{"ASCII text", 0, 1.2, {}, {}, {}},
-                                   {"10 % of the characters outside ASCII", 10, 2.5, {}, {}, {}}};
+    std::vector<Source> sources = {{"ASCII text", 0, {}, {}},
+                                   {"10 % of the characters outside ASCII", 10, {}, {}},
+                                   {"50 % of the characters outside ASCII", 50, {}, {}}};
+    const Target targets[] = {
+        {0, Runner::with, Runner::without, 1.10, "--utf8 / without"},
+        {1, Runner::with, Runner::without, 1.80, "--utf8 / without"},
+        {1, Runner::with, Runner::loop, 1.20, "--utf8 / 64K-table loop"},
+        {2, Runner::with, Runner::loop, 1.20, "--utf8 / 64K-table loop"},
+    };
     for (Source& source : sources) {
       source.folder = root / std::to_string(source.percent);
       fs::create_directories(source.folder);
@@ -118,20 +151,29 @@ int main() {
       writeBulletin(source.folder / "news.txt", static_cast<std::uint64_t>(megabytes) << 20,
                     source.percent);
     }
-    // Not counted: ASCII text comes out of --utf8 byte for byte as without it.
-    runCpuSeconds(sources[0].folder, false);
+    // Not counted: ASCII text comes out of --utf8 byte for byte as without it, and
+    // the loop writes what the program writes on the mixed text (it has a form for
+    // every character the generator uses).
+    run(sources[0].folder, Runner::without);
     const std::string plain = contentOf(sources[0].folder / "news.ans");
-    runCpuSeconds(sources[0].folder, true);
+    run(sources[0].folder, Runner::with);
     const bool asciiUnchanged = contentOf(sources[0].folder / "news.ans") == plain;
+    run(sources[1].folder, Runner::with);
+    run(sources[1].folder, Runner::loop);
+    const std::string converted = contentOf(sources[1].folder / "news.ans");
+    const std::string header = "\x1b[0;31m\x1b[2J\r\n";
+    const bool loopAgrees =
+        converted.starts_with(header) &&
+        converted.substr(header.size()) == contentOf(sources[1].folder / "loop.ans");
 
     for (long round = 0; round < rounds; ++round) {
       for (Source& source : sources) {
-        // The order alternates, so neither run always finds the caches warmed by the other.
-        const bool utf8First = round % 2 == 1;
-        const double first = runCpuSeconds(source.folder, utf8First);
-        const double second = runCpuSeconds(source.folder, !utf8First);
-        source.with.push_back(utf8First ? first : second);
-        source.without.push_back(utf8First ? second : first);
+        // The order turns from round to round, so no run always finds the caches
+        // warmed by another.
+        for (std::size_t i = 0; i < std::size(runners); ++i) {
+          const Runner runner = runners[(i + static_cast<std::size_t>(round)) % std::size(runners)];
+          source.runs[static_cast<int>(runner)].push_back(run(source.folder, runner));
+        }
       }
     }
 
@@ -139,24 +181,29 @@ int main() {
         "\n--utf8: %ld rounds of whole quiet runs on %ld MB bulletins of 40-79-character "
         "lines; CPU is user + system from wait4\n",
         rounds, megabytes);
+    const char* const runnerNames[] = {"without", "with --utf8", "64K-table loop"};
     for (const Source& source : sources) {
       std::printf("\n%s\n  CPU s               least  median   rounds\n", source.name);
-      for (const auto* runs : {&source.without, &source.with}) {
-        std::printf("  %-18s %6.3f  %6.3f  ", runs == &source.with ? "with --utf8" : "without",
-                    least(*runs), median(*runs));
-        for (double seconds : *runs) std::printf(" %.3f", seconds);
+      for (Runner runner : runners) {
+        const std::vector<double>& runs = source.runs[static_cast<int>(runner)];
+        std::printf("  %-18s %6.3f  %6.3f  ", runnerNames[static_cast<int>(runner)], least(runs),
+                    median(runs));
+        for (double seconds : runs) std::printf(" %.3f", seconds);
         std::printf("\n");
       }
     }
     std::printf("\ntargets, on the least CPU of each (shown, not enforced by the build):\n");
-    for (const Source& source : sources) {
-      const double ratio = least(source.with) / least(source.without);
-      const bool pass = ratio <= source.target;
-      std::printf("  %-40s with / without %6.3f <= %4.2f  %s\n", source.name, ratio, source.target,
-                  pass ? "pass" : "FAIL");
+    for (const Target& target : targets) {
+      const Source& source = sources[target.source];
+      const double ratio = least(source.runs[static_cast<int>(target.measured)]) /
+                           least(source.runs[static_cast<int>(target.against)]);
+      std::printf("  %-38s %-24s %6.3f <= %4.2f  %s\n", source.name, target.what, ratio,
+                  target.most, ratio <= target.most ? "pass" : "FAIL");
     }
     std::printf("  ASCII text with --utf8 byte for byte as without it: %s\n",
                 asciiUnchanged ? "yes" : "NO");
+    std::printf("  the loop's lines byte for byte those of --utf8: %s\n",
+                loopAgrees ? "yes" : "NO");
     fs::remove_all(root);
     return 0;
   } catch (const std::exception& failure) {

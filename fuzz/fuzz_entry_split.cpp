@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as one configuration line: split into the entry's fields, then the
 // foreground and background through the colour mapping, as a converted entry would.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,8 +32,28 @@ std::optional<BulletinEntry> expectedSplit(std::string_view line) {
   std::string_view remainder = stripSpaces(line.substr(p + 1));
   std::size_t q = remainder.find(' ');
   if (q == std::string_view::npos) return std::nullopt;
-  BulletinEntry entry{std::string(line.substr(0, p)), std::string(remainder.substr(0, q)), "", ""};
+  BulletinEntry entry;
+  entry.sourcePath = line.substr(0, p);
+  entry.outputPath = remainder.substr(0, q);
   std::string_view colours = remainder.substr(q + 1);
+  // The options: every field from the first after the foreground's that begins
+  // with "-".
+  std::size_t fieldStart = colours.find_first_not_of(' ');
+  bool foregroundSeen = false;
+  while (fieldStart != std::string_view::npos) {
+    const std::size_t fieldEnd = std::min(colours.find(' ', fieldStart), colours.size());
+    if (foregroundSeen && colours[fieldStart] == '-') {
+      for (std::size_t at = fieldStart; at != std::string_view::npos;) {
+        const std::size_t end = std::min(colours.find(' ', at), colours.size());
+        entry.optionFields.emplace_back(colours.substr(at, end - at));
+        at = colours.find_first_not_of(' ', end);
+      }
+      colours = colours.substr(0, colours.find_last_not_of(' ', fieldStart - 1) + 1);
+      break;
+    }
+    foregroundSeen = true;
+    fieldStart = colours.find_first_not_of(' ', fieldEnd);
+  }
   std::size_t k = colours.find(' ');
   if (k == std::string_view::npos || k < 2) {
     entry.foreground = colours;
@@ -48,6 +69,8 @@ void checkFields(const BulletinEntry& entry, const BulletinEntry& expected) {
   check(entry.outputPath == expected.outputPath);
   check(entry.foreground == expected.foreground);
   check(entry.background == expected.background);
+  check(entry.optionFields == expected.optionFields);
+  if (!entry.optionFields.empty()) check(entry.optionFields.front().front() == '-');
   check(entry.sourcePath.find(' ') == std::string::npos);
   check(!entry.outputPath.empty() && entry.outputPath.find(' ') == std::string::npos);
   check(!entry.foreground.empty());

@@ -81,7 +81,9 @@ inline BlockScan fastestBlockScan() {
 
 // The stop-byte masks of 64 bytes at a time: bit i set when byte i is a stop byte.
 // Without `lineFeed` an LF is not a stop byte (the copy loop tells a CR that follows
-// one from the byte before it). Each reads exactly 64 bytes. A mask that does not
+// one from the byte before it). With `high` every byte above 0x7F is marked too, so
+// that a walk that must leave lines outside ASCII to a conversion finds them in the
+// same scan. Each reads exactly 64 bytes. A mask that does not
 // mark only stop bytes says so. `maskWith` marks one byte more, exactly (the lead
 // byte of a colour code).
 struct PortableMask {
@@ -113,14 +115,16 @@ struct PortableMask {
   // far cheaper than telling the four apart; the walk passes over the others. 64
   // bytes without one are passed over after a single test.
   static constexpr bool marksOnlyStopBytes = false;
-  template <bool lineFeed>
+  template <bool lineFeed, bool high = false>
   static std::uint64_t mask(const char* at) {
     std::uint64_t words[8];
     std::memcpy(words, at, sizeof words);
     std::uint64_t any = 0;
     for (std::uint64_t& word : words) {
       if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+      const std::uint64_t bytes = word;
       word = controlBytes(word) & nonZeroBytes(word ^ (everyByte * '\t'));
+      if constexpr (high) word |= bytes & ~low7;
       any |= word;
     }
     if (any == 0) return 0;
@@ -128,9 +132,9 @@ struct PortableMask {
     for (int i = 0; i < 8; ++i) marks |= highBits(words[i]) << (8 * i);
     return marks;
   }
-  template <bool lineFeed>
+  template <bool lineFeed, bool high = false>
   static std::uint64_t maskWith(const char* at, char lead) {
-    return mask<lineFeed>(at) | matches(at, lead);
+    return mask<lineFeed, high>(at) | matches(at, lead);
   }
   // The bytes equal to `byte` among the 64 at `at` (exact).
   static std::uint64_t matches(const char* at, char byte) {
@@ -150,28 +154,29 @@ struct PortableMask {
 
 struct Sse2Mask {
   static constexpr bool marksOnlyStopBytes = true;
-  template <bool lineFeed>
+  template <bool lineFeed, bool high = false>
   static std::uint64_t stopsOf16(const char* at) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
     __m128i stops = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_setzero_si128()),
                                  _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\r')),
                                               _mm_cmpeq_epi8(block, _mm_set1_epi8(0x1A))));
     if constexpr (lineFeed) stops = _mm_or_si128(stops, _mm_cmpeq_epi8(block, _mm_set1_epi8('\n')));
+    if constexpr (high) stops = _mm_or_si128(stops, block);  // the top bit is what is taken
     return static_cast<std::uint16_t>(_mm_movemask_epi8(stops));
   }
-  template <bool lineFeed>
+  template <bool lineFeed, bool high = false>
   static std::uint64_t mask(const char* at) {
-    return stopsOf16<lineFeed>(at) | stopsOf16<lineFeed>(at + 16) << 16 |
-           stopsOf16<lineFeed>(at + 32) << 32 | stopsOf16<lineFeed>(at + 48) << 48;
+    return stopsOf16<lineFeed, high>(at) | stopsOf16<lineFeed, high>(at + 16) << 16 |
+           stopsOf16<lineFeed, high>(at + 32) << 32 | stopsOf16<lineFeed, high>(at + 48) << 48;
   }
   static std::uint64_t matchesOf16(const char* at, char byte) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
     return static_cast<std::uint16_t>(
         _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(byte))));
   }
-  template <bool lineFeed>
+  template <bool lineFeed, bool high = false>
   static std::uint64_t maskWith(const char* at, char lead) {
-    return mask<lineFeed>(at) | matches(at, lead);
+    return mask<lineFeed, high>(at) | matches(at, lead);
   }
   static std::uint64_t matches(const char* at, char byte) {
     return matchesOf16(at, byte) | matchesOf16(at + 16, byte) << 16 |
@@ -198,18 +203,19 @@ struct Avx2Mask {
     return _mm256_setr_epi8(0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x1A, 0, '|', '\r', 0, 0,  //
                             0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x1A, 0, '|', '\r', 0, 0);
   }
-  template <bool lineFeed, bool pipe = false>
+  template <bool lineFeed, bool high = false, bool pipe = false>
   __attribute__((target("avx2"))) static std::uint64_t stopsOf32(const char* at) {
     const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
     __m256i stops =
         _mm256_cmpeq_epi8(_mm256_shuffle_epi8(pipe ? tableWithPipe() : table(), block), block);
     if constexpr (lineFeed)
       stops = _mm256_or_si256(stops, _mm256_cmpeq_epi8(block, _mm256_set1_epi8('\n')));
+    if constexpr (high) stops = _mm256_or_si256(stops, block);  // the top bit is what is taken
     return static_cast<std::uint32_t>(_mm256_movemask_epi8(stops));
   }
-  template <bool lineFeed>
+  template <bool lineFeed, bool high = false>
   __attribute__((target("avx2"))) static std::uint64_t mask(const char* at) {
-    return stopsOf32<lineFeed>(at) | stopsOf32<lineFeed>(at + 32) << 32;
+    return stopsOf32<lineFeed, high>(at) | stopsOf32<lineFeed, high>(at + 32) << 32;
   }
   __attribute__((target("avx2"))) static std::uint64_t matchesOf32(const char* at, char byte) {
     const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
@@ -219,11 +225,11 @@ struct Avx2Mask {
   __attribute__((target("avx2"))) static std::uint64_t matches(const char* at, char byte) {
     return matchesOf32(at, byte) | matchesOf32(at + 32, byte) << 32;
   }
-  template <bool lineFeed>
+  template <bool lineFeed, bool high = false>
   __attribute__((target("avx2"))) static std::uint64_t maskWith(const char* at, char lead) {
     if (lead == '|')
-      return stopsOf32<lineFeed, true>(at) | stopsOf32<lineFeed, true>(at + 32) << 32;
-    return mask<lineFeed>(at) | matches(at, lead);
+      return stopsOf32<lineFeed, high, true>(at) | stopsOf32<lineFeed, high, true>(at + 32) << 32;
+    return mask<lineFeed, high>(at) | matches(at, lead);
   }
 };
 

@@ -43,6 +43,10 @@ struct BoardForm {
   // The same of a line whose codes are translated already.
   bool keepsTextAsItIs(const char* line, std::size_t length) const {
     if (utf8 && hasNonAscii({line, length})) return false;
+    return fitsWidth(line, length);
+  }
+  // The same for an ASCII line.
+  bool fitsWidth(const char* line, std::size_t length) const {
     if (wrapColumns == 0) return true;
     return length <= static_cast<std::size_t>(wrapColumns) &&
            std::memchr(line, '\t', length) == nullptr;

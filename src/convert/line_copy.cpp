@@ -25,20 +25,20 @@ struct Copied {
   std::size_t lines;  // copied
 };
 
-// The stop bytes of the 64 bytes from `base`, with `lead` among them when there are
-// `codes`; those at or past `end` (which the block does not hold) count as stop
-// bytes, so the walk meets them and stops there.
-template <class Mask, bool lineFeedEnds, bool codes>
+// The stop bytes of the 64 bytes from `base`, with the bytes above 0x7F among them
+// when `high`, and `lead` when there are `codes`; those at or past `end` (which the
+// block does not hold) count as stop bytes, so the walk meets them and stops there.
+template <class Mask, bool lineFeedEnds, bool high, bool codes>
 [[gnu::always_inline]] inline std::uint64_t stopsOf(const char* at, char lead) {
-  if constexpr (codes) return Mask::template maskWith<lineFeedEnds>(at, lead);
-  return Mask::template mask<lineFeedEnds>(at);
+  if constexpr (codes) return Mask::template maskWith<lineFeedEnds, high>(at, lead);
+  return Mask::template mask<lineFeedEnds, high>(at);
 }
-template <class Mask, bool lineFeedEnds, bool codes>
+template <class Mask, bool lineFeedEnds, bool high, bool codes>
 [[gnu::always_inline]] inline std::uint64_t stopsAt(const char* base, const char* end, char lead) {
-  if (end - base >= 64) return stopsOf<Mask, lineFeedEnds, codes>(base, lead);
+  if (end - base >= 64) return stopsOf<Mask, lineFeedEnds, high, codes>(base, lead);
   char tail[64] = {};
   std::memcpy(tail, base, static_cast<std::size_t>(end - base));
-  return stopsOf<Mask, lineFeedEnds, codes>(tail, lead) | ~std::uint64_t{0} << (end - base);
+  return stopsOf<Mask, lineFeedEnds, high, codes>(tail, lead) | ~std::uint64_t{0} << (end - base);
 }
 
 // What the walk makes of the colour codes of a line (with codes only): the colours
@@ -58,8 +58,10 @@ struct LineColours {
 // becomes its sequence as the translator writes it. Stops at the first line that
 // needs more: one that crosses the block's end, holds a 0x1A, is past the text limit
 // (`longest` bytes written, and as many read), has a NUL inside a code, or that
-// `form` (when there is one) would change, or a write block too full for it.
-template <class Mask, bool lineFeedEnds, bool codes>
+// `form` (when there is one) would change, or a write block too full for it. With
+// `high` (a form from UTF-8) the scan marks the bytes above 0x7F as well, and a line
+// that holds one is left to the form there.
+template <class Mask, bool lineFeedEnds, bool high, bool codes>
 [[gnu::always_inline]] inline Copied copyWalking(const char* from, const char* const end, char* to,
                                                  char* const toEnd, std::string_view prefix,
                                                  std::size_t longest, const BoardForm* form,
@@ -67,7 +69,7 @@ template <class Mask, bool lineFeedEnds, bool codes>
   const char* base = from;
   std::size_t lines = 0;
   const char lead = codes ? codeLeadByte(translator->codes()) : '\0';
-  std::uint64_t stops = stopsAt<Mask, lineFeedEnds, codes>(base, end, lead);
+  std::uint64_t stops = stopsAt<Mask, lineFeedEnds, high, codes>(base, end, lead);
   for (;;) {
     char* const lineTo = to;
     if (static_cast<std::size_t>(toEnd - to) < prefix.size() + 2) return {from, lineTo, lines};
@@ -104,12 +106,15 @@ template <class Mask, bool lineFeedEnds, bool codes>
     for (;;) {
       while (stops == 0) {
         base += 64;
-        stops = stopsAt<Mask, lineFeedEnds, codes>(base, end, lead);
+        stops = stopsAt<Mask, lineFeedEnds, high, codes>(base, end, lead);
       }
       stop = base + std::countr_zero(stops);
       stops &= stops - 1;
       if (stop >= end) return {from, lineTo, lines};
       const char byte = *stop;
+      if constexpr (high) {
+        if (static_cast<unsigned char>(byte) >= 0x80) return {from, lineTo, lines};
+      }
       if (byte == '\r') {
         if constexpr (!lineFeedEnds) {
           if (stop != from && stop[-1] == '\n') continue;
@@ -124,7 +129,7 @@ template <class Mask, bool lineFeedEnds, bool codes>
               stops &= stops - 1;
             } else {
               base += 64;
-              stops = stopsAt<Mask, lineFeedEnds, codes>(base, end, lead) & ~std::uint64_t{1};
+              stops = stopsAt<Mask, lineFeedEnds, high, codes>(base, end, lead) & ~std::uint64_t{1};
             }
           }
         }
@@ -159,8 +164,8 @@ template <class Mask, bool lineFeedEnds, bool codes>
             stops &= ~std::uint64_t{0} << covered;
           } else {
             base += 64;
-            stops = stopsAt<Mask, lineFeedEnds, codes>(base, end, lead) & ~std::uint64_t{0}
-                                                                              << (covered - 64);
+            stops = stopsAt<Mask, lineFeedEnds, high, codes>(base, end, lead) &
+                    ~std::uint64_t{0} << (covered - 64);
           }
           continue;
         }
@@ -184,7 +189,9 @@ template <class Mask, bool lineFeedEnds, bool codes>
         to = writeColourSequence(translator->startState(), to);
       }
     }
-    if (form && !form->keepsTextAsItIs(textTo, static_cast<std::size_t>(to - textTo)))
+    // The scan found the line ASCII already when `high` marks the bytes above 0x7F.
+    const auto kept = static_cast<std::size_t>(to - textTo);
+    if (form && !(high ? form->fitsWidth(textTo, kept) : form->keepsTextAsItIs(textTo, kept)))
       return {from, lineTo, lines};
     *to++ = '\r';
     *to++ = '\n';
@@ -196,64 +203,82 @@ template <class Mask, bool lineFeedEnds, bool codes>
 using CopyWalk = Copied (*)(const char*, const char*, char*, char*, std::string_view, std::size_t,
                             const BoardForm*, const CodeTranslator*);
 
-template <bool lineFeedEnds, bool codes>
+template <bool lineFeedEnds, bool high, bool codes>
 Copied copyWalkingPortably(const char* from, const char* end, char* to, char* toEnd,
                            std::string_view prefix, std::size_t longest, const BoardForm* form,
                            const CodeTranslator* translator) {
-  return copyWalking<PortableMask, lineFeedEnds, codes>(from, end, to, toEnd, prefix, longest, form,
-                                                        translator);
+  return copyWalking<PortableMask, lineFeedEnds, high, codes>(from, end, to, toEnd, prefix, longest,
+                                                              form, translator);
 }
 
 #if defined(TINTWELL_SCAN_SSE2)
-template <bool lineFeedEnds, bool codes>
+template <bool lineFeedEnds, bool high, bool codes>
 Copied copyWalkingSse2(const char* from, const char* end, char* to, char* toEnd,
                        std::string_view prefix, std::size_t longest, const BoardForm* form,
                        const CodeTranslator* translator) {
-  return copyWalking<Sse2Mask, lineFeedEnds, codes>(from, end, to, toEnd, prefix, longest, form,
-                                                    translator);
+  return copyWalking<Sse2Mask, lineFeedEnds, high, codes>(from, end, to, toEnd, prefix, longest,
+                                                          form, translator);
 }
 #endif
 
 #if defined(TINTWELL_SCAN_AVX2)
-template <bool lineFeedEnds, bool codes>
+template <bool lineFeedEnds, bool high, bool codes>
 __attribute__((target("avx2"))) Copied copyWalkingAvx2(const char* from, const char* end, char* to,
                                                        char* toEnd, std::string_view prefix,
                                                        std::size_t longest, const BoardForm* form,
                                                        const CodeTranslator* translator) {
-  return copyWalking<Avx2Mask, lineFeedEnds, codes>(from, end, to, toEnd, prefix, longest, form,
-                                                    translator);
+  return copyWalking<Avx2Mask, lineFeedEnds, high, codes>(from, end, to, toEnd, prefix, longest,
+                                                          form, translator);
 }
 #endif
 
-// The walk for the scan, the line-end rule and the codes; the portable one for a
-// scan this build lacks.
-CopyWalk chooseWalk(BlockScan scan, bool lineFeedEnds, bool codes) {
-  const int variant = (lineFeedEnds ? 1 : 0) + (codes ? 2 : 0);
+// One walk of each kind, by its line-end rule, whether it marks high bytes and
+// whether it translates codes.
+template <template <bool, bool, bool> class Walk>
+CopyWalk walkFor(bool lineFeedEnds, bool high, bool codes) {
+  constexpr CopyWalk walks[] = {
+      Walk<false, false, false>::run, Walk<true, false, false>::run, Walk<false, true, false>::run,
+      Walk<true, true, false>::run,   Walk<false, false, true>::run, Walk<true, false, true>::run,
+      Walk<false, true, true>::run,   Walk<true, true, true>::run,
+  };
+  return walks[(lineFeedEnds ? 1 : 0) + (high ? 2 : 0) + (codes ? 4 : 0)];
+}
+
+template <bool lineFeedEnds, bool high, bool codes>
+struct PortableWalk {
+  static constexpr CopyWalk run = copyWalkingPortably<lineFeedEnds, high, codes>;
+};
+#if defined(TINTWELL_SCAN_SSE2)
+template <bool lineFeedEnds, bool high, bool codes>
+struct Sse2Walk {
+  static constexpr CopyWalk run = copyWalkingSse2<lineFeedEnds, high, codes>;
+};
+#endif
+#if defined(TINTWELL_SCAN_AVX2)
+template <bool lineFeedEnds, bool high, bool codes>
+struct Avx2Walk {
+  static constexpr CopyWalk run = copyWalkingAvx2<lineFeedEnds, high, codes>;
+};
+#endif
+
+// The walk for the scan, the line-end rule, a form from UTF-8 (`high`) and the
+// codes; the portable one for a scan this build lacks.
+CopyWalk chooseWalk(BlockScan scan, bool lineFeedEnds, bool high, bool codes) {
   switch (scan) {
     case BlockScan::avx2:
 #if defined(TINTWELL_SCAN_AVX2)
-    {
-      constexpr CopyWalk walks[] = {copyWalkingAvx2<false, false>, copyWalkingAvx2<true, false>,
-                                    copyWalkingAvx2<false, true>, copyWalkingAvx2<true, true>};
-      return walks[variant];
-    }
+      return walkFor<Avx2Walk>(lineFeedEnds, high, codes);
 #endif
       [[fallthrough]];
     case BlockScan::sse2:
 #if defined(TINTWELL_SCAN_SSE2)
-    {
-      constexpr CopyWalk walks[] = {copyWalkingSse2<false, false>, copyWalkingSse2<true, false>,
-                                    copyWalkingSse2<false, true>, copyWalkingSse2<true, true>};
-      return walks[variant];
-    }
+      return walkFor<Sse2Walk>(lineFeedEnds, high, codes);
 #endif
       [[fallthrough]];
     case BlockScan::portable:
       break;
   }
-  constexpr CopyWalk walks[] = {copyWalkingPortably<false, false>, copyWalkingPortably<true, false>,
-                                copyWalkingPortably<false, true>, copyWalkingPortably<true, true>};
-  return walks[variant];
+  return walkFor<PortableWalk>(lineFeedEnds, high, codes);
 }
 
 // Copies the lines that lie whole in the read block, while the write block has room
@@ -292,7 +317,7 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
     // plain lines and the lines it changes take turns until neither goes on.
     const LoneLineFeed rule = reader.loneLineFeed();
     const bool lineFeedEnds = rule == LoneLineFeed::endsLine;
-    const CopyWalk walk = chooseWalk(scan, lineFeedEnds, translator != nullptr);
+    const CopyWalk walk = chooseWalk(scan, lineFeedEnds, form && form->utf8, translator != nullptr);
     for (bool more = prefix.size() <= longestText && rule != LoneLineFeed::firstLineEnd; more;) {
       const std::size_t roomBefore = out.roomLeft();
       const std::size_t copied = copyPlainLines(in, out, paddedPrefix, walk, form, translator);

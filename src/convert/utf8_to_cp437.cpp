@@ -26,6 +26,9 @@ constexpr std::uint64_t highBits = 0x8080808080808080;
 constexpr std::uint8_t sizeBits = 0x03;
 constexpr std::uint8_t unmappedBit = 0x04;  // no form: the '?'
 constexpr std::uint8_t markBit = 0x08;      // a combining mark: composed or dropped
+// No character of two or three bytes: what an overlong form or a surrogate would
+// decode to, which the fast way leaves to the careful one.
+constexpr std::uint8_t noCharacterBit = 0x10;
 struct FormCell {
   char bytes[3] = {'?', 0, 0};
   std::uint8_t facts = 1 | unmappedBit;
@@ -52,6 +55,9 @@ struct FormPlane {
   FormPlane() {
     for (const Cp437Form& form : cp437Forms)
       if (form.codePoint < planeSize) cells[form.codePoint] = cellOf(form);
+    for (char32_t ascii = 0; ascii < 0x80; ++ascii) cells[ascii].facts |= noCharacterBit;
+    for (char32_t surrogate = 0xD800; surrogate <= 0xDFFF; ++surrogate)
+      cells[surrogate].facts |= noCharacterBit;
   }
 };
 
@@ -119,26 +125,6 @@ inline char* putForm(char* to, const FormCell& cell, char32_t codePoint,
   std::memcpy(to, cell.bytes, 3);
   return to + cell.size();
 }
-
-// The range the second byte of a sequence of two or three bytes must lie in, by its
-// lead byte: shorter forms are overlong, and 0xED's upper half the surrogates. Any
-// other lead (a four-byte one, a byte that leads nothing) takes none.
-struct SecondByteRange {
-  unsigned char low = 0xFF;
-  unsigned char high = 0x00;
-};
-
-struct SecondByteRanges {
-  std::array<SecondByteRange, 256> ranges{};
-};
-
-constexpr SecondByteRanges secondBytes = [] {
-  SecondByteRanges table;
-  for (int lead = 0xC2; lead <= 0xEF; ++lead) table.ranges[lead] = {0x80, 0xBF};
-  table.ranges[0xE0].low = 0xA0;
-  table.ranges[0xED].high = 0x9F;
-  return table;
-}();
 
 }  // namespace
 
@@ -271,21 +257,23 @@ Cp437Conversion convertPaddedToCp437(std::string_view text, char* out) {
       const unsigned second = at[1];
       const unsigned third = at[2];
       const unsigned three = lead >= 0xE0;
-      const SecondByteRange range = secondBytes.ranges[lead];
-      plain &= (second >= range.low) & (second <= range.high) &
-               ((three == 0) | ((third & 0xC0) == 0x80)) & (end - at >= 2 + three);
+      // Its bytes continue it, and it is no four-byte one; an overlong form or a
+      // surrogate is told by its cell, a sequence cut by the end by where it ends.
+      plain &=
+          ((second & 0xC0) == 0x80) & ((three == 0) | ((third & 0xC0) == 0x80)) & (lead < 0xF0);
       expected |= (std::uint64_t{2} | std::uint64_t{three} << 2) << offset;
       const char32_t two = (lead & 0x1F) << 6 | (second & 0x3F);
       const char32_t longer = (lead & 0x0F) << 12 | (second & 0x3F) << 6 | (third & 0x3F);
       const char32_t pick = 0 - static_cast<char32_t>(three);
       const char32_t codePoint = (two & ~pick) | (longer & pick);  // below 0x10000
+      plain &= (three == 0) | (codePoint >= 0x800);
       // The cell is moved whole, four bytes: its fourth lands past the form, where
       // the next bytes go.
       std::uint32_t cell;
       std::memcpy(&cell, &plane[codePoint], sizeof cell);
       std::memcpy(to, &cell, sizeof cell);
       const unsigned facts = std::endian::native == std::endian::little ? cell >> 24 : cell & 0xFF;
-      plain &= (facts & markBit) == 0;
+      plain &= (facts & (markBit | noCharacterBit)) == 0;
       if ((facts & unmappedBit) != 0 && conversion.unmapped++ == 0)
         conversion.firstUnmapped = codePoint;
       to += facts & sizeBits;
@@ -299,7 +287,7 @@ Cp437Conversion convertPaddedToCp437(std::string_view text, char* out) {
       from = windowEnd;
     }
   }
-  if (!plain) return convertToCp437(text, out);
+  if (!plain || from != end) return convertToCp437(text, out);
   conversion.written = static_cast<std::size_t>(to - out);
   return conversion;
 }

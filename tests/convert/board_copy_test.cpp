@@ -24,6 +24,7 @@ struct Copy {
 
 const std::string red = "\x1b[0;31m";
 
+// Line by line through the form, or by the copy loop with `scan`.
 Copy copyInForm(const std::string& source, const BoardForm& form, LoneLineFeed loneLineFeed,
                 bool lineByLine, BlockScan scan = fastestBlockScan(),
                 const std::string& prefix = red) {
@@ -64,36 +65,6 @@ std::string mixedSource() {
   return source;
 }
 
-// The codes are translated in the walk over the block with every scan.
-TEST(BoardCopyTest, EveryScanTranslatesTheCodesAsTheTranslatorDoes) {
-  const std::string source = mixedSource();
-  const BoardForm forms[] = {
-      {.codes = ColourCodes::pipe},
-      {.utf8 = true, .codes = ColourCodes::pipe},
-      {.codes = ColourCodes::pcboard},
-  };
-  // A prefix that resets the attributes first, and one with a background that does
-  // not, after whose lines the walk gives its colours back.
-  const std::string prefixes[] = {red, "\x1b[44;33m"};
-  for (const BoardForm& form : forms) {
-    for (LoneLineFeed rule : {LoneLineFeed::ordinary, LoneLineFeed::endsLine}) {
-      for (const std::string& prefix : prefixes) {
-        const Copy expected = copyInForm(source, form, rule, true, fastestBlockScan(), prefix);
-        for (BlockScan scan : allBlockScans) {
-          if (!blockScanRuns(scan)) continue;
-          SCOPED_TRACE(std::string(blockScanName(scan)) + " " + std::to_string(form.utf8) + " " +
-                       std::to_string(static_cast<int>(form.codes)) + " " +
-                       std::to_string(rule == LoneLineFeed::endsLine) + " " + prefix.substr(1));
-          const Copy copied = copyInForm(source, form, rule, false, scan, prefix);
-          EXPECT_TRUE(copied.output == expected.output);
-          EXPECT_EQ(copied.tally.lines, expected.tally.lines);
-          EXPECT_EQ(copied.tally.bytes, expected.output.size());
-        }
-      }
-    }
-  }
-}
-
 TEST(BoardCopyTest, WritesWhatWritingEveryLineInTheFormWrites) {
   const std::string source = mixedSource();
   const BoardForm forms[] = {
@@ -102,25 +73,36 @@ TEST(BoardCopyTest, WritesWhatWritingEveryLineInTheFormWrites) {
       {true, 79, false, ""},
       {false, 0, true, "20261224"},
       {.codes = ColourCodes::pipe},
+      {.codes = ColourCodes::pcboard},
       {.utf8 = true, .codes = ColourCodes::pipe},
       {.utf8 = true, .wrapColumns = 40, .codes = ColourCodes::pipe, .reset = true},
       {.wrapColumns = 79, .codes = ColourCodes::pcboard},
   };
+  // A prefix that resets the attributes first, and one with a background that does
+  // not, after whose lines the codes give its colours back.
+  const std::string prefixes[] = {red, "\x1b[44;33m"};
   for (const BoardForm& form : forms) {
     for (LoneLineFeed rule : {LoneLineFeed::ordinary, LoneLineFeed::endsLine}) {
-      SCOPED_TRACE(std::to_string(form.utf8) + " " + std::to_string(form.wrapColumns) + " " +
-                   std::to_string(static_cast<int>(form.codes)) + " " +
-                   std::to_string(rule == LoneLineFeed::endsLine));
-      const Copy expected = copyInForm(source, form, rule, true);
-      const Copy copied = copyInForm(source, form, rule, false);
-      EXPECT_TRUE(copied.output == expected.output);
-      EXPECT_EQ(copied.tally.lines, expected.tally.lines);
-      EXPECT_EQ(copied.tally.bytes, expected.output.size());
-      EXPECT_EQ(copied.tally.sourceLines, expected.tally.sourceLines);
-      EXPECT_EQ(copied.tally.unmapped, expected.tally.unmapped);
-      EXPECT_EQ(copied.tally.firstUnmappedLine, expected.tally.firstUnmappedLine);
-      EXPECT_EQ(copied.tally.malformed, expected.tally.malformed);
-      EXPECT_EQ(copied.tally.firstMalformedLine, expected.tally.firstMalformedLine);
+      for (const std::string& prefix : prefixes) {
+        if (form.codes == ColourCodes::none && prefix != red) continue;
+        const Copy expected = copyInForm(source, form, rule, true, fastestBlockScan(), prefix);
+        for (BlockScan scan : allBlockScans) {
+          if (!blockScanRuns(scan)) continue;
+          SCOPED_TRACE(std::to_string(form.utf8) + " " + std::to_string(form.wrapColumns) + " " +
+                       std::to_string(static_cast<int>(form.codes)) + " " +
+                       std::to_string(rule == LoneLineFeed::endsLine) + " " + blockScanName(scan) +
+                       " " + prefix.substr(1));
+          const Copy copied = copyInForm(source, form, rule, false, scan, prefix);
+          EXPECT_TRUE(copied.output == expected.output);
+          EXPECT_EQ(copied.tally.lines, expected.tally.lines);
+          EXPECT_EQ(copied.tally.bytes, expected.output.size());
+          EXPECT_EQ(copied.tally.sourceLines, expected.tally.sourceLines);
+          EXPECT_EQ(copied.tally.unmapped, expected.tally.unmapped);
+          EXPECT_EQ(copied.tally.firstUnmappedLine, expected.tally.firstUnmappedLine);
+          EXPECT_EQ(copied.tally.malformed, expected.tally.malformed);
+          EXPECT_EQ(copied.tally.firstMalformedLine, expected.tally.firstMalformedLine);
+        }
+      }
     }
   }
 }
