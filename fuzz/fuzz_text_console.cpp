@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "console/text_console.h"
-#include "core/run_error.h"
+#include "core/invariant.h"
 #include "support/fake_platform.h"
 
 namespace {
@@ -57,11 +57,11 @@ std::array<Cell, tintwell::screenColumns> bottomRow(const TextConsole& console) 
   return row;
 }
 
-void checkRaisesCode5(auto operation) {
+// A place or colour out of range breaks the program's own invariants.
+void checkRefused(auto operation) {
   try {
     operation();
-  } catch (const tintwell::RunError& error) {
-    check(error.code() == tintwell::ErrorCode::illegalFunctionCall);
+  } catch (const tintwell::InvariantBroken&) {
     return;
   }
   check(false);
@@ -72,7 +72,7 @@ void locate(TextConsole& console, int row, int column) {
   int oldRow = console.cursorRow();
   int oldColumn = console.cursorColumn();
   if (!valid) {
-    checkRaisesCode5([&] { console.locate(row, column); });
+    checkRefused([&] { console.locate(row, column); });
     check(console.cursorRow() == oldRow && console.cursorColumn() == oldColumn);
     return;
   }
@@ -84,7 +84,7 @@ void setColour(TextConsole& console, int foreground, int background) {
   bool valid = foreground >= 0 && foreground <= 31 && background >= 0 && background <= 15;
   std::uint8_t oldAttribute = console.currentAttribute();
   if (!valid) {
-    checkRaisesCode5([&] { console.setColour(foreground, background); });
+    checkRefused([&] { console.setColour(foreground, background); });
     check(console.currentAttribute() == oldAttribute);
     return;
   }

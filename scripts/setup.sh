@@ -6,8 +6,9 @@
 #   setup.sh test   the build level, GoogleTest, libvterm, python3, clang with its fuzzer
 #                   runtime, groff and man for the manual page's check, on dpkg
 #                   systems dpkg's package tools and lintian, ansilove, and the
-#                   64-bit ARM cross-compiler with qemu-user: make test, make fuzz,
-#                   make bench
+#                   64-bit ARM cross-compiler with qemu-user, bindfs (a mount that
+#                   refuses a change of mode, for the file tests): make test,
+#                   make fuzz, make bench
 #   setup.sh deb    the build level and dpkg's package tools: make deb
 # Whatever is found already (on PATH, by pkg-config, by a trial link) is left
 # alone, on any distribution. The rest is installed with apt-get, as root or with
@@ -86,6 +87,8 @@ check_test() {
   if has_command dpkg; then need lintian "lintian" has_command lintian; fi
   # The renderer of board files that reads back the SAUCE record in the e2e tests.
   need ansilove "ansilove" has_command ansilove
+  # A mount that refuses a change of mode, for the tests of replacing outputs there.
+  need bindfs "bindfs" has_command bindfs
   # The cross-build for 64-bit ARM and its run under emulation (make cross-test); its
   # GoogleTest is built from the sources libgtest-dev ships.
   need g++-aarch64-linux-gnu "a C++ compiler for 64-bit ARM" has_command aarch64-linux-gnu-g++

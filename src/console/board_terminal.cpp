@@ -63,16 +63,18 @@ bool BoardTerminal::feed(std::string_view bytes) {
   return !ended_;
 }
 
-// The glyphs from `at` on, a row's worth at a time; where the run stops.
+// The glyphs from `at` on, a row's worth at a time; where the run stops. The column
+// and the attribute are held in locals: the cells' byte stores could alias members.
 std::size_t BoardTerminal::printRun(std::string_view bytes, std::size_t at) {
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  const std::uint8_t attribute = attribute_;
   while (at < bytes.size() && glyphBytes[data[at]]) {
-    Row& row = rowAt(row_);
+    Cell* row = rowAt(row_).data();
     touchedAt(row_) = true;
-    const std::size_t end =
-        std::min(bytes.size(), at + static_cast<std::size_t>(columns - column_));
-    for (; at < end && glyphBytes[data[at]]; ++at)
-      row[static_cast<std::size_t>(column_++)] = Cell{data[at], attribute_};
+    int column = column_;
+    const std::size_t end = std::min(bytes.size(), at + static_cast<std::size_t>(columns - column));
+    for (; at < end && glyphBytes[data[at]]; ++at) row[column++] = Cell{data[at], attribute};
+    column_ = column;
     if (column_ == columns) {
       column_ = 0;
       lineFeed();

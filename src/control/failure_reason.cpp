@@ -88,7 +88,8 @@ std::string failureReason(const FailureCause& cause, std::string_view configurat
 
 std::string lineMistake(std::string_view line, bool tooFewFields, std::string_view badColour) {
   if (line.starts_with('#')) return "a comment begins with ~, not #";
-  if ((tooFewFields || !badColour.empty()) && line.find('\t') != std::string_view::npos)
+  const bool tabbed = (tooFewFields ? line : badColour).find('\t') != std::string_view::npos;
+  if (tabbed && (tooFewFields || !badColour.empty()))
     return "fields are split by spaces: a TAB is part of a field";
   if (looksLikeFileName(badColour)) return "fields are split by spaces: a name cannot hold one";
   return {};

@@ -16,8 +16,8 @@ std::string failureReason(const FailureCause& cause, std::string_view configurat
 
 // What a configuration line says of the mistake behind its failure: a comment begun
 // with "#" (whatever failed), fields split by TABs (when the line split into too few
-// fields or `badColour` is not empty), a name with a space (when `badColour`, the
-// colour as written, looks like a file name). Empty when the line shows none.
+// fields, or `badColour`, the colour as written, holds a TAB), a name with a space
+// (when `badColour` looks like a file name). Empty when the line shows none.
 std::string lineMistake(std::string_view line, bool tooFewFields, std::string_view badColour);
 
 }  // namespace tintwell

@@ -121,9 +121,6 @@ class WriteBlock {
     fill_ = 0;
     return {buffer_.get(), held};
   }
-  // The whole block as room for other work, once nothing is held.
-  char* scratch() { return buffer_.get(); }
-
   FileBuffer release() { return std::move(buffer_); }
 
  private:

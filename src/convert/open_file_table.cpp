@@ -32,14 +32,11 @@ struct OpenFileTable::OpenFile {
   std::string resolvedName;
   std::optional<FileIdentity> identity;
   std::uint64_t serial = 0;  // what its ticket holds
-  FileHandle handle = -1;
-  FileBuffer buffer;  // a reserved reader's or writer's, until its file is open
+  FileHandle handle = -1;    // readers
+  FileBuffer buffer;         // a reserved reader's or writer's, until its file is open
   std::optional<ReadBlock> reading;
   std::optional<WriteBlock> writing;
-  bool pendingCut = false;  // writing: the old content is still to be cut away
-  // Writing to a temporary file that takes the output's place at the writer's close;
-  // none: the output itself is written, in place.
-  std::optional<Replacement> replacement;
+  std::unique_ptr<OutputFile> output;  // writers: where the bytes handed over go
 };
 
 OpenFileTable::OpenFileTable(FileSystem& files) : files_(files) {
@@ -168,55 +165,37 @@ int OpenFileTable::reserve(std::string_view path, FileMode mode) {
 FileTicket OpenFileTable::openFile(std::string_view path, FileMode mode) {
   const int fileNumber = reserve(path, mode);
   OpenFile& open = *entry(fileNumber);
-  const bool writing = mode == FileMode::writing;
-  OutputOpening opening;
-  if (writing) {
-    opening = openOutput(files_, open.resolvedName);
-  } else {
-    opening.opened = openWalkedForReading(files_, open.resolvedName);
-  }
-  const FileFault fault = opening.opened.fault;
-  if (fault != FileFault::none) {
-    discard(fileNumber);
-    raiseRunError(writing ? writeOpenFailureCode(fault) : readOpenFailureCode(fault), path,
-                  systemCause(opening.opened.fault));
-  }
-  open.handle = opening.opened.handle;
-  if (writing) {
+  if (mode == FileMode::writing) {
+    OutputOpening opening = openOutput(files_, open.resolvedName);
+    if (opening.fault != FileFault::none) {
+      discard(fileNumber);
+      raiseRunError(writeOpenFailureCode(opening.fault), path, systemCause(opening.fault));
+    }
+    open.output = std::move(opening.output);
     open.writing.emplace(std::move(open.buffer));
-    open.replacement = std::move(opening.replacement);
-    // A freshly made temporary file has nothing to cut.
-    open.pendingCut = !open.replacement;
-  } else {
-    open.reading.emplace(files_, open.handle, std::move(open.buffer));
+    // An output opened as it is (a device) has its identity from the open; one that
+    // is compared or replaced has the one its name had.
+    if (!open.identity) open.identity = opening.identity;
+    return {fileNumber, open.serial};
   }
-  // A file opened as it is has its identity from the open, where the open learnt
-  // it. A replaced output has the one its name had: it is made under that name only
-  // when it is closed.
-  if (!open.identity && !open.replacement)
-    open.identity =
-        opening.opened.identity ? opening.opened.identity : identityOf(files_, open.resolvedName);
+  OpenResult opened = openWalkedForReading(files_, open.resolvedName);
+  if (opened.fault != FileFault::none) {
+    discard(fileNumber);
+    raiseRunError(readOpenFailureCode(opened.fault), path, systemCause(opened.fault));
+  }
+  open.handle = opened.handle;
+  open.reading.emplace(files_, open.handle, std::move(open.buffer));
+  if (!open.identity)
+    open.identity = opened.identity ? opened.identity : identityOf(files_, open.resolvedName);
   return {fileNumber, open.serial};
 }
 
 std::optional<FileFailure> OpenFileTable::handOver(int fileNumber, const char* data,
                                                    std::size_t size) {
-  OpenFile& open = *entry(fileNumber);
-  if (open.pendingCut) {
-    open.pendingCut = false;
-    if (FaultReport fault = files_.truncate(open.handle); fault != FileFault::none)
-      return transferFailure(fault);
-  }
-  if (size == 0) return std::nullopt;
-  TransferResult result = files_.write(open.handle, data, size);
-  if (result.fault == FileFault::none && result.count == size) return std::nullopt;
-  if (result.fault == FileFault::diskFull || result.fault == FileFault::none) {
-    // A short write: the file keeps what was taken and is closed at once; a
-    // temporary file is dropped, and the output keeps what it held.
-    abandon(fileNumber);
-    return FileFailure{ErrorCode::diskFull, systemCause(result.fault)};
-  }
-  return transferFailure(result.fault);
+  std::optional<FileFailure> failure = entry(fileNumber)->output->write(data, size);
+  // A short write: the file is closed at once, and the output keeps what it held.
+  if (failure == ErrorCode::diskFull) abandon(fileNumber);
+  return failure;
 }
 
 std::optional<FileFailure> OpenFileTable::writeOutHeld(int fileNumber) {
@@ -238,35 +217,30 @@ std::optional<FileFailure> OpenFileTable::closeFile(FileTicket ticket) {
 std::optional<FileFailure> OpenFileTable::closeFile(int fileNumber) {
   OpenFile* open = entry(fileNumber);
   if (!open) return std::nullopt;
-  std::optional<FileFailure> failure;
   if (open->mode == FileMode::writing) {
-    failure = writeOutHeld(fileNumber);
+    std::optional<FileFailure> failure = writeOutHeld(fileNumber);
     open = entry(fileNumber);
     if (!open) return failure;  // closed by a short write
-  }
-  if (open->replacement) {
     if (failure) {
       abandon(fileNumber);
       return failure;
     }
-    bool kept = false;
-    failure = commitReplacement(files_, open->handle, *open->replacement, open->writing->scratch(),
-                                fileBufferSize, &kept);
-    if (kept) ++outputsKept_;
+    failure = open->output->commit();
+    if (!failure && open->output->leftAsItWas()) ++outputsKept_;
     discard(fileNumber);
     return failure;
   }
   FaultReport fault = open->handle >= 0 ? files_.close(open->handle) : FaultReport{};
   discard(fileNumber);
-  if (!failure && fault != FileFault::none) failure = transferFailure(fault);
-  return failure;
+  if (fault != FileFault::none) return transferFailure(fault);
+  return std::nullopt;
 }
 
 void OpenFileTable::abandon(int fileNumber) {
   OpenFile* open = entry(fileNumber);
   if (!open) return;
-  if (open->replacement) {
-    abandonReplacement(files_, open->handle, *open->replacement);
+  if (open->output) {
+    open->output->abandon();
   } else if (open->handle >= 0) {
     files_.close(open->handle);
   }
@@ -278,7 +252,7 @@ std::optional<FileFailure> OpenFileTable::closeAllFiles() {
   for (int fileNumber = 1; fileNumber <= highestFileNumber; ++fileNumber) {
     OpenFile* open = entry(fileNumber);
     if (!open) continue;
-    if (open->replacement) {
+    if (open->output && !open->output->writtenAsItComes()) {
       abandon(fileNumber);
       continue;
     }

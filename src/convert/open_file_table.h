@@ -44,9 +44,9 @@ class OpenFileTable {
   OpenFileTable(const OpenFileTable&) = delete;
   OpenFileTable& operator=(const OpenFileTable&) = delete;
 
-  // Closes every open file that a run leaves open. A writer that replaces its
-  // output drops its temporary file, so the output stays as it was; a writer in
-  // place closes with its final write-out. Never raises: the first failure met is
+  // Closes every open file that a run leaves open. A writer drops its new bytes, so
+  // the output stays as it was; one on a device, FIFO or socket closes with its
+  // final write-out. Never raises: the first failure met is
   // returned, and every file is closed all the same.
   std::optional<FileFailure> closeAllFiles();
 
@@ -70,10 +70,8 @@ class OpenFileTable {
   // The name of an entry as resolved by its reservation.
   const std::string& resolvedName(int fileNumber) const;
   // Reserves an entry for reading or writing and opens its file with the platform:
-  // an existing file to read, or one to write: a temporary file that takes the
-  // output's place at its close, or (where it cannot be replaced whole) the output
-  // itself, whose old content is cut at its first write-out. Raises on failure,
-  // naming `path`, with nothing left open.
+  // an existing file to read, or an output to write (convert/output_replacement).
+  // Raises on failure, naming `path`, with nothing left open.
   FileTicket openFile(std::string_view path, FileMode mode);
   bool isOpen(int fileNumber) const;
   bool isOpen(FileTicket ticket) const;
@@ -81,17 +79,16 @@ class OpenFileTable {
   // ticket's file is not open in that mode. The block holds until the file closes.
   ReadBlock& readBlock(FileTicket ticket, std::string_view name);
   WriteBlock& writeBlock(FileTicket ticket, std::string_view name);
-  // Hands what a writer's block holds to the platform, making the pending cut
-  // first. After a short write the file is closed (a temporary one removed) and the
-  // ticket stale; the failure is returned.
+  // Hands what a writer's block holds to its output. After a short write the file is
+  // closed (its new bytes dropped) and the ticket stale; the failure is returned.
   std::optional<FileFailure> writeOut(FileTicket ticket);
   // Frees an entry without asking the platform anything.
   void discard(int fileNumber);
-  // Closes a file as its own close does: a writer writes out what it holds (and makes
-  // a pending cut), and a temporary file takes its output's place; the platform
-  // handle and the entry are released whatever happens, and after a failure no
-  // temporary file is left. The first failure met, or nothing (also for a stale
-  // ticket: its file is closed already).
+  // Closes a file as its own close does: a writer writes out what it holds and its
+  // new bytes take the output's place; the platform handle and the entry are
+  // released whatever happens, and after a failure the output is as it was. The
+  // first failure met, or nothing (also for a stale ticket: its file is closed
+  // already).
   std::optional<FileFailure> closeFile(FileTicket ticket);
 
  private:
@@ -106,10 +103,9 @@ class OpenFileTable {
   void keepBuffer(FileBuffer buffer);
   std::optional<FileFailure> closeFile(int fileNumber);
   std::optional<FileFailure> writeOutHeld(int fileNumber);
-  // Hands bytes of a writer to the platform, making the pending cut first; a short
-  // write abandons the file.
+  // Hands bytes of a writer to its output; a short write abandons the file.
   std::optional<FileFailure> handOver(int fileNumber, const char* data, std::size_t size);
-  // Releases the file without keeping anything of what a replacing writer wrote.
+  // Releases the file without keeping anything of what a writer wrote.
   void abandon(int fileNumber);
 
   FileSystem& files_;

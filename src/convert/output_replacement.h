@@ -2,51 +2,101 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "convert/file_questions.h"
 #include "core/error_code.h"
 #include "core/file_system.h"
 #include "core/run_error.h"
 
 namespace tintwell {
 
-// An output being replaced whole: its new bytes go to a temporary file beside it,
-// which takes the output's name only when the writer closes without fault. Until
-// then (and after any other ending) the output is exactly as it was.
-struct Replacement {
-  std::string temporaryPath;
-  std::string outputPath;  // where the temporary file goes: the links' final target
+struct OutputOpening;
+
+// An output being written. Until the writer closes without fault the output is
+// exactly as it was (a device, FIFO or socket aside, which is written as the bytes
+// come). Its new bytes are first compared with the old output's, block by block as
+// they come, and nothing is made while they are the same: an unchanged output is
+// left as it is, with its date and its folder's. At the first difference they go to
+// a temporary file beside the output, which takes the output's name at the close;
+// where no such file can be made or renamed, or the old file's attributes cannot be
+// carried to it, they are kept aside (in memory, then in a nameless file in the
+// system's temporary folder) and written over the output at the close.
+class OutputFile {
+ public:
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  // Hands over the next bytes. The first failure, or nothing; after a short write
+  // (diskFull) the output is abandoned already.
+  std::optional<FileFailure> write(const char* data, std::size_t size);
+  // The entry closed without fault: the new bytes take the output's place, where
+  // they differ from its old ones. Everything is released, whatever happens; the
+  // first failure met, or nothing.
+  std::optional<FileFailure> commit();
+  // Drops the new bytes and releases everything: the output stays as it was (a
+  // device keeps what it was given).
+  void abandon();
+  // Whether what was handed over is in the output already (a device, FIFO or
+  // socket): its bytes are kept when the run ends early.
+  bool writtenAsItComes() const { return way_ == Way::direct; }
+  // Whether the commit found the new bytes the same as the old ones, and so left the
+  // output as it was, with its date: nothing a caller sees changed in it.
+  bool leftAsItWas() const { return leftAsItWas_; }
+
+ private:
+  friend OutputOpening openOutput(FileSystem& files, const std::string& path);
+  enum class Way { direct, comparing, replacing, holding, done };
+
+  OutputFile(FileSystem& files, OutputFacts facts);
+  std::optional<FileFailure> compare(const char* data, std::size_t size);
+  // Where the new bytes go once they differ: a temporary file, or aside.
+  FaultReport leaveComparison();
+  // Leaves the comparison at the first difference: what was found the same goes
+  // ahead of the new bytes.
+  std::optional<FileFailure> diverge();
+  std::optional<FileFailure> put(const char* data, std::size_t size);
+  std::optional<FileFailure> hold(const char* data, std::size_t size);
+  std::optional<FileFailure> commitTemporary();
+  // Writes the bytes kept aside (or those of `from`, `size` of them) over the output.
+  std::optional<FileFailure> writeOver(FileHandle from, std::int64_t size);
+  char* scratch();
+  void release();
+
+  FileSystem& files_;
+  OutputFacts facts_;
+  Way way_ = Way::done;
+  FileHandle handle_ = -1;  // direct: the output; replacing: the temporary file; holding: spill
+  std::string temporaryPath_;
+  bool pendingCut_ = false;  // direct: the old content is still to be cut away
+  FileHandle old_ = -1;      // comparing: the old output, read beside the new bytes
+  std::int64_t compared_ = 0;
+  std::int64_t written_ = 0;  // replacing and holding: the bytes put so far
+  std::string held_;          // holding, until they outgrow memory
+  std::unique_ptr<char[]> scratch_;
+  bool leftAsItWas_ = false;
 };
 
-// How an output is opened for writing.
+// How an output is opened for writing: a fault, or the output ready for its bytes.
 struct OutputOpening {
-  OpenResult opened;
-  // Set when the file opened is a temporary one; without it the output itself is
-  // open, to be cut and written in place.
-  std::optional<Replacement> replacement;
+  FaultReport fault;
+  std::unique_ptr<OutputFile> output;
+  // The file opened, when it is the output itself (a device, FIFO or socket).
+  std::optional<FileIdentity> identity;
 };
 
-// Opens the output at `path` for writing. A regular file that may be written (or a
-// missing one) in a folder that takes a new file is replaced whole; a device, FIFO
-// or socket, a read-only file, and an output whose folder takes no new file are
-// written in place, and so meet the faults of an open for writing.
+// Opens the output at `path` for writing. A regular file that may be written, or a
+// missing one, is compared and replaced or kept; a device, FIFO or socket is
+// written as it is; a read-only file or a folder meets the faults of an open for
+// writing.
 OutputOpening openOutput(FileSystem& files, const std::string& path);
 
 // What opening the output at `path` for writing would meet, without making or
 // opening anything: none, or the fault an open for writing would give.
 FaultReport outputRefusal(FileSystem& files, const std::string& path);
-
-// Puts the closed-for-writing temporary file in the output's place: the handle is
-// written out already. Leaves the output untouched when its bytes are the same
-// (sizes first, then the bytes, read through `scratch`), and sets `kept` then. The
-// handle is released and the temporary file gone whatever happens; the first
-// failure met, or nothing.
-std::optional<FileFailure> commitReplacement(FileSystem& files, FileHandle handle,
-                                             const Replacement& replacement, char* scratch,
-                                             std::size_t scratchSize, bool* kept = nullptr);
-
-// Drops the new bytes: the handle is released and the temporary file removed.
-void abandonReplacement(FileSystem& files, FileHandle handle, const Replacement& replacement);
 
 }  // namespace tintwell

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tintwell {
@@ -86,6 +87,9 @@ struct FileStatus {
   std::int64_t modifiedNanoseconds = 0;  // the content's last change, since 1970
 };
 
+// A file's extended attributes (its ACL among them), name and value.
+using FileAttributes = std::vector<std::pair<std::string, std::string>>;
+
 // What a process may do with a file, as bits to combine.
 inline constexpr unsigned readAccess = 4;
 inline constexpr unsigned writeAccess = 2;
@@ -142,6 +146,9 @@ class FileSystem {
   virtual FaultReport mayAccess(const std::string& path, unsigned access) = 0;
   // Whether the file system holding `folder` has room for one more file.
   virtual bool hasRoomForFile(const std::string& folder) = 0;
+  // The extended attributes of the file a path names (links followed): none for a
+  // file system without them; nothing when they cannot be read.
+  virtual std::optional<FileAttributes> attributes(const std::string& path) = 0;
   // The files the process's standard output and error are, where they are files.
   virtual std::vector<FileIdentity> standardStreams() = 0;
 
@@ -153,10 +160,14 @@ class FileSystem {
   // dot (no configuration can name such a file), made with `permissions` less the
   // umask.
   virtual TemporaryResult createTemporary(const std::string& folder, unsigned permissions) = 0;
+  // A new file for bytes kept aside, open for writing and reading back, that no name
+  // leads to, in the system's temporary folder ($TMPDIR): gone once it is closed.
+  virtual OpenResult createScratch() = 0;
 
   // Up to `size` bytes; a count of 0 with no fault is the end of the data.
   virtual TransferResult read(FileHandle handle, char* buffer, std::size_t size) = 0;
-  // Up to `size` bytes from `offset`, leaving the position where it was.
+  // Up to `size` bytes from `offset`, leaving the position where it was; also of a
+  // file open for writing.
   virtual TransferResult readAt(FileHandle handle, std::int64_t offset, char* buffer,
                                 std::size_t size) = 0;
   // A count below `size` with diskFull is a short write: the file keeps what was taken.
@@ -167,6 +178,8 @@ class FileSystem {
   virtual FaultReport sync(FileHandle handle) = 0;
   virtual FaultReport changeOwner(FileHandle handle, std::uint32_t owner, std::uint32_t group) = 0;
   virtual FaultReport changeMode(FileHandle handle, unsigned permissions) = 0;
+  // Gives the file exactly these extended attributes, removing any other it has.
+  virtual FaultReport setAttributes(FileHandle handle, const FileAttributes& attributes) = 0;
   // Releases the file. Nothing is held back: what a write took is the file's.
   virtual FaultReport close(FileHandle handle) = 0;
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "core/ansi_colours.h"
@@ -36,6 +37,28 @@ struct ColourCodes {
     }
   }
 };
+
+// Four cells as one word, in this machine's byte order.
+constexpr std::uint64_t fourCells(Cell cell) {
+  return std::bit_cast<std::uint64_t>(std::array<Cell, 4>{cell, cell, cell, cell});
+}
+
+// The first cell from `from` on whose attribute is not `attribute`, or `end`: four
+// cells at a time, their attribute bytes compared at once.
+const Cell* endOfRun(const Cell* from, const Cell* end, std::uint8_t attribute) {
+  static_assert(sizeof(Cell) == 2);
+  constexpr std::uint64_t attributeBytes = fourCells(Cell{0, 0xFF});
+  constexpr std::uint64_t attributeOnes = attributeBytes / 0xFF;  // 1 in each attribute byte
+  const std::uint64_t wanted = attributeOnes * attribute;
+  while (end - from >= 4) {
+    std::uint64_t four;
+    std::memcpy(&four, from, sizeof four);
+    if (((four ^ wanted) & attributeBytes) != 0) break;
+    from += 4;
+  }
+  while (from < end && from->attribute == attribute) ++from;
+  return from;
+}
 
 const ColourCodes& colourCodes() {
   static const ColourCodes table;
@@ -78,20 +101,30 @@ std::string colourCode(std::uint8_t attribute, bool blinkInForce) {
 CellWriter::CellWriter(bool useColour, std::string resetAttributes)
     : useColour_(useColour), reset_(std::move(resetAttributes)) {}
 
+// A run of cells of one attribute at a time: its code once, then its glyphs.
 void CellWriter::write(TextBlock& out, std::span<const Cell> cells) {
   char* at = out.room(cells.size() * mostBytesPerCell);
   const HeldCode* codes = colourCodes().codes.data();
-  for (const Cell& cell : cells) {
-    if (useColour_ && cell.attribute != inForce_) {
-      const bool blinking = inForce_ >= 0 && (inForce_ & blinkBit) != 0;
-      const HeldCode& code = codes[cell.attribute + (blinking ? 256 : 0)];
-      std::memcpy(at, code.bytes.data(), code.bytes.size());
-      at += code.size;
-      inForce_ = cell.attribute;
+  const Cell* cell = cells.data();
+  const Cell* const end = cell + cells.size();
+  while (cell < end) {
+    const Cell* runEnd = end;
+    if (useColour_) {
+      const std::uint8_t attribute = cell->attribute;
+      if (attribute != inForce_) {
+        const bool blinking = inForce_ >= 0 && (inForce_ & blinkBit) != 0;
+        const HeldCode& code = codes[attribute + (blinking ? 256 : 0)];
+        std::memcpy(at, code.bytes.data(), code.bytes.size());
+        at += code.size;
+        inForce_ = attribute;
+      }
+      runEnd = endOfRun(cell + 1, end, attribute);
     }
-    const Utf8Glyph& glyph = utf8Glyphs[cell.character];
-    std::memcpy(at, glyph.bytes.data(), glyph.bytes.size());
-    at += glyph.size;
+    for (; cell < runEnd; ++cell) {
+      const Utf8Glyph& glyph = utf8Glyphs[cell->character];
+      std::memcpy(at, glyph.bytes.data(), glyph.bytes.size());
+      at += glyph.size;
+    }
   }
   out.setEnd(at);
 }

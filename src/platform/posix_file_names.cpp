@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <random>
 
 #include "platform/errno_faults.h"
@@ -98,7 +99,7 @@ TemporaryResult PosixFileSystem::createTemporary(const std::string& folder, unsi
     std::string name = folder + temporaryPrefix;
     for (int count = 0; count < temporaryLetters; ++count)
       name += nameLetters[letter(*nameSource_)];
-    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
+    int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
                     static_cast<mode_t>(permissions & modeBits));
     if (fd >= 0) {
       adopt(fd, Direction::writing);
@@ -109,6 +110,21 @@ TemporaryResult PosixFileSystem::createTemporary(const std::string& folder, unsi
     return {reportOf(errno, SystemCall::create)};
   }
   return {FileFault::other};
+}
+
+// Without a name from the start where the file system allows it, so that nothing is
+// left behind whatever ends the run; otherwise named, and the name removed at once.
+OpenResult PosixFileSystem::createScratch() {
+  const char* named = std::getenv("TMPDIR");
+  const std::string folder = named && *named ? named : "/tmp";
+  int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0) return adopt(fd, Direction::writing);
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+    return {reportOf(errno, SystemCall::create)};
+  TemporaryResult made = createTemporary(folder, 0600);
+  if (made.fault != FileFault::none) return {made.fault};
+  ::unlink(made.path.c_str());
+  return {FileFault::none, made.handle};
 }
 
 FaultReport PosixFileSystem::rename(const std::string& from, const std::string& to) {

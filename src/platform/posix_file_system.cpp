@@ -185,7 +185,7 @@ TransferResult PosixFileSystem::read(FileHandle handle, char* buffer, std::size_
 
 TransferResult PosixFileSystem::readAt(FileHandle handle, std::int64_t offset, char* buffer,
                                        std::size_t size) {
-  if (directionOf(handle) != Direction::reading) return {FileFault::other};
+  if (!directionOf(handle)) return {FileFault::other};
   for (;;) {
     SignalWatch::throwIfTerminated();
     ssize_t count = ::pread(handle, buffer, size, static_cast<off_t>(offset));

@@ -33,8 +33,10 @@ class PosixFileSystem final : public FileSystem {
   std::optional<std::string> readLink(const std::string& path) override;
   FaultReport mayAccess(const std::string& path, unsigned access) override;
   bool hasRoomForFile(const std::string& folder) override;
+  std::optional<FileAttributes> attributes(const std::string& path) override;
   std::vector<FileIdentity> standardStreams() override;
   TemporaryResult createTemporary(const std::string& folder, unsigned permissions) override;
+  OpenResult createScratch() override;
   FaultReport rename(const std::string& from, const std::string& to) override;
   FaultReport remove(const std::string& path) override;
 
@@ -48,6 +50,7 @@ class PosixFileSystem final : public FileSystem {
   FaultReport sync(FileHandle handle) override;
   FaultReport changeOwner(FileHandle handle, std::uint32_t owner, std::uint32_t group) override;
   FaultReport changeMode(FileHandle handle, unsigned permissions) override;
+  FaultReport setAttributes(FileHandle handle, const FileAttributes& attributes) override;
   FaultReport close(FileHandle handle) override;
 
  private:

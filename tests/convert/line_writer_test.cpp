@@ -63,9 +63,9 @@ TEST(LineWriterTest, AReplacedOutputKeepsItsOldContentUntilTheClose) {
   EXPECT_EQ(files.filePaths(), std::vector<std::string>{"/work/out.txt"});
 }
 
-// An output in a folder that takes no new file is written in place: its old content
-// goes at the first write-out, or at close.
-TEST(LineWriterTest, AnOutputWrittenInPlaceLosesItsOldContentOnlyAtTheFirstWriteOut) {
+// An output in a folder that takes no new file is written in place, and keeps its
+// old content until the writer's close, past every write-out.
+TEST(LineWriterTest, AnOutputWrittenInPlaceKeepsItsOldContentUntilTheClose) {
   MemoryFileSystem files;
   files.addFile("/work/out.txt", "old content\r\n");
   files.markDirectoryFull("/work");
@@ -80,7 +80,7 @@ TEST(LineWriterTest, AnOutputWrittenInPlaceLosesItsOldContentOnlyAtTheFirstWrite
     writer.writeLine(longLine);
     expected += longLine + "\r\n";
   }
-  EXPECT_EQ(files.content("/work/out.txt")->substr(0, 7), "short\r\n");
+  EXPECT_EQ(files.content("/work/out.txt"), "old content\r\n");
   writer.close();
   EXPECT_EQ(files.content("/work/out.txt"), expected);
 

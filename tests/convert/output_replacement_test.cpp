@@ -16,14 +16,6 @@ namespace {
 using testing::FileCall;
 using testing::MemoryFileSystem;
 
-// Room for the comparison: small blocks, so that a file spans several.
-constexpr std::size_t scratchSize = 16;
-
-std::string write(MemoryFileSystem& files, FileHandle handle, const std::string& bytes) {
-  files.write(handle, bytes.data(), bytes.size());
-  return bytes;
-}
-
 std::vector<std::string> temporaryFiles(const MemoryFileSystem& files) {
   std::vector<std::string> found;
   for (const std::string& path : files.filePaths())
@@ -31,59 +23,96 @@ std::vector<std::string> temporaryFiles(const MemoryFileSystem& files) {
   return found;
 }
 
-TEST(OutputReplacementTest, ChoosesATemporaryFileOrTheOutputItself) {
+// Hands `bytes` over in pieces of `piece`, as a writer's blocks come.
+std::optional<ErrorCode> writeInPieces(OutputFile& output, const std::string& bytes,
+                                       std::size_t piece) {
+  for (std::size_t at = 0; at < bytes.size(); at += piece) {
+    const std::size_t count = std::min(piece, bytes.size() - at);
+    if (std::optional<FileFailure> failure = output.write(bytes.data() + at, count))
+      return failure->code;
+  }
+  return std::nullopt;
+}
+
+std::optional<ErrorCode> codeOf(const std::optional<FileFailure>& failure) {
+  if (!failure) return std::nullopt;
+  return failure->code;
+}
+
+// Opens the output, hands the bytes over and commits, as a writer does.
+std::optional<ErrorCode> replace(MemoryFileSystem& files, const std::string& path,
+                                 const std::string& bytes, std::size_t piece = 1 << 20) {
+  OutputOpening opening = openOutput(files, path);
+  EXPECT_EQ(opening.fault, FileFault::none) << path;
+  if (!opening.output) return ErrorCode::deviceIoError;
+  if (std::optional<ErrorCode> failure = writeInPieces(*opening.output, bytes, piece))
+    return failure;
+  return codeOf(opening.output->commit());
+}
+
+// Where the new bytes are before the close: in a temporary file (its folder), in
+// the output itself, or nowhere yet (compared, or kept aside).
+TEST(OutputReplacementTest, ChoosesWhereTheNewBytesGoUntilTheClose) {
+  const std::string aside = "aside";
+  const std::string output = "output";
   struct Case {
     const char* name;
     std::function<void(MemoryFileSystem&)> setUp;
-    bool replaced;
     FileFault fault;
-    std::string writtenTo;  // the temporary file's folder, or the output
+    std::string before;  // a temporary file's folder, `output` or `aside`
+    bool asItComes;
   };
   const Case cases[] = {
-      {"a missing output", [](MemoryFileSystem&) {}, true, FileFault::none, "/work"},
-      {"an existing file", [](MemoryFileSystem& f) { f.addFile("/work/out.ans", "old"); }, true,
-       FileFault::none, "/work"},
+      {"a missing output", [](MemoryFileSystem&) {}, FileFault::none, "/work", false},
+      {"an existing file", [](MemoryFileSystem& f) { f.addFile("/work/out.ans", "old"); },
+       FileFault::none, "/work", false},
       {"a link to a file elsewhere",
        [](MemoryFileSystem& f) {
          f.addFile("/board/files/out.ans", "old");
          f.addSymbolicLink("/board/files/out.ans", "/work/out.ans");
        },
-       true, FileFault::none, "/board/files"},
+       FileFault::none, "/board/files", false},
       {"a link to a missing file",
        [](MemoryFileSystem& f) {
          f.makeDirectory("/board");
          f.addSymbolicLink("/board/new.ans", "/work/out.ans");
        },
-       true, FileFault::none, "/board"},
-      {"a device", [](MemoryFileSystem& f) { f.addDevice("/work/out.ans"); }, false,
-       FileFault::none, "/work/out.ans"},
+       FileFault::none, "/board", false},
+      {"a write-only file, taken as changed",
+       [](MemoryFileSystem& f) {
+         f.addFile("/work/out.ans", "new");
+         f.makeWriteOnly("/work/out.ans");
+       },
+       FileFault::none, "/work", false},
+      {"a device", [](MemoryFileSystem& f) { f.addDevice("/work/out.ans"); }, FileFault::none,
+       output, true},
       {"a link to a device",
        [](MemoryFileSystem& f) {
          f.addDevice("/dev/null");
          f.addSymbolicLink("/dev/null", "/work/out.ans");
        },
-       false, FileFault::none, "/work/out.ans"},
-      {"a read-only file, refused as today",
+       FileFault::none, output, true},
+      {"a read-only file, refused",
        [](MemoryFileSystem& f) {
          f.addFile("/work/out.ans", "old");
          f.makeReadOnly("/work/out.ans");
        },
-       false, FileFault::accessDenied, ""},
+       FileFault::accessDenied, "", false},
       {"a file in a read-only folder",
        [](MemoryFileSystem& f) {
          f.addFile("/work/out.ans", "old");
          f.makeReadOnly("/work");
        },
-       false, FileFault::none, "/work/out.ans"},
+       FileFault::none, aside, false},
       {"a file in a full folder",
        [](MemoryFileSystem& f) {
          f.addFile("/work/out.ans", "old");
          f.markDirectoryFull("/work");
        },
-       false, FileFault::none, "/work/out.ans"},
+       FileFault::none, aside, false},
       {"a missing file in a full folder", [](MemoryFileSystem& f) { f.markDirectoryFull("/work"); },
-       false, FileFault::noRoomForEntry, ""},
-      {"a missing folder", [](MemoryFileSystem&) {}, false, FileFault::pathNotFound, ""},
+       FileFault::noRoomForEntry, "", false},
+      {"a missing folder", [](MemoryFileSystem&) {}, FileFault::pathNotFound, "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -91,17 +120,23 @@ TEST(OutputReplacementTest, ChoosesATemporaryFileOrTheOutputItself) {
     c.setUp(files);
     const std::string path =
         std::string(c.name) == "a missing folder" ? "/work/none/out.ans" : "/work/out.ans";
+    const std::optional<std::string> old = files.content(path);
     OutputOpening opening = openOutput(files, path);
-    EXPECT_EQ(opening.opened.fault, c.fault);
-    EXPECT_EQ(opening.replacement.has_value(), c.replaced);
+    EXPECT_EQ(opening.fault, c.fault);
     if (c.fault != FileFault::none) continue;
-    if (c.replaced) {
-      EXPECT_EQ(opening.replacement->temporaryPath.rfind(c.writtenTo + "/.tintwell-", 0), 0u)
-          << opening.replacement->temporaryPath;
-      abandonReplacement(files, opening.opened.handle, *opening.replacement);
+    ASSERT_TRUE(opening.output);
+    EXPECT_EQ(opening.output->writtenAsItComes(), c.asItComes);
+    EXPECT_EQ(codeOf(opening.output->write("new", 3)), std::nullopt);
+    const std::vector<std::string> made = temporaryFiles(files);
+    if (c.before == output) {
+      EXPECT_EQ(files.content(path), "new");
     } else {
-      files.close(opening.opened.handle);
+      EXPECT_EQ(files.content(path), old);
+      ASSERT_EQ(made.size(), c.before == aside ? 0u : 1u);
+      if (!made.empty()) EXPECT_EQ(made[0].rfind(c.before + "/.tintwell-", 0), 0u) << made[0];
     }
+    EXPECT_EQ(codeOf(opening.output->commit()), std::nullopt);
+    EXPECT_EQ(files.content(path), "new");
     EXPECT_TRUE(temporaryFiles(files).empty());
     EXPECT_EQ(files.openHandleCount(), 0);
   }
@@ -111,30 +146,31 @@ TEST(OutputReplacementTest, TheNewFileTakesTheOutputsPlaceWithItsPermissionBits)
   struct Case {
     const char* name;
     std::optional<unsigned> oldBits;
+    bool refuseModeChanges;
     unsigned newBits;
   };
   const Case cases[] = {
-      {"a new output: 0666 less the umask", std::nullopt, 0640},
-      {"an existing one keeps its bits", 0604u, 0604},
+      {"a new output: 0666 less the umask", std::nullopt, false, 0640},
+      {"an existing one keeps its bits", 0604u, false, 0604},
+      // A file system that refuses it (FAT, some network mounts) keeps what it gave.
+      {"a refused change of mode is no reason to give up", 0604u, true, 0600},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MemoryFileSystem files;
     files.setUmask(027);
+    files.refuseModeChanges(c.refuseModeChanges);
     if (c.oldBits) {
       files.addFile("/work/out.ans", "old bytes");
       files.setPermissions("/work/out.ans", *c.oldBits);
     }
     OutputOpening opening = openOutput(files, "/work/out.ans");
-    ASSERT_TRUE(opening.replacement);
-    write(files, opening.opened.handle, "new bytes!");
+    ASSERT_TRUE(opening.output);
+    EXPECT_EQ(codeOf(opening.output->write("new bytes!", 10)), std::nullopt);
     // Until the commit, the output is as it was.
     EXPECT_EQ(files.content("/work/out.ans"),
               c.oldBits ? std::optional<std::string>("old bytes") : std::nullopt);
-    char scratch[scratchSize];
-    EXPECT_EQ(
-        commitReplacement(files, opening.opened.handle, *opening.replacement, scratch, scratchSize),
-        std::nullopt);
+    EXPECT_EQ(codeOf(opening.output->commit()), std::nullopt);
     EXPECT_EQ(files.content("/work/out.ans"), "new bytes!");
     EXPECT_EQ(files.permissions("/work/out.ans"), c.newBits);
     EXPECT_TRUE(temporaryFiles(files).empty());
@@ -142,10 +178,42 @@ TEST(OutputReplacementTest, TheNewFileTakesTheOutputsPlaceWithItsPermissionBits)
   }
 }
 
-// Equal bytes leave the output itself in place (its identity and date); any
-// difference, also in the last byte or the length, replaces it.
-TEST(OutputReplacementTest, AnUnchangedOutputIsKept) {
-  const std::string old = "0123456789abcdefghijklmnopqrstuvwxyz";  // more than one block
+TEST(OutputReplacementTest, TheNewFileKeepsTheOldOnesOwner) {
+  MemoryFileSystem files;
+  files.addFile("/work/out.ans", "old");
+  files.setOwner("/work/out.ans", 33, 34);
+  ASSERT_EQ(replace(files, "/work/out.ans", "new"), std::nullopt);
+  const FileStatus status = files.status("/work/out.ans");
+  EXPECT_EQ(status.owner, 33u);
+  EXPECT_EQ(status.group, 34u);
+}
+
+// The web server that could read the bulletin through its ACL still can: every
+// extended attribute goes to the new file; where they cannot be given to it, the
+// output is written in place and keeps its own.
+TEST(OutputReplacementTest, TheNewFileKeepsTheOldOnesExtendedAttributes) {
+  const FileAttributes old = {{"system.posix_acl_access", std::string("acl\0bytes", 9)},
+                              {"user.board", "news"}};
+  for (bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "refused" : "carried");
+    MemoryFileSystem files;
+    files.addFile("/work/out.ans", "old");
+    for (const auto& [name, value] : old) files.setAttribute("/work/out.ans", name, value);
+    files.refuseAttributes(refused);
+    const auto before = files.identityOf("/work/out.ans");
+    ASSERT_EQ(replace(files, "/work/out.ans", "new"), std::nullopt);
+    EXPECT_EQ(files.content("/work/out.ans"), "new");
+    EXPECT_EQ(files.attributes("/work/out.ans"), old);
+    EXPECT_EQ(files.identityOf("/work/out.ans") == before, refused);
+    EXPECT_TRUE(temporaryFiles(files).empty());
+  }
+}
+
+// Equal bytes leave the output itself in place (its identity and date) and make
+// nothing at all; any difference, also in the last byte or the length, replaces
+// it, with the bytes found the same before the difference copied from the old file.
+TEST(OutputReplacementTest, AnUnchangedOutputIsComparedAndNothingIsMade) {
+  const std::string old = "0123456789abcdefghijklmnopqrstuvwxyz";
   struct Case {
     std::string fresh;
     bool kept;
@@ -156,25 +224,24 @@ TEST(OutputReplacementTest, AnUnchangedOutputIsKept) {
       {"Z" + old.substr(1), false},
       {old + "!", false},
       {old.substr(1), false},
+      {old.substr(0, 20), false},
       {"", false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.fresh);
-    MemoryFileSystem files;
-    files.addFile("/work/out.ans", old);
-    const auto before = files.identityOf("/work/out.ans");
-    OutputOpening opening = openOutput(files, "/work/out.ans");
-    ASSERT_TRUE(opening.replacement);
-    write(files, opening.opened.handle, c.fresh);
-    char scratch[scratchSize];
-    EXPECT_EQ(
-        commitReplacement(files, opening.opened.handle, *opening.replacement, scratch, scratchSize),
-        std::nullopt);
-    EXPECT_EQ(files.content("/work/out.ans"), c.fresh);
-    EXPECT_EQ(files.identityOf("/work/out.ans") == before, c.kept);
-    EXPECT_EQ(files.callCount("/work/out.ans", FileCall::rename), c.kept ? 0 : 1);
-    EXPECT_TRUE(temporaryFiles(files).empty());
-    EXPECT_EQ(files.openHandleCount(), 0);
+  for (std::size_t piece : {5, 10, 100}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.fresh + " in pieces of " + std::to_string(piece));
+      MemoryFileSystem files;
+      files.addFile("/work/out.ans", old);
+      files.setReadChunk(7);  // the old file comes in short reads
+      const auto before = files.identityOf("/work/out.ans");
+      EXPECT_EQ(replace(files, "/work/out.ans", c.fresh, piece), std::nullopt);
+      EXPECT_EQ(files.content("/work/out.ans"), c.fresh);
+      EXPECT_EQ(files.identityOf("/work/out.ans") == before, c.kept);
+      EXPECT_EQ(files.callCount("/work", FileCall::createTemporary), c.kept ? 0 : 1);
+      EXPECT_EQ(files.callCount("/work/out.ans", FileCall::rename), c.kept ? 0 : 1);
+      EXPECT_TRUE(temporaryFiles(files).empty());
+      EXPECT_EQ(files.openHandleCount(), 0);
+    }
   }
 }
 
@@ -183,15 +250,8 @@ TEST(OutputReplacementTest, LinksKeepPointingAtTheOutputAndHardLinksKeepTheOldBy
   files.addFile("/board/out.ans", "old");
   files.addSymbolicLink("/board/out.ans", "/work/link.ans");
   files.addLink("/board/out.ans", "/work/hard.ans");
-  for (const char* path : {"/work/link.ans", "/work/hard.ans"}) {
-    OutputOpening opening = openOutput(files, path);
-    ASSERT_TRUE(opening.replacement);
-    write(files, opening.opened.handle, std::string("new via ") + path);
-    char scratch[scratchSize];
-    EXPECT_EQ(
-        commitReplacement(files, opening.opened.handle, *opening.replacement, scratch, scratchSize),
-        std::nullopt);
-  }
+  for (const char* path : {"/work/link.ans", "/work/hard.ans"})
+    EXPECT_EQ(replace(files, path, std::string("new via ") + path), std::nullopt);
   // The link still leads to /board/out.ans, which holds its new bytes; the hard
   // link's name got a file of its own, and the other name kept the bytes it had.
   EXPECT_EQ(files.content("/work/link.ans"), "new via /work/link.ans");
@@ -200,9 +260,8 @@ TEST(OutputReplacementTest, LinksKeepPointingAtTheOutputAndHardLinksKeepTheOldBy
   EXPECT_TRUE(temporaryFiles(files).empty());
 }
 
-// A failure at any step of the commit leaves the output as it was and no
-// temporary file behind.
-TEST(OutputReplacementTest, AFailedCommitLeavesTheOutputAsItWas) {
+// A failure at any step leaves the output as it was and no temporary file behind.
+TEST(OutputReplacementTest, AFailureLeavesTheOutputAsItWas) {
   struct Case {
     const char* name;
     FileCall call;
@@ -211,30 +270,85 @@ TEST(OutputReplacementTest, AFailedCommitLeavesTheOutputAsItWas) {
     ErrorCode code;
   };
   const Case cases[] = {
-      {"sizes", FileCall::status, true, FileFault::deviceError, ErrorCode::deviceIoError},
       {"comparing", FileCall::read, false, FileFault::mediaError, ErrorCode::diskMediaError},
+      {"making the temporary file", FileCall::createTemporary, false, FileFault::tooManyFiles,
+       ErrorCode::tooManyFiles},
+      {"writing", FileCall::write, true, FileFault::deviceError, ErrorCode::deviceIoError},
+      {"a short write", FileCall::write, true, FileFault::diskFull, ErrorCode::diskFull},
       {"syncing", FileCall::sync, true, FileFault::diskFull, ErrorCode::diskFull},
       {"closing", FileCall::close, true, FileFault::diskFull, ErrorCode::diskFull},
-      {"renaming", FileCall::rename, false, FileFault::accessDenied,
-       ErrorCode::pathFileAccessError},
+      {"renaming", FileCall::rename, false, FileFault::writeProtected, ErrorCode::permissionDenied},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MemoryFileSystem files;
     files.addFile("/work/out.ans", "old bytes");
-    OutputOpening opening = openOutput(files, "/work/out.ans");
-    ASSERT_TRUE(opening.replacement);
-    const std::string temporary = opening.replacement->temporaryPath;
-    // The same length, so that the bytes are compared.
-    write(files, opening.opened.handle, c.call == FileCall::read ? "new bytes" : "other");
-    const std::string at = c.onTemporary ? temporary : "/work/out.ans";
-    files.injectFault(at, c.call, files.callCount(at, c.call) + 1, c.fault);
-    char scratch[scratchSize];
-    EXPECT_EQ(
-        commitReplacement(files, opening.opened.handle, *opening.replacement, scratch, scratchSize),
-        c.code);
+    // The temporary file is the first made; a creation's fault counts on its folder.
+    const std::string at = c.onTemporary                         ? "/work/.tintwell-1"
+                           : c.call == FileCall::createTemporary ? "/work"
+                                                                 : "/work/out.ans";
+    files.injectFault(at, c.call, 1, c.fault);
+    EXPECT_EQ(replace(files, "/work/out.ans", "old bytes, then new ones", 4), c.code);
     EXPECT_EQ(files.content("/work/out.ans"), "old bytes");
     EXPECT_TRUE(temporaryFiles(files).empty());
+    EXPECT_EQ(files.openHandleCount(), 0);
+  }
+}
+
+// A rename that says this name cannot be replaced (another user's file in a sticky
+// folder: EPERM; a file bind-mounted in a container: EBUSY) has the new bytes,
+// whole already, written over the output.
+TEST(OutputReplacementTest, ARefusedRenameWritesTheWholeNewBytesInPlace) {
+  for (FileFault refusal : {FileFault::accessDenied, FileFault::other}) {
+    MemoryFileSystem files;
+    files.addFile("/work/out.ans", "old bytes, and longer than the new");
+    const auto before = files.identityOf("/work/out.ans");
+    files.injectFault("/work/out.ans", FileCall::rename, 1, refusal);
+    EXPECT_EQ(replace(files, "/work/out.ans", "new bytes"), std::nullopt);
+    EXPECT_EQ(files.content("/work/out.ans"), "new bytes");
+    EXPECT_EQ(files.identityOf("/work/out.ans"), before);
+    EXPECT_TRUE(temporaryFiles(files).empty());
+    EXPECT_EQ(files.openHandleCount(), 0);
+  }
+}
+
+// An output whose folder takes no new file is written where it is, but only at a
+// close without fault: a failing entry leaves it exactly as it was, and unchanged
+// bytes are not written at all. Bytes beyond what is kept in memory wait in a
+// nameless file.
+TEST(OutputReplacementTest, AnOutputWrittenInPlaceWaitsForTheClose) {
+  const std::string big(5 << 20, 'b');
+  struct Case {
+    const char* name;
+    std::string fresh;
+    bool failing;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"a failing entry", "new bytes", true, "old bytes"},
+      {"unchanged bytes", "old bytes", false, "old bytes"},
+      {"new bytes", "new bytes, longer", false, "new bytes, longer"},
+      {"more than memory keeps", big, false, big},
+      {"more than memory keeps, failing", big, true, "old bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryFileSystem files;
+    files.addFile("/work/out.ans", "old bytes");
+    files.makeReadOnly("/work");
+    OutputOpening opening = openOutput(files, "/work/out.ans");
+    ASSERT_TRUE(opening.output);
+    EXPECT_EQ(writeInPieces(*opening.output, c.fresh, 1 << 20), std::nullopt);
+    EXPECT_EQ(files.content("/work/out.ans"), "old bytes");
+    if (c.failing) {
+      opening.output->abandon();
+    } else {
+      EXPECT_EQ(codeOf(opening.output->commit()), std::nullopt);
+    }
+    EXPECT_EQ(files.content("/work/out.ans"), c.after);
+    EXPECT_EQ(files.writeSizes("/work/out.ans").empty(), c.after == "old bytes");
+    EXPECT_EQ(files.callCount(MemoryFileSystem::scratchPath, FileCall::createScratch),
+              c.fresh.size() > (4u << 20) ? 1 : 0);
     EXPECT_EQ(files.openHandleCount(), 0);
   }
 }
@@ -252,15 +366,8 @@ TEST(OutputReplacementTest, OnlyAnOldOutputWaitsForTheNewBytesToReachTheDisk) {
     SCOPED_TRACE(c.name);
     MemoryFileSystem files;
     if (c.exists) files.addFile("/work/out.ans", "old bytes");
-    OutputOpening opening = openOutput(files, "/work/out.ans");
-    ASSERT_TRUE(opening.replacement);
-    const std::string temporary = opening.replacement->temporaryPath;
-    write(files, opening.opened.handle, "new bytes, longer");
-    char scratch[scratchSize];
-    EXPECT_EQ(
-        commitReplacement(files, opening.opened.handle, *opening.replacement, scratch, scratchSize),
-        std::nullopt);
-    EXPECT_EQ(files.callCount(temporary, FileCall::sync), c.syncs);
+    EXPECT_EQ(replace(files, "/work/out.ans", "new bytes, longer"), std::nullopt);
+    EXPECT_EQ(files.callCount("/work/.tintwell-1", FileCall::sync), c.syncs);
     EXPECT_EQ(files.content("/work/out.ans"), "new bytes, longer");
   }
 }

@@ -68,7 +68,10 @@ the temporary file|.tintwell-XXXXXX
 an unchanged output|left untouched, with its date and inode
 the permission bits|takes the old one's permission bits
 a linked output|the folder of the link's final target
-outputs written in place|are written in place: cut, then written
+outputs written in place|is written in place as the bytes come: cut, then written
+an output written over at its close|only that final write over the old bytes is not atomic
+the attributes carried|its extended attributes (its access control list among them)
+a refused change of mode|the output is still replaced whole
 runs at once|Two runs at once on the same outputs never mix a file
 the record's date|else the day, in UTC, the source last changed
 the record's title|35 bytes at most

@@ -122,6 +122,10 @@ void MemoryFileSystem::makeReadOnly(const std::string& path) {
   if (auto node = find(path)) node->readOnly = true;
 }
 
+void MemoryFileSystem::makeWriteOnly(const std::string& path) {
+  if (auto node = find(path)) node->writeOnly = true;
+}
+
 void MemoryFileSystem::markDirectoryFull(const std::string& path) {
   makeDirectory(path);
   find(path)->full = true;
@@ -213,6 +217,7 @@ std::optional<std::string> MemoryFileSystem::readLink(const std::string& path) {
 FaultReport MemoryFileSystem::mayAccess(const std::string& path, unsigned access) {
   auto node = find(path);
   if (!node) return statusOf(nullptr, path).fault;
+  if ((access & readAccess) != 0 && node->writeOnly) return FileFault::accessDenied;
   if ((access & writeAccess) == 0) return FileFault::none;
   if (writeProtected_) return {FileFault::writeProtected, EROFS};
   if (node->readOnly) return {FileFault::accessDenied, EACCES};
@@ -229,7 +234,7 @@ OpenResult MemoryFileSystem::openForReading(const std::string& path) {
   if (!parentOf(path)) return {FileFault::pathNotFound};
   auto node = find(path);
   if (!node) return {FileFault::notFound};
-  if (node->directory) return {FileFault::accessDenied};
+  if (node->directory || node->writeOnly) return {FileFault::accessDenied};
   FileHandle handle = nextHandle_++;
   handles_[handle] = {path, node, 0};
   return {FileFault::none, handle};
@@ -275,6 +280,21 @@ TemporaryResult MemoryFileSystem::createTemporary(const std::string& folder, uns
   return {FileFault::none, handle, path, node->permissions};
 }
 
+OpenResult MemoryFileSystem::createScratch() {
+  if (auto injected = countCall(scratchPath, FileCall::createScratch)) return {injected->fault};
+  auto node = std::make_shared<Node>();
+  node->inode = nextInode_++;
+  FileHandle handle = nextHandle_++;
+  handles_[handle] = {scratchPath, node, 0};
+  return {FileFault::none, handle};
+}
+
+int MemoryFileSystem::scratchFilesOpen() const {
+  return static_cast<int>(std::count_if(handles_.begin(), handles_.end(), [](const auto& open) {
+    return open.second.path == scratchPath;
+  }));
+}
+
 FaultReport MemoryFileSystem::sync(FileHandle handle) {
   Handle& open = handles_.at(handle);
   if (auto injected = countCall(open.path, FileCall::sync)) return injected->fault;
@@ -286,6 +306,23 @@ FaultReport MemoryFileSystem::changeOwner(FileHandle handle, std::uint32_t owner
   Handle& open = handles_.at(handle);
   if (owner != static_cast<std::uint32_t>(-1)) open.node->owner = owner;
   if (group != static_cast<std::uint32_t>(-1)) open.node->group = group;
+  return FileFault::none;
+}
+
+void MemoryFileSystem::setAttribute(const std::string& path, const std::string& name,
+                                    std::string value) {
+  if (auto node = find(path)) node->attributes.emplace_back(name, std::move(value));
+}
+
+std::optional<FileAttributes> MemoryFileSystem::attributes(const std::string& path) {
+  auto node = find(path);
+  if (!node) return std::nullopt;
+  return node->attributes;
+}
+
+FaultReport MemoryFileSystem::setAttributes(FileHandle handle, const FileAttributes& attributes) {
+  if (refuseAttributes_) return FileFault::other;
+  handles_.at(handle).node->attributes = attributes;
   return FileFault::none;
 }
 

@@ -24,6 +24,7 @@ enum class FileCall {
   status,  // either question about a name, its links followed or not
   // Replacing an output; a temporary file's creation counts on its folder.
   createTemporary,
+  createScratch,
   sync,
   changeMode,
   rename,
@@ -53,6 +54,8 @@ class MemoryFileSystem : public FileSystem {
   void setUmask(unsigned mask) { umask_ = mask; }
   // A read-only file refuses writing; a read-only directory refuses new files.
   void makeReadOnly(const std::string& path);
+  // A file that may be written but not read (mode 0200).
+  void makeWriteOnly(const std::string& path);
   // A directory with no room for a new file.
   void markDirectoryFull(const std::string& path);
   // Makes every directory refuse new files as a write-protected medium does.
@@ -67,6 +70,9 @@ class MemoryFileSystem : public FileSystem {
   }
   // The owner and group of the name itself: a link's own, for a link.
   void setOwner(const std::string& path, std::uint32_t owner, std::uint32_t group);
+  void setAttribute(const std::string& path, const std::string& name, std::string value);
+  // Refuses to give files extended attributes, as some file systems do.
+  void refuseAttributes(bool refuse = true) { refuseAttributes_ = refuse; }
   // Refuses every change of mode, as some mounted file systems do.
   void refuseModeChanges(bool refuse = true) { refuseModeChanges_ = refuse; }
   // Bytes the medium still takes; writes beyond are short writes (diskFull).
@@ -111,10 +117,16 @@ class MemoryFileSystem : public FileSystem {
   std::optional<std::string> readLink(const std::string& path) override;
   FaultReport mayAccess(const std::string& path, unsigned access) override;
   bool hasRoomForFile(const std::string& folder) override;
+  std::optional<FileAttributes> attributes(const std::string& path) override;
   std::vector<FileIdentity> standardStreams() override { return {}; }
   OpenResult openForReading(const std::string& path) override;
   OpenResult openForWriting(const std::string& path) override;
   TemporaryResult createTemporary(const std::string& folder, unsigned permissions) override;
+  // Counts its calls, and takes its faults, on scratchPath.
+  OpenResult createScratch() override;
+  static constexpr const char* scratchPath = "(scratch)";
+  // How many files made by createScratch are open.
+  int scratchFilesOpen() const;
   TransferResult read(FileHandle handle, char* buffer, std::size_t size) override;
   TransferResult readAt(FileHandle handle, std::int64_t offset, char* buffer,
                         std::size_t size) override;
@@ -123,6 +135,7 @@ class MemoryFileSystem : public FileSystem {
   FaultReport sync(FileHandle handle) override;
   FaultReport changeOwner(FileHandle handle, std::uint32_t owner, std::uint32_t group) override;
   FaultReport changeMode(FileHandle handle, unsigned permissions) override;
+  FaultReport setAttributes(FileHandle handle, const FileAttributes& attributes) override;
   FaultReport close(FileHandle handle) override;
   FaultReport rename(const std::string& from, const std::string& to) override;
   FaultReport remove(const std::string& path) override;
@@ -132,12 +145,14 @@ class MemoryFileSystem : public FileSystem {
     std::uint64_t inode = 0;
     bool directory = false;
     bool readOnly = false;
+    bool writeOnly = false;
     bool full = false;
     bool device = false;
     unsigned permissions = 0644;
     std::uint32_t owner = 0;
     std::uint32_t group = 0;
     std::int64_t modified = 0;
+    FileAttributes attributes;
     std::string linkTarget;  // a symbolic link: where it leads
     std::string bytes;
     std::vector<std::size_t> writeSizes;
@@ -184,6 +199,7 @@ class MemoryFileSystem : public FileSystem {
   std::uint32_t owner_ = 1000;
   std::uint32_t group_ = 1000;
   bool refuseModeChanges_ = false;
+  bool refuseAttributes_ = false;
   std::int64_t clock_ = 0;  // seconds, one more for every write: the files' dates
 };
 
