@@ -130,6 +130,8 @@ bench: setup-test
 	@$(BUILD)/bench/tintwell_utf8_bench
 	@cmake --build $(BUILD) -j $(JOBS) --target tintwell_view_bench
 	@$(BUILD)/bench/tintwell_view_bench
+	@cmake --build $(BUILD) -j $(JOBS) --target tintwell_wrap_bench
+	@$(BUILD)/bench/tintwell_wrap_bench
 
 # A run of the bundled example in a fresh copy, so the tree stays clean.
 run: build

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_series.h"
 #include "bench_support.h"
 #include "child_process.h"
 
@@ -31,7 +32,11 @@ namespace fs = std::filesystem;
 using tintwell::bench::ChildCost;
 using tintwell::bench::Command;
 using tintwell::bench::environmentNumber;
+using tintwell::bench::judge;
+using tintwell::bench::printSeries;
 using tintwell::bench::runCommand;
+using tintwell::bench::runRounds;
+using tintwell::bench::Series;
 using tintwell::bench::SplitMix64;
 
 // Lines of 40-79 bytes in the colours of ANSI art: an SGR sequence every few words,
@@ -64,57 +69,6 @@ void writeBoardFile(const fs::path& path, std::uint64_t bytes) {
   if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
 }
 
-struct Series {
-  std::string name;
-  Command command;
-  std::vector<ChildCost> runs;
-
-  std::vector<double> cpu() const {
-    std::vector<double> seconds;
-    for (const ChildCost& run : runs) seconds.push_back(run.cpuSeconds());
-    std::sort(seconds.begin(), seconds.end());
-    return seconds;
-  }
-  double leastCpu() const { return cpu().front(); }
-  double medianCpu() const { return cpu()[runs.size() / 2]; }
-  double mostCpu() const { return cpu().back(); }
-  long peakKilobytes() const {
-    long peak = 0;
-    for (const ChildCost& run : runs) peak = std::max(peak, run.peakResidentKilobytes);
-    return peak;
-  }
-};
-
-// Every series once per round, in turn; the order turned round every other round.
-void runRounds(std::vector<Series>& all, long rounds, long runsEach, const std::string& report) {
-  const std::string launcher = (fs::path(TINTWELL_BENCH_DIR) / "launcher").string();
-  for (long round = 0; round < rounds; ++round) {
-    std::vector<Series*> order;
-    for (Series& series : all) order.push_back(&series);
-    if (round % 2 == 1) std::reverse(order.begin(), order.end());
-    for (Series* series : order)
-      for (long run = 0; run < runsEach; ++run) {
-        const ChildCost cost = runCommand(series->command, launcher, report);
-        if (cost.exitStatus != 0)
-          throw std::runtime_error(series->name + " ended with " + std::to_string(cost.exitStatus));
-        series->runs.push_back(cost);
-      }
-  }
-}
-
-void printSeries(const std::vector<Series>& all, const char* unit, double scale) {
-  std::printf("  %-34s %8s %8s %8s %9s\n", "", "least", "median", "most", "peak KB");
-  for (const Series& series : all)
-    std::printf("  %-34s %8.3f %8.3f %8.3f %9ld   (%s)\n", series.name.c_str(),
-                series.leastCpu() * scale, series.medianCpu() * scale, series.mostCpu() * scale,
-                series.peakKilobytes(), unit);
-}
-
-void judge(const char* what, double ratio, double target) {
-  std::printf("  %-52s %6.3f <= %4.2f  %s\n", what, ratio, target,
-              ratio <= target ? "pass" : "FAIL");
-}
-
 }  // namespace
 
 int main() {
@@ -142,7 +96,7 @@ int main() {
          {{TINTWELL_BINARY, "--view", "--color=always", board}},
          {}},
     };
-    runRounds(view, rounds, 1, report);
+    runRounds(view, rounds, 1, report, TINTWELL_BENCH_DIR);
 
     const std::string folder = root.string();
     const std::string picture = (root / "picture.txt").string();
@@ -159,7 +113,7 @@ int main() {
         {"-n into a file, TERM unset", tiny({"-n", "-m"}, false, true), {}},
         {"-n into a file, TERM=xterm-256color", tiny({"-n", "-m"}, true, true), {}},
     };
-    runRounds(quiet, rounds, tinyRuns, report);
+    runRounds(quiet, rounds, tinyRuns, report, TINTWELL_BENCH_DIR);
 
     std::printf("\n--view: %ld rounds on a %ld MB board file, stdout on /dev/null; CPU s\n", rounds,
                 megabytes);

@@ -154,34 +154,10 @@ std::size_t BoardLines::copyChangedLines(ReadBlock& in, WriteBlock& out, std::st
     }
     // The plain path takes a line the form leaves as it is.
     if (form_.keepsAsItIs(from, length)) break;
-    // A line in the block has the block's slack after it.
-    formLine({from, length}, true);
-    std::size_t needed = 0;
-    bool fits = true;
-    for (std::size_t i = 0; i < pieceCount(); ++i) {
-      const std::size_t size = prefix.size() + carry(i).size() + piece(i).size();
-      fits = fits && size <= longestText;  // else the writer refuses it
-      needed += size + lineEndSize;
-    }
-    if (!fits || needed > static_cast<std::size_t>(toEnd - to)) break;
-    // The pieces of a line that lies in the block, or in the converted text, have
-    // room after them for wide moves, as the padded prefix has.
-    const bool padded = wrapped_.inLine();
-    for (std::size_t i = 0; i < pieceCount(); ++i) {
-      const std::string_view text = piece(i);
-      const std::string_view carried = carry(i);
-      to = putPiece(to, prefix.data(), prefix.size());
-      to = std::copy(carried.begin(), carried.end(), to);
-      if (padded)
-        to = putPiece(to, text.data(), text.size());
-      else
-        to = std::copy(text.begin(), text.end(), to);
-      *to++ = '\r';
-      *to++ = '\n';
-    }
-    commitLine();
-    tally_.lines += pieceCount();
-    tally_.bytes += needed;
+    char* const formed = putWrapped(to, toEnd, prefix, {from, length});
+    if (!formed) break;
+    tally_.bytes += static_cast<std::size_t>(formed - to);
+    to = formed;
     from = found.next;
   }
   in.consume(from);
@@ -194,6 +170,33 @@ std::string sauceText(std::string_view text, const BoardForm& form) {
   std::string converted;
   appendCp437(text, converted);
   return converted;
+}
+
+char* BoardLines::putWrapped(char* to, char* const toEnd, std::string_view prefix,
+                             std::string_view line) {
+  formLine(line, true);
+  std::size_t needed = 0;
+  for (std::size_t i = 0; i < pieceCount(); ++i) {
+    const std::size_t size = prefix.size() + carry(i).size() + piece(i).size();
+    if (size > longestText) return nullptr;  // the writer refuses it
+    needed += size + lineEndSize;
+  }
+  if (needed > static_cast<std::size_t>(toEnd - to)) return nullptr;
+  // The pieces of a line that lies in the block, or in the converted text, have
+  // room after them for wide moves, as the padded prefix has.
+  const bool padded = wrapped_.inLine();
+  for (std::size_t i = 0; i < pieceCount(); ++i) {
+    const std::string_view text = piece(i);
+    const std::string_view carried = carry(i);
+    to = putPiece(to, prefix.data(), prefix.size());
+    to = std::copy(carried.begin(), carried.end(), to);
+    to = padded ? putPiece(to, text.data(), text.size()) : std::copy(text.begin(), text.end(), to);
+    *to++ = '\r';
+    *to++ = '\n';
+  }
+  commitLine();
+  tally_.lines += pieceCount();
+  return to;
 }
 
 }  // namespace tintwell

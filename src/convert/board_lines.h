@@ -9,6 +9,7 @@
 
 #include "convert/colour_codes.h"
 #include "convert/line_wrap.h"
+#include "convert/span_bytes.h"
 #include "convert/utf8_to_cp437.h"
 #include "core/run_settings.h"
 
@@ -34,7 +35,7 @@ struct BoardForm {
   bool changesLines() const { return changesPlainText() || codes != ColourCodes::none; }
   // Whether a plain line comes out of the form as it went in: without a code's lead
   // byte, ASCII for UTF-8, and for a wrap no wider than the width with no TAB to
-  // turn into spaces.
+  // turn into spaces. The line has 16 readable bytes after it.
   bool keepsAsItIs(const char* line, std::size_t length) const {
     if (codes != ColourCodes::none && std::memchr(line, codeLeadByte(codes), length) != nullptr)
       return false;
@@ -48,8 +49,7 @@ struct BoardForm {
   // The same for an ASCII line.
   bool fitsWidth(const char* line, std::size_t length) const {
     if (wrapColumns == 0) return true;
-    return length <= static_cast<std::size_t>(wrapColumns) &&
-           std::memchr(line, '\t', length) == nullptr;
+    return length <= static_cast<std::size_t>(wrapColumns) && !paddedSpanHolds(line, length, '\t');
   }
 };
 
@@ -109,6 +109,13 @@ class BoardLines {
   // `prefix` has 32 readable bytes after it.
   std::size_t copyChangedLines(ReadBlock& in, WriteBlock& out, std::string_view prefix,
                                bool lineFeedEnds);
+
+  // A line that lies whole in the read block (with the block's slack after it)
+  // broken in the wrap, each piece behind `prefix` (32 readable bytes after it), at
+  // `to` in the write block: the end of what was written, or null (nothing counted)
+  // when a piece is too long for the writer or the pieces do not fit before
+  // `toEnd`. Counts the line and its pieces in the tally, not their bytes.
+  char* putWrapped(char* to, char* toEnd, std::string_view prefix, std::string_view line);
 
   const BoardForm& form() const { return form_; }
   const CodeTranslator& codes() const { return codes_; }

@@ -58,13 +58,15 @@ struct LineColours {
 // becomes its sequence as the translator writes it. Stops at the first line that
 // needs more: one that crosses the block's end, holds a 0x1A, is past the text limit
 // (`longest` bytes written, and as many read), has a NUL inside a code, or that
-// `form` (when there is one) would change, or a write block too full for it. With
-// `high` (a form from UTF-8) the scan marks the bytes above 0x7F as well, and a line
-// that holds one is left to the form there.
+// `form` (when there is one) would change (but a wrap's: such a line goes out in the
+// form at once, counted in its tally but for its bytes, which the caller counts with
+// the plain lines'), or a write block too full for it. With `high` (a form from
+// UTF-8) the scan marks the bytes above 0x7F as well, and a line that holds one is
+// left to the form there.
 template <class Mask, bool lineFeedEnds, bool high, bool codes>
 [[gnu::always_inline]] inline Copied copyWalking(const char* from, const char* const end, char* to,
                                                  char* const toEnd, std::string_view prefix,
-                                                 std::size_t longest, const BoardForm* form,
+                                                 std::size_t longest, BoardLines* form,
                                                  const CodeTranslator* translator) {
   const char* base = from;
   std::size_t lines = 0;
@@ -191,8 +193,21 @@ template <class Mask, bool lineFeedEnds, bool high, bool codes>
     }
     // The scan found the line ASCII already when `high` marks the bytes above 0x7F.
     const auto kept = static_cast<std::size_t>(to - textTo);
-    if (form && !(high ? form->fitsWidth(textTo, kept) : form->keepsTextAsItIs(textTo, kept)))
-      return {from, lineTo, lines};
+    if (form && !(high ? form->form().fitsWidth(textTo, kept)
+                       : form->form().keepsTextAsItIs(textTo, kept))) {
+      // A wrap takes the line from the read block, where it lies whole when it held
+      // no NUL and no code; every other form is left to the board's own copy.
+      if (piece != from || form->form().wrapColumns == 0) return {from, lineTo, lines};
+      // The plain lines before it are counted first: the tally numbers the lines.
+      form->tally().countCopied(lines, 0);
+      lines = 0;
+      const auto count = static_cast<std::size_t>(stop - piece);
+      char* const formed = form->putWrapped(lineTo, toEnd, prefix, {from, count});
+      if (!formed) return {from, lineTo, lines};
+      to = formed;
+      from = next;
+      continue;
+    }
     *to++ = '\r';
     *to++ = '\n';
     from = next;
@@ -201,11 +216,11 @@ template <class Mask, bool lineFeedEnds, bool high, bool codes>
 }
 
 using CopyWalk = Copied (*)(const char*, const char*, char*, char*, std::string_view, std::size_t,
-                            const BoardForm*, const CodeTranslator*);
+                            BoardLines*, const CodeTranslator*);
 
 template <bool lineFeedEnds, bool high, bool codes>
 Copied copyWalkingPortably(const char* from, const char* end, char* to, char* toEnd,
-                           std::string_view prefix, std::size_t longest, const BoardForm* form,
+                           std::string_view prefix, std::size_t longest, BoardLines* form,
                            const CodeTranslator* translator) {
   return copyWalking<PortableMask, lineFeedEnds, high, codes>(from, end, to, toEnd, prefix, longest,
                                                               form, translator);
@@ -214,7 +229,7 @@ Copied copyWalkingPortably(const char* from, const char* end, char* to, char* to
 #if defined(TINTWELL_SCAN_SSE2)
 template <bool lineFeedEnds, bool high, bool codes>
 Copied copyWalkingSse2(const char* from, const char* end, char* to, char* toEnd,
-                       std::string_view prefix, std::size_t longest, const BoardForm* form,
+                       std::string_view prefix, std::size_t longest, BoardLines* form,
                        const CodeTranslator* translator) {
   return copyWalking<Sse2Mask, lineFeedEnds, high, codes>(from, end, to, toEnd, prefix, longest,
                                                           form, translator);
@@ -225,7 +240,7 @@ Copied copyWalkingSse2(const char* from, const char* end, char* to, char* toEnd,
 template <bool lineFeedEnds, bool high, bool codes>
 __attribute__((target("avx2"))) Copied copyWalkingAvx2(const char* from, const char* end, char* to,
                                                        char* toEnd, std::string_view prefix,
-                                                       std::size_t longest, const BoardForm* form,
+                                                       std::size_t longest, BoardLines* form,
                                                        const CodeTranslator* translator) {
   return copyWalking<Avx2Mask, lineFeedEnds, high, codes>(from, end, to, toEnd, prefix, longest,
                                                           form, translator);
@@ -285,7 +300,7 @@ CopyWalk chooseWalk(BlockScan scan, bool lineFeedEnds, bool high, bool codes) {
 // for them and `form` (when there is one) leaves them as they are; leaves the first
 // line that needs more to the reader and the writer. Gives the lines copied.
 std::size_t copyPlainLines(ReadBlock& in, WriteBlock& out, std::string_view prefix, CopyWalk walk,
-                           const BoardForm* form, const CodeTranslator* translator) {
+                           BoardLines* form, const CodeTranslator* translator) {
   if (in.ended()) return 0;
   // The longest line that is still read (under the text limit) and written (with
   // the prefix, within it).
@@ -304,7 +319,7 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
   // The walk translates the codes itself; the form is asked about the rest.
   const CodeTranslator* translator =
       board && board->form().codes != ColourCodes::none ? &board->codes() : nullptr;
-  const BoardForm* form = board && board->form().changesPlainText() ? &board->form() : nullptr;
+  BoardLines* const form = board && board->form().changesPlainText() ? board : nullptr;
   std::string padded(prefix.size() + widestMove, '\0');
   padded.replace(0, prefix.size(), prefix);
   const std::string_view paddedPrefix(padded.data(), prefix.size());
@@ -317,7 +332,8 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
     // plain lines and the lines it changes take turns until neither goes on.
     const LoneLineFeed rule = reader.loneLineFeed();
     const bool lineFeedEnds = rule == LoneLineFeed::endsLine;
-    const CopyWalk walk = chooseWalk(scan, lineFeedEnds, form && form->utf8, translator != nullptr);
+    const CopyWalk walk =
+        chooseWalk(scan, lineFeedEnds, form && form->form().utf8, translator != nullptr);
     for (bool more = prefix.size() <= longestText && rule != LoneLineFeed::firstLineEnd; more;) {
       const std::size_t roomBefore = out.roomLeft();
       const std::size_t copied = copyPlainLines(in, out, paddedPrefix, walk, form, translator);

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "convert/span_bytes.h"
+
 namespace tintwell {
 namespace {
 
@@ -44,9 +46,8 @@ Sequence nextSequence(std::string_view line, std::size_t from) {
 // The last space in [from, to) of `line`, or npos.
 std::size_t lastSpaceIn(std::string_view line, std::size_t from, std::size_t to) {
   if (to <= from) return std::string_view::npos;
-  const void* found = memrchr(line.data() + from, ' ', to - from);
-  return found ? static_cast<std::size_t>(static_cast<const char*>(found) - line.data())
-               : std::string_view::npos;
+  const char* found = lastInSpan(line.data() + from, line.data() + to, ' ');
+  return found ? static_cast<std::size_t>(found - line.data()) : std::string_view::npos;
 }
 
 }  // namespace
@@ -72,8 +73,11 @@ std::size_t escapeSequenceLength(std::string_view text) {
   return kind >= 0x30 && kind <= 0x7E ? 2 : 0;
 }
 
-std::string_view withoutTrailingBlanks(std::string_view line, std::string& scratch) {
-  if (!std::memchr(line.data(), escape, line.size())) {
+namespace {
+
+// withoutTrailingBlanks(), told whether the line may hold an ESC at all.
+std::string_view dropTrailingBlanks(std::string_view line, std::string& scratch, bool mayEscape) {
+  if (!mayEscape) {
     std::size_t end = line.size();
     while (end > 0 && isBlank(line[end - 1])) --end;
     return line.substr(0, end);
@@ -102,6 +106,12 @@ std::string_view withoutTrailingBlanks(std::string_view line, std::string& scrat
     at = next.at + next.length;
   }
   return scratch;
+}
+
+}  // namespace
+
+std::string_view withoutTrailingBlanks(std::string_view line, std::string& scratch) {
+  return dropTrailingBlanks(line, scratch, std::memchr(line.data(), escape, line.size()));
 }
 
 void WrappedLine::reset(int columns) {
@@ -184,11 +194,10 @@ void WrappedLine::wrapByteByByte(std::string_view line, int columns) {
   breakByteByByte(kept);
 }
 
-// The rules of addColumn over the plain runs between escape sequences: a run's bytes
-// are its columns, so a piece's end is found by arithmetic and its last space by one
-// search backwards, not byte by byte. A line with a TAB is left to those rules.
-bool WrappedLine::wrapOverSpans(std::string_view line) {
-  if (std::memchr(line.data(), '\t', line.size())) return false;
+// The rules of addColumn over the plain runs between escape sequences, for a line
+// without a TAB: a run's bytes are its columns, so a piece's end is found by
+// arithmetic and its last space by one search backwards, not byte by byte.
+void WrappedLine::wrapOverSpans(std::string_view line) {
   constexpr std::size_t none = std::string_view::npos;
   const auto width = static_cast<std::size_t>(columns_);
   base_ = line;
@@ -196,8 +205,10 @@ bool WrappedLine::wrapOverSpans(std::string_view line) {
   std::size_t column = 0;    // its columns before `at`
   std::size_t space = none;  // its last space that can break it
   std::size_t spaceColumn = 0;
+  escaped_ = false;
   for (std::size_t at = 0;;) {
     const Sequence next = nextSequence(line, at);
+    escaped_ = escaped_ || next.at != line.size();
     const std::size_t stop = next.at;  // the plain run is [at, stop)
     for (;;) {
       // A space in the first column is no break point.
@@ -242,24 +253,25 @@ bool WrappedLine::wrapOverSpans(std::string_view line) {
     at = stop + next.length;
   }
   pieces_.emplace_back(start, line.size());
-  return true;
 }
 
 void WrappedLine::wrap(std::string_view line, int columns) {
-  reset(columns);
-  base_ = line;
-  inLine_ = true;
-  if (line.size() <= static_cast<std::size_t>(columns) &&
-      !std::memchr(line.data(), '\t', line.size())) {
-    pieces_.emplace_back(0, line.size());
-    return;
-  }
-  if (!wrapOverSpans(line)) {
+  if (std::memchr(line.data(), '\t', line.size())) {
     wrapByteByByte(line, columns);
     return;
   }
+  reset(columns);
+  base_ = line;
+  inLine_ = true;
+  if (line.size() <= static_cast<std::size_t>(columns)) {
+    pieces_.emplace_back(0, line.size());
+    return;
+  }
+  wrapOverSpans(line);
   if (pieces_.size() == 1) return;
-  const std::string_view kept = withoutTrailingBlanks(line, trimmed_);
+  // Without a sequence (a lone ESC is a column like any other) the blanks are
+  // found from the end.
+  const std::string_view kept = dropTrailingBlanks(line, trimmed_, escaped_);
   if (kept.size() == line.size()) return;
   reset(columns);
   inLine_ = kept.data() == line.data();

@@ -37,8 +37,7 @@ class WrappedLine {
   void wrapByteByByte(std::string_view line, int columns);
 
  private:
-  // Gives false where the line needs the byte-by-byte rules (a TAB).
-  bool wrapOverSpans(std::string_view line);
+  void wrapOverSpans(std::string_view line);
   void breakByteByByte(std::string_view line);
   void reset(int columns);
   void addColumn(char byte, bool isSpace);
@@ -47,8 +46,9 @@ class WrappedLine {
   int columns_ = defaultWrap;
   std::string_view base_;  // what the pieces index
   bool inLine_ = true;
-  std::string text_;     // the byte-by-byte rules' copy of the line
-  std::string trimmed_;  // a line whose trailing blanks had escape sequences among them
+  bool escaped_ = false;  // the span walk met an escape sequence
+  std::string text_;      // the byte-by-byte rules' copy of the line
+  std::string trimmed_;   // a line whose trailing blanks had escape sequences among them
   std::vector<std::pair<std::size_t, std::size_t>> pieces_;
   std::size_t start_ = 0;                      // of the piece being filled
   int column_ = 0;                             // columns in it so far

@@ -73,17 +73,26 @@ TEST(BoardLinesTest, ConvertsThenWraps) {
             red + "\x1b[2J\r\n" + red + "Caf\xc3\xa9\r\n" + red + std::string(20, 'a') + "\r\n");
 }
 
+// The line lies in a block with slack after it, as in a file block: here TABs,
+// which must not count.
 TEST(BoardLinesTest, TellsWhichPlainLinesItWouldChange) {
   const BoardForm utf8{true, 0, false, ""};
   const BoardForm wrap{false, 20, false, ""};
-  const std::string fits(20, 'a');
-  const std::string wide(21, 'a');
-  EXPECT_TRUE(utf8.keepsAsItIs(wide.data(), wide.size()));
-  EXPECT_FALSE(utf8.keepsAsItIs("caf\xc3\xa9", 5));
-  EXPECT_TRUE(wrap.keepsAsItIs(fits.data(), fits.size()));
-  EXPECT_FALSE(wrap.keepsAsItIs(wide.data(), wide.size()));
-  EXPECT_FALSE(wrap.keepsAsItIs("a\tb", 3));
-  EXPECT_TRUE(wrap.keepsAsItIs("caf\xc3\xa9", 5));
+  const auto keeps = [](const BoardForm& form, const std::string& line) {
+    const std::string padded = line + std::string(64, '\t');
+    return form.keepsAsItIs(padded.data(), line.size());
+  };
+  EXPECT_TRUE(keeps(utf8, std::string(21, 'a')));
+  EXPECT_FALSE(keeps(utf8, "caf\xc3\xa9"));
+  EXPECT_TRUE(keeps(wrap, std::string(20, 'a')));
+  EXPECT_TRUE(keeps(wrap, ""));
+  EXPECT_FALSE(keeps(wrap, std::string(21, 'a')));
+  EXPECT_FALSE(keeps(wrap, "a\tb"));
+  EXPECT_FALSE(keeps(wrap, std::string(19, 'a') + "\t"));
+  EXPECT_TRUE(keeps(wrap, "caf\xc3\xa9"));
+  const BoardForm wide{false, 200, false, ""};
+  EXPECT_TRUE(keeps(wide, std::string(130, 'a')));
+  EXPECT_FALSE(keeps(wide, std::string(129, 'a') + "\t"));
 }
 
 TEST(BoardLinesTest, SauceTitleIsTheSourcesName) {

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: MIT
+// The cost of --wrap and of NUL text (make bench). Whole processes, CPU (user +
+// system) and peak memory from wait4, in rounds that run every command once each,
+// the order turned round every other round; outputs on /dev/null (the program
+// writes a device in place), after a first run into files that checks each
+// command's bytes against the program's.
+//   --wrap at 79 columns on lines of words (one byte in six a space), against a C
+//     loop of the same rules (wrap_loop): 400-500-byte lines and 20-120-byte lines,
+//     target at most 1.5 of the loop; 40-79-byte lines, the typical bulletin, target
+//     at most 1.3 of the run without --wrap.
+//   40-79-byte lines with a NUL in every 8 bytes, against the rules limit
+//     (rules_prefixer), target at most 1.05.
+//   BENCH_MB (default 100) and BENCH_ROUNDS (default 5) change the run.
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench_series.h"
+#include "bench_support.h"
+#include "child_process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tintwell::bench;
+
+constexpr const char* prefix = "\x1b[0;31m";
+constexpr const char* wrapColumns = "79";
+
+struct Shape {
+  std::uint64_t shortest;
+  std::uint64_t longest;
+  std::uint64_t nulEvery;  // 0: none
+};
+
+// CR LF lines of printable ASCII: words, one byte in six a space; or, with NULs,
+// any printable byte and a NUL in every `nulEvery`.
+void writeBulletin(const fs::path& path, std::uint64_t bytes, Shape shape) {
+  std::ofstream out(path, std::ios::binary);
+  SplitMix64 random(79);
+  std::string block;
+  std::uint64_t written = 0;
+  while (written < bytes) {
+    block.clear();
+    while (block.size() < (1 << 20)) {
+      const std::uint64_t length =
+          shape.shortest + random.next() % (shape.longest - shape.shortest + 1);
+      for (std::uint64_t i = 0; i < length; ++i) {
+        const std::uint64_t draw = random.next();
+        if (shape.nulEvery)
+          block +=
+              i % shape.nulEvery == shape.nulEvery - 1 ? '\0' : static_cast<char>(0x20 + draw % 95);
+        else
+          block += draw % 6 == 0 ? ' ' : static_cast<char>(0x21 + draw / 6 % 94);
+      }
+      block += "\r\n";
+    }
+    out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    written += block.size();
+  }
+  if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string contentOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string helper(const char* name) {
+  return (fs::path(TINTWELL_BENCH_DIR) / name).string();
+}
+
+// A folder with its bulletin and two configurations: into a file, onto /dev/null.
+fs::path prepare(const fs::path& root, const char* name, std::uint64_t bytes, Shape shape) {
+  const fs::path folder = root / name;
+  fs::create_directories(folder);
+  writeBulletin(folder / "news.txt", bytes, shape);
+  std::ofstream(folder / "file.cfg") << "news.txt news.ans red\r\n";
+  std::ofstream(folder / "null.cfg") << "news.txt /dev/null red\r\n";
+  return folder;
+}
+
+Command program(const fs::path& folder, bool wrap, const char* configuration = "null.cfg") {
+  Command command{
+      {TINTWELL_BINARY, "-q", "-c", configuration}, folder.string(), "/dev/null", "/dev/null", {}};
+  if (wrap) command.arguments.push_back("-w");
+  return command;
+}
+
+Command peer(const fs::path& folder, std::vector<std::string> arguments) {
+  return {std::move(arguments), folder.string(), (folder / "news.txt").string(), "/dev/null", {}};
+}
+
+// Whether the peer writes the program's lines: the program's output into a file,
+// past its header line, against the peer's into another.
+bool sameBytes(const fs::path& folder, bool wrap, Command other, const std::string& report) {
+  const std::string launcher = helper("launcher");
+  if (runCommand(program(folder, wrap, "file.cfg"), launcher, report).exitStatus != 0) return false;
+  other.outputPath = (folder / "peer.out").string();
+  if (runCommand(other, launcher, report).exitStatus != 0) return false;
+  const std::string ours = contentOf(folder / "news.ans");
+  const std::string header = std::string(prefix) + "\x1b[2J\r\n";
+  const bool same = ours.compare(0, header.size(), header) == 0 &&
+                    ours.substr(header.size()) == contentOf(folder / "peer.out");
+  fs::remove(folder / "news.ans");
+  fs::remove(folder / "peer.out");
+  return same;
+}
+
+}  // namespace
+
+int main() {
+  try {
+    const long megabytes = environmentNumber("BENCH_MB", 100);
+    const long rounds = std::max(1L, environmentNumber("BENCH_ROUNDS", 5));
+    char pattern[] = "/tmp/tintwell-wrap-bench-XXXXXX";
+    if (!mkdtemp(pattern)) throw std::runtime_error("cannot make a temporary folder");
+    const fs::path root = pattern;
+    const std::string report = (root / "report").string();
+    const auto bytes = static_cast<std::uint64_t>(megabytes) << 20;
+    const fs::path longLines = prepare(root, "long", bytes, {400, 500, 0});
+    const fs::path mixedLines = prepare(root, "mixed", bytes, {20, 120, 0});
+    const fs::path typical = prepare(root, "typical", bytes, {40, 79, 0});
+    const fs::path nul = prepare(root, "nul", bytes, {40, 79, 8});
+    const std::vector<std::string> wrapLoop = {helper("wrap_loop"), prefix, wrapColumns};
+    const std::vector<std::string> rulesLimit = {helper("rules_prefixer"), prefix};
+
+    std::vector<Series> all = {
+        {"400-500: tintwell -w", program(longLines, true), {}},
+        {"400-500: wrap loop", peer(longLines, wrapLoop), {}},
+        {"20-120: tintwell -w", program(mixedLines, true), {}},
+        {"20-120: wrap loop", peer(mixedLines, wrapLoop), {}},
+        {"20-120: tintwell", program(mixedLines, false), {}},
+        {"40-79: tintwell -w", program(typical, true), {}},
+        {"40-79: tintwell", program(typical, false), {}},
+        {"NUL in 8: tintwell", program(nul, false), {}},
+        {"NUL in 8: rules limit", peer(nul, rulesLimit), {}},
+    };
+    const bool same = sameBytes(longLines, true, peer(longLines, wrapLoop), report) &&
+                      sameBytes(mixedLines, true, peer(mixedLines, wrapLoop), report) &&
+                      sameBytes(nul, false, peer(nul, rulesLimit), report);
+    runRounds(all, rounds, 1, report, TINTWELL_BENCH_DIR);
+
+    std::printf(
+        "\n--wrap and NUL text: %ld rounds on %ld MB bulletins, output on /dev/null; CPU s\n",
+        rounds, megabytes);
+    printSeries(all, "s", 1);
+    std::printf("\ntargets, on the least CPU of each (shown, not enforced by the build):\n");
+    const auto ratio = [&](std::size_t a, std::size_t b) {
+      return all[a].leastCpu() / all[b].leastCpu();
+    };
+    judge("--wrap, 400-500-byte lines / wrap loop", ratio(0, 1), 1.5);
+    judge("--wrap, 20-120-byte lines / wrap loop", ratio(2, 3), 1.5);
+    std::printf("  %-52s %6.3f (for information)\n", "--wrap, 20-120-byte lines / without",
+                ratio(2, 4));
+    judge("--wrap, 40-79-byte lines / without", ratio(5, 6), 1.3);
+    judge("a NUL in every 8 bytes / rules limit", ratio(7, 8), 1.05);
+    std::printf("  %-52s %s\n", "each peer writes the program's bytes", same ? "yes" : "NO");
+    fs::remove_all(root);
+    return same ? 0 : 1;
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "wrap bench: %s\n", failure.what());
+    return 1;
+  }
+}
