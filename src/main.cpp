@@ -67,21 +67,6 @@ struct Outcome {
   bool soundLeftBehind = false;
 };
 
-// What the end of the run's output changes in how it ended: a terminating signal
-// that cut it (or came after the run's last step) ends the process by that signal;
-// a picture that could not be written fails a run that otherwise ended well.
-Outcome settle(Outcome outcome, const WriteResult& picture) {
-  if (const int signalNumber = SignalWatch::pendingTermination()) {
-    if (outcome.messages.empty())
-      outcome.messages.push_back(stderrMessage(interruptedEnding(signalNumber)));
-    outcome.status = 128 + signalNumber;
-  } else if (picture.kind == WriteResult::Kind::failed && outcome.status == exitComplete) {
-    outcome.messages = {writeError(picture.error)};
-    outcome.status = exitWriteError;
-  }
-  return outcome;
-}
-
 Outcome runOnThisMachine(const RunSettings& settings) {
   ProgramOutput picture(duplicateDescriptor(STDOUT_FILENO));
   // Only a picture drawn on a terminal needs its entry: a quiet run, or one whose
@@ -97,10 +82,12 @@ Outcome runOnThisMachine(const RunSettings& settings) {
   PosixFileSystem fileSystem;
   Platform platform{devices.display(), keyboard, clock, devices.toneOutput(), fileSystem, facts};
   Run run(platform, settings);
-  Outcome outcome{runProgram(run), run.messages()};
-  if (devices.sound) outcome.soundLeftBehind = !devices.sound->close();
+  runProgram(run);
+  const bool soundLeftBehind = devices.sound && !devices.sound->close();
   const WriteResult shown = devices.terminal ? devices.terminal->finish() : WriteResult{};
-  return settle(outcome, shown);
+  run.settle(SignalWatch::pendingTermination(),
+             shown.kind == WriteResult::Kind::failed ? shown.error : 0);
+  return {run.exitStatus(), run.messages(), soundLeftBehind};
 }
 
 // Written once the terminal is restored and the sound has stopped, through the

@@ -36,8 +36,18 @@ class Run {
   std::vector<RunEnding> entryFailures;
   // Warnings about converted bulletins, told before the ending.
   std::vector<Diagnostic> warnings;
+  int lateSignal = 0;    // see settle
+  int pictureError = 0;  // see settle
 
-  // A signal's status; otherwise that of the first failure, an entry's or the end's.
+  // What came after the run's last step: the terminating signal that arrived (0:
+  // none), and the system's error of a picture that could not be written (0: it
+  // was). A signal ends the process by it; a picture lost fails a run that
+  // otherwise ended well.
+  void settle(int terminatingSignal, int pictureError);
+
+  // The one place the exit status is decided: a signal's (128 + its number);
+  // otherwise that of the first failure, an entry's or the end's; 1 for a run that
+  // ended well but whose picture could not be written.
   int exitStatus() const;
   // The warnings, one message for each entry failure, then the one for how the run
   // ended (none for a run that ended well).
