@@ -43,9 +43,12 @@ std::string nameRuleReason(const FailureCause& cause) {
   return {};
 }
 
-// The system's own words for its error, as the rest of a sentence.
+// The system's own words for its error, as the rest of a sentence. An open that
+// finds no device says so for a FIFO with no reader too, which the words alone
+// do not tell.
 std::string systemReason(int error) {
   std::string text = std::strerror(error);
+  if (error == ENXIO) text += ": a FIFO that no process reads, or a device that is not there";
   if (text.size() > 1 && std::islower(static_cast<unsigned char>(text[1])))
     text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
   return text;

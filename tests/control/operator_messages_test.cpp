@@ -120,7 +120,7 @@ TEST(OperatorMessagesTest, TellsTheMistakeBehindEachFailure) {
       {"a FIFO without a reader",
        crlfLines({"news.txt fifo red"}),
        "tintwell: tintwell.cfg, line 1: fifo: error 71: disk not ready (no such device or "
-       "address)\n",
+       "address: a FIFO that no process reads, or a device that is not there)\n",
        {},
        [](testing::MemoryFileSystem& files) {
          files.addDevice("/work/fifo");
