@@ -94,9 +94,16 @@ Outcome runOnThisMachine(const RunSettings& settings) {
 // Written once the terminal is restored and the sound has stopped, through the
 // program's own duplicate of stderr; then the process ends, by the signal that
 // ended the run if one did.
+// A signal that comes once the lines are told is held back, so the process ends as
+// they say; one that came while they were written ends it, told too.
 [[noreturn]] void tellEnding(const Outcome& outcome, ProgramOutput& errors) {
   tell(errors, outcome.messages);
-  if (const int signalNumber = SignalWatch::pendingTermination()) dieBySignal(signalNumber);
+  SignalWatch::holdTerminatingSignals();
+  if (const int signalNumber = SignalWatch::pendingTermination()) {
+    if (outcome.status != 128 + signalNumber)
+      tell(errors, stderrMessage(interruptedEnding(signalNumber)));
+    dieBySignal(signalNumber);
+  }
   endProcess(outcome.status, outcome.soundLeftBehind);
 }
 

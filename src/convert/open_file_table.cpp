@@ -162,6 +162,14 @@ int OpenFileTable::reserve(std::string_view path, FileMode mode) {
   return fileNumber;
 }
 
+// The temporary files that earlier runs left (a run killed outright cannot remove
+// its own) go the first time a run writes in their folder; a live run's, locked
+// by its writer, stay.
+void OpenFileTable::sweepFolder(const std::string& folder) {
+  if (!sweptFolders_.insert(folder).second) return;
+  removeLeftoverTemporaries(files_, folder);
+}
+
 FileTicket OpenFileTable::openFile(std::string_view path, FileMode mode) {
   const int fileNumber = reserve(path, mode);
   OpenFile& open = *entry(fileNumber);
@@ -176,6 +184,7 @@ FileTicket OpenFileTable::openFile(std::string_view path, FileMode mode) {
     // An output opened as it is (a device) has its identity from the open; one that
     // is compared or replaced has the one its name had.
     if (!open.identity) open.identity = opening.identity;
+    if (!open.output->writtenAsItComes()) sweepFolder(open.output->folder());
     return {fileNumber, open.serial};
   }
   OpenResult opened = openWalkedForReading(files_, open.resolvedName);

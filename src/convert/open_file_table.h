@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,7 @@ class OpenFileTable {
   std::optional<FileFailure> closeFile(FileTicket ticket);
 
  private:
+  void sweepFolder(const std::string& folder);
   struct OpenFile;
 
   OpenFile* entry(int fileNumber) const;
@@ -115,6 +117,8 @@ class OpenFileTable {
   // The blocks of closed files, for the files opened after them: a run allocates
   // only as many as it holds open at once.
   std::vector<FileBuffer> spareBuffers_;
+  // The folders whose leftover temporary files this run has removed.
+  std::set<std::string> sweptFolders_;
 };
 
 }  // namespace tintwell

@@ -363,4 +363,9 @@ FaultReport outputRefusal(FileSystem& files, const std::string& path) {
   return folderTakesNewFile(files, facts.finalPath);
 }
 
+void removeLeftoverTemporaries(FileSystem& files, const std::string& folder) {
+  for (const std::string& name : files.folderEntries(folder))
+    if (name.starts_with(temporaryPrefix)) files.removeUnlocked(folder + "/" + name);
+}
+
 }  // namespace tintwell

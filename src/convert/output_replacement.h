@@ -47,6 +47,8 @@ class OutputFile {
   // Whether the commit found the new bytes the same as the old ones, and so left the
   // output as it was, with its date: nothing a caller sees changed in it.
   bool leftAsItWas() const { return leftAsItWas_; }
+  // The folder a temporary file for the output is made in: its final target's.
+  std::string folder() const { return folderOf(facts_.finalPath); }
 
  private:
   friend OutputOpening openOutput(FileSystem& files, const std::string& path);
@@ -98,5 +100,9 @@ OutputOpening openOutput(FileSystem& files, const std::string& path);
 // What opening the output at `path` for writing would meet, without making or
 // opening anything: none, or the fault an open for writing would give.
 FaultReport outputRefusal(FileSystem& files, const std::string& path);
+
+// Removes the temporary files in `folder` that no live run is writing: those an
+// ended run left behind.
+void removeLeftoverTemporaries(FileSystem& files, const std::string& folder);
 
 }  // namespace tintwell

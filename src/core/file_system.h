@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,10 @@ struct FileIdentity {
 };
 
 using FileHandle = int;
+
+// What every temporary file's name begins with: a dot, so no configuration can name
+// one.
+inline constexpr std::string_view temporaryPrefix = ".tintwell-";
 
 // The folder a path names its file in: "/" for a name in the root, "." for a bare
 // name (the current directory).
@@ -188,6 +193,11 @@ class FileSystem {
   virtual FaultReport rename(const std::string& from, const std::string& to) = 0;
   // Removes a name; one that is not there is no fault.
   virtual FaultReport remove(const std::string& path) = 0;
+  // The names in a folder (none when it cannot be read).
+  virtual std::vector<std::string> folderEntries(const std::string& folder) = 0;
+  // Removes an ordinary file that no process holds a lock on (a writer holds one on
+  // its temporary file while it writes it): whether it was removed.
+  virtual bool removeUnlocked(const std::string& path) = 0;
 };
 
 }  // namespace tintwell

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The file system's questions about names and its changes of names: what a path is,
 // where a link leads, who may do what, a new temporary file, a rename, a removal.
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -13,6 +15,7 @@
 
 #include "platform/errno_faults.h"
 #include "platform/posix_file_system.h"
+#include "platform/signals.h"
 
 namespace tintwell {
 namespace {
@@ -20,9 +23,18 @@ namespace {
 constexpr unsigned modeBits = 07777;
 // A name is tried again when another file has it already; this many times at most.
 constexpr int temporaryAttempts = 100;
-constexpr char temporaryPrefix[] = "/.tintwell-";
 constexpr int temporaryLetters = 6;
 constexpr char nameLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// A writer holds a lock on its temporary file for as long as it writes it, so that a
+// later run tells it from a leftover. One that another run took for a leftover in the
+// moment between its making and its lock has lost its name by the time the lock is
+// had. A file system that keeps no locks keeps the file as it is.
+bool lockedAndNamed(int fd) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return errno != EWOULDBLOCK;
+  struct stat status {};
+  return ::fstat(fd, &status) != 0 || status.st_nlink > 0;
+}
 
 FileKind kindOf(mode_t mode) {
   if (S_ISREG(mode)) return FileKind::regular;
@@ -96,13 +108,18 @@ TemporaryResult PosixFileSystem::createTemporary(const std::string& folder, unsi
   if (!nameSource_) nameSource_.emplace(std::random_device{}());
   std::uniform_int_distribution<std::size_t> letter(0, sizeof nameLetters - 2);
   for (int attempt = 0; attempt < temporaryAttempts; ++attempt) {
-    std::string name = folder + temporaryPrefix;
+    std::string name = folder + "/" + std::string(temporaryPrefix);
     for (int count = 0; count < temporaryLetters; ++count)
       name += nameLetters[letter(*nameSource_)];
     int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
                     static_cast<mode_t>(permissions & modeBits));
+    if (fd >= 0 && !lockedAndNamed(fd)) {
+      ::close(fd);  // taken for a leftover by another run, which removes it
+      continue;
+    }
     if (fd >= 0) {
       adopt(fd, Direction::writing);
+      TemporaryNames::keep(name.c_str());
       return {FileFault::none, fd, std::move(name), permissions & modeBits & ~umask_};
     }
     if (errno == EEXIST) continue;
@@ -123,18 +140,45 @@ OpenResult PosixFileSystem::createScratch() {
     return {reportOf(errno, SystemCall::create)};
   TemporaryResult made = createTemporary(folder, 0600);
   if (made.fault != FileFault::none) return {made.fault};
-  ::unlink(made.path.c_str());
+  remove(made.path);
   return {FileFault::none, made.handle};
 }
 
 FaultReport PosixFileSystem::rename(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) return reportOf(errno, SystemCall::create);
+  TemporaryNames::forget(from.c_str());
   return FileFault::none;
 }
 
 FaultReport PosixFileSystem::remove(const std::string& path) {
+  TemporaryNames::forget(path.c_str());
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) return reportOf(errno, SystemCall::create);
   return FileFault::none;
+}
+
+std::vector<std::string> PosixFileSystem::folderEntries(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* listing = ::opendir(folder.c_str());
+  if (!listing) return names;
+  while (const dirent* entry = ::readdir(listing)) names.emplace_back(entry->d_name);
+  ::closedir(listing);
+  return names;
+}
+
+// The lock is taken without waiting: one that is held is a file in use. The name is
+// removed only while it still names the file locked, an ordinary one.
+bool PosixFileSystem::removeUnlocked(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return false;
+  bool removed = false;
+  struct stat opened {};
+  struct stat named {};
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+      ::lstat(path.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
+      named.st_dev == opened.st_dev)
+    removed = ::unlink(path.c_str()) == 0;
+  ::close(fd);
+  return removed;
 }
 
 }  // namespace tintwell

@@ -69,9 +69,7 @@ void dropLogMessage(void*, int, SDL_LogPriority, const char*) {}
 class HandledSignalsBlocked {
  public:
   HandledSignalsBlocked() {
-    sigset_t blocked;
-    sigemptyset(&blocked);
-    for (int signalNumber : SignalWatch::terminatingSignals) sigaddset(&blocked, signalNumber);
+    sigset_t blocked = SignalWatch::terminatingSet();
     for (int signalNumber : TerminalSignals::handledSignals) sigaddset(&blocked, signalNumber);
     for (int signalNumber : SignalWatch::ignoredSignals) sigaddset(&blocked, signalNumber);
     pthread_sigmask(SIG_BLOCK, &blocked, &previous_);

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/signals.h"
+
 namespace tintwell {
 namespace {
 
@@ -121,6 +123,7 @@ extern "C" void onCrash(int signalNumber) {
   }
   writeBytes(emergency.restoreBytes, emergency.restoreLength);
   setModes(emergency.savedModes);
+  tellCrashAndRemoveTemporaries(signalNumber);
   raise(signalNumber);
 }
 

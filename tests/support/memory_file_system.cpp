@@ -273,7 +273,8 @@ TemporaryResult MemoryFileSystem::createTemporary(const std::string& folder, uns
   auto parent = find(folder);
   if (!parent || !parent->directory) return {FileFault::pathNotFound};
   if (FaultReport refusal = refusalOfNewFile(*parent); refusal != FileFault::none) return {refusal};
-  const std::string path = folder + "/.tintwell-" + std::to_string(nextTemporary_++);
+  const std::string path =
+      folder + "/" + std::string(temporaryPrefix) + std::to_string(nextTemporary_++);
   auto node = makeFile(path, permissions);
   FileHandle handle = nextHandle_++;
   handles_[handle] = {path, node, 0};
@@ -348,6 +349,25 @@ FaultReport MemoryFileSystem::remove(const std::string& path) {
   if (auto injected = countCall(path, FileCall::remove)) return injected->fault;
   nodes_.erase(path);
   return FileFault::none;
+}
+
+std::vector<std::string> MemoryFileSystem::folderEntries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& [path, node] : nodes_)
+    if (path != folder && parentPath(path) == folder)
+      names.push_back(path.substr(folder.size() + 1));
+  return names;
+}
+
+// A file open for writing is one a writer holds locked.
+bool MemoryFileSystem::removeUnlocked(const std::string& path) {
+  auto found = nodes_.find(path);
+  if (found == nodes_.end() || found->second->directory || !found->second->linkTarget.empty())
+    return false;
+  for (const auto& [handle, open] : handles_)
+    if (open.node == found->second) return false;
+  nodes_.erase(found);
+  return true;
 }
 
 void MemoryFileSystem::interruptAtRead(int nth, int signalNumber) {

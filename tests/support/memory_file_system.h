@@ -139,6 +139,8 @@ class MemoryFileSystem : public FileSystem {
   FaultReport close(FileHandle handle) override;
   FaultReport rename(const std::string& from, const std::string& to) override;
   FaultReport remove(const std::string& path) override;
+  std::vector<std::string> folderEntries(const std::string& folder) override;
+  bool removeUnlocked(const std::string& path) override;
 
  private:
   struct Node {
