@@ -18,9 +18,6 @@
 namespace tintwell {
 namespace {
 
-// The erase-display sequence that ends the header line.
-constexpr std::string_view clearDisplay = "\x1b[2J";
-
 // The date of a source's record: the run's, or else the day the source last changed,
 // so that the same source gives the same bytes.
 std::string recordDateOf(LineReader& reader, const BoardForm& form) {
