@@ -30,6 +30,7 @@ void runRounds(std::vector<Series>& all, long rounds, long runsEach, const std::
     if (round % 2 == 1) std::reverse(order.begin(), order.end());
     for (Series* series : order)
       for (long run = 0; run < runsEach; ++run) {
+        if (series->beforeEach) series->beforeEach();
         const ChildCost cost = runCommand(series->command, launcher, report);
         if (cost.exitStatus != 0)
           throw std::runtime_error(series->name + " ended with " + std::to_string(cost.exitStatus));

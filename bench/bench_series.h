@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,11 +9,13 @@
 
 namespace tintwell::bench {
 
-// One command measured over rounds: its runs' costs as wait4 gave them.
+// One command measured over rounds: its runs' costs as wait4 gave them, and what
+// to do before each run, outside the timing.
 struct Series {
   std::string name;
   Command command;
   std::vector<ChildCost> runs;
+  std::function<void()> beforeEach = {};
 
   std::vector<double> cpu() const;  // sorted
   double leastCpu() const { return cpu().front(); }

@@ -28,9 +28,10 @@
 #include "platform/record_date.h"
 #include "platform/sdl_tone_output.h"
 #include "platform/signals.h"
+#include "platform/skipping_clock.h"
 #include "platform/system_clock.h"
 #include "platform/terminal_display.h"
-#include "platform/terminal_facts.h"
+#include "platform/terminal_entry.h"
 #include "platform/tty_keyboard.h"
 
 namespace {

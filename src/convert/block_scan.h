@@ -84,7 +84,8 @@ inline BlockScan fastestBlockScan() {
 // one from the byte before it). With `high` every byte above 0x7F is marked too, so
 // that a walk that must leave lines outside ASCII to a conversion finds them in the
 // same scan. Each reads exactly 64 bytes. A mask that does not
-// mark only stop bytes says so.
+// mark only stop bytes says so. `maskWith` marks one byte more, exactly (the lead
+// byte of a colour code).
 struct PortableMask {
   static constexpr std::uint64_t everyByte = 0x0101010101010101;
   static constexpr std::uint64_t low7 = everyByte * 0x7F;
@@ -131,6 +132,22 @@ struct PortableMask {
     for (int i = 0; i < 8; ++i) marks |= highBits(words[i]) << (8 * i);
     return marks;
   }
+  template <bool lineFeed, bool high = false>
+  static std::uint64_t maskWith(const char* at, char lead) {
+    return mask<lineFeed, high>(at) | matches(at, lead);
+  }
+  // The bytes equal to `byte` among the 64 at `at` (exact).
+  static std::uint64_t matches(const char* at, char byte) {
+    std::uint64_t marks = 0;
+    for (int i = 0; i < 8; ++i) {
+      std::uint64_t word;
+      std::memcpy(&word, at + 8 * i, sizeof word);
+      if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+      marks |= highBits(~nonZeroBytes(word ^ (everyByte * static_cast<std::uint8_t>(byte))))
+               << (8 * i);
+    }
+    return marks;
+  }
 };
 
 #if defined(TINTWELL_SCAN_SSE2)
@@ -152,6 +169,19 @@ struct Sse2Mask {
     return stopsOf16<lineFeed, high>(at) | stopsOf16<lineFeed, high>(at + 16) << 16 |
            stopsOf16<lineFeed, high>(at + 32) << 32 | stopsOf16<lineFeed, high>(at + 48) << 48;
   }
+  static std::uint64_t matchesOf16(const char* at, char byte) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    return static_cast<std::uint16_t>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(byte))));
+  }
+  template <bool lineFeed, bool high = false>
+  static std::uint64_t maskWith(const char* at, char lead) {
+    return mask<lineFeed, high>(at) | matches(at, lead);
+  }
+  static std::uint64_t matches(const char* at, char byte) {
+    return matchesOf16(at, byte) | matchesOf16(at + 16, byte) << 16 |
+           matchesOf16(at + 32, byte) << 32 | matchesOf16(at + 48, byte) << 48;
+  }
 };
 
 #endif
@@ -167,10 +197,17 @@ struct Avx2Mask {
     return _mm256_setr_epi8(0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x1A, 0, 0, '\r', 0, 0,  //
                             0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x1A, 0, 0, '\r', 0, 0);
   }
-  template <bool lineFeed, bool high = false>
+  // The same with "|" (low bits 0xC, a place of its own): the pipe code's lead byte
+  // costs the lookup nothing.
+  __attribute__((target("avx2"))) static __m256i tableWithPipe() {
+    return _mm256_setr_epi8(0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x1A, 0, '|', '\r', 0, 0,  //
+                            0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x1A, 0, '|', '\r', 0, 0);
+  }
+  template <bool lineFeed, bool high = false, bool pipe = false>
   __attribute__((target("avx2"))) static std::uint64_t stopsOf32(const char* at) {
     const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-    __m256i stops = _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table(), block), block);
+    __m256i stops =
+        _mm256_cmpeq_epi8(_mm256_shuffle_epi8(pipe ? tableWithPipe() : table(), block), block);
     if constexpr (lineFeed)
       stops = _mm256_or_si256(stops, _mm256_cmpeq_epi8(block, _mm256_set1_epi8('\n')));
     if constexpr (high) stops = _mm256_or_si256(stops, block);  // the top bit is what is taken
@@ -179,6 +216,20 @@ struct Avx2Mask {
   template <bool lineFeed, bool high = false>
   __attribute__((target("avx2"))) static std::uint64_t mask(const char* at) {
     return stopsOf32<lineFeed, high>(at) | stopsOf32<lineFeed, high>(at + 32) << 32;
+  }
+  __attribute__((target("avx2"))) static std::uint64_t matchesOf32(const char* at, char byte) {
+    const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    return static_cast<std::uint32_t>(
+        _mm256_movemask_epi8(_mm256_cmpeq_epi8(block, _mm256_set1_epi8(byte))));
+  }
+  __attribute__((target("avx2"))) static std::uint64_t matches(const char* at, char byte) {
+    return matchesOf32(at, byte) | matchesOf32(at + 32, byte) << 32;
+  }
+  template <bool lineFeed, bool high = false>
+  __attribute__((target("avx2"))) static std::uint64_t maskWith(const char* at, char lead) {
+    if (lead == '|')
+      return stopsOf32<lineFeed, high, true>(at) | stopsOf32<lineFeed, high, true>(at + 32) << 32;
+    return mask<lineFeed, high>(at) | matches(at, lead);
   }
 };
 

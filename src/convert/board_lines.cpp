@@ -26,9 +26,18 @@ void BoardLines::formLine(std::string_view line, bool padded) {
   const std::uint64_t lineNumber = tally_.sourceLines + 1;
   std::string_view text = line;
   lost_ = {};
+  if (form_.utf8 && lineNumber == 1 && text.starts_with(utf8ByteOrderMark))
+    text.remove_prefix(utf8ByteOrderMark.size());
+  // The codes are the operator's own bytes, found before the text is converted (a
+  // character converted to "|" starts none); their sequences are ASCII.
+  if (codes_.mayHoldCode(text)) {
+    const std::size_t room = CodeTranslator::capacity(text.size()) + cp437PaddingRead;
+    if (coded_.size() < room) coded_.resize(2 * room);
+    const char* const end = codes_.translate(text, coded_.data());
+    text = std::string_view(coded_.data(), static_cast<std::size_t>(end - coded_.data()));
+    padded = true;
+  }
   if (form_.utf8) {
-    if (lineNumber == 1 && text.starts_with(utf8ByteOrderMark))
-      text.remove_prefix(utf8ByteOrderMark.size());
     // The buffer only grows, so a line costs no clearing of it.
     const std::size_t room = cp437Capacity(text.size()) + cp437PaddingWritten;
     if (converted_.size() < room) converted_.resize(2 * room);
@@ -42,6 +51,14 @@ void BoardLines::formLine(std::string_view line, bool padded) {
   }
   single_ = {};
   wrapped_.wrap(text, form_.wrapColumns);
+  if (form_.codes == ColourCodes::none) return;
+  const std::size_t pieces = wrapped_.pieceCount();
+  if (carries_.size() < pieces) carries_.resize(pieces);
+  carries_[0].clear();
+  for (std::size_t i = 1; i < pieces; ++i) {
+    carries_[i] = carries_[i - 1];
+    carryColours(wrapped_.piece(i - 1), carries_[i]);
+  }
 }
 
 std::size_t BoardLines::pieceCount() const {
@@ -52,6 +69,11 @@ std::string_view BoardLines::piece(std::size_t index) const {
   return form_.wrapColumns == 0 ? single_ : wrapped_.piece(index);
 }
 
+std::string_view BoardLines::carry(std::size_t index) const {
+  return form_.wrapColumns == 0 || form_.codes == ColourCodes::none ? std::string_view{}
+                                                                    : carries_[index];
+}
+
 void BoardLines::commitLine() {
   const std::uint64_t lineNumber = ++tally_.sourceLines;
   if (tally_.unmapped == 0) tally_.firstUnmapped = lost_.firstUnmapped;
@@ -59,20 +81,27 @@ void BoardLines::commitLine() {
   noteFirst(lost_.malformed, tally_.malformed, tally_.firstMalformedLine, lineNumber);
 }
 
-void BoardLines::put(LineWriter& writer, std::string_view prefix, std::string_view text) {
-  writer.writeLine(prefix, text);
+void BoardLines::put(LineWriter& writer, std::string_view prefix, std::string_view carry,
+                     std::string_view text) {
+  if (carry.empty()) {
+    writer.writeLine(prefix, text);
+  } else {
+    joined_.assign(carry);
+    joined_.append(text);
+    writer.writeLine(prefix, joined_);
+  }
   ++tally_.lines;
-  tally_.bytes += prefix.size() + text.size() + lineEndSize;
+  tally_.bytes += prefix.size() + carry.size() + text.size() + lineEndSize;
 }
 
 void BoardLines::writeAsItIs(LineWriter& writer, std::string_view prefix, std::string_view line) {
-  put(writer, prefix, line);
+  put(writer, prefix, {}, line);
 }
 
 void BoardLines::write(LineWriter& writer, std::string_view prefix, std::string_view line) {
   formLine(line, false);
   commitLine();
-  for (std::size_t i = 0; i < pieceCount(); ++i) put(writer, prefix, piece(i));
+  for (std::size_t i = 0; i < pieceCount(); ++i) put(writer, prefix, carry(i), piece(i));
 }
 
 void BoardLines::count(std::string_view line) {
@@ -94,7 +123,7 @@ std::size_t BoardLines::copyChangedLines(ReadBlock& in, WriteBlock& out, std::st
     const auto length = static_cast<std::size_t>(found.stop - from);
     // What the reader's own rules take (or refuse).
     if (!found.next || length >= longestText) break;
-    if (form_.wrapColumns == 0) {
+    if (form_.utf8 && form_.wrapColumns == 0 && !codes_.mayHoldCode({from, length})) {
       // One piece: converted straight into the write block, behind the prefix. A
       // line that turns out too long for the writer is left to it to refuse.
       const std::size_t most = prefix.size() + cp437Capacity(length) + cp437PaddingWritten;
@@ -148,8 +177,9 @@ char* BoardLines::putWrapped(char* to, char* const toEnd, std::string_view prefi
   formLine(line, true);
   std::size_t needed = 0;
   for (std::size_t i = 0; i < pieceCount(); ++i) {
-    if (prefix.size() + piece(i).size() > longestText) return nullptr;  // the writer refuses it
-    needed += prefix.size() + piece(i).size() + lineEndSize;
+    const std::size_t size = prefix.size() + carry(i).size() + piece(i).size();
+    if (size > longestText) return nullptr;  // the writer refuses it
+    needed += size + lineEndSize;
   }
   if (needed > static_cast<std::size_t>(toEnd - to)) return nullptr;
   // The pieces of a line that lies in the block, or in the converted text, have
@@ -157,7 +187,9 @@ char* BoardLines::putWrapped(char* to, char* const toEnd, std::string_view prefi
   const bool padded = wrapped_.inLine();
   for (std::size_t i = 0; i < pieceCount(); ++i) {
     const std::string_view text = piece(i);
+    const std::string_view carried = carry(i);
     to = putPiece(to, prefix.data(), prefix.size());
+    to = std::copy(carried.begin(), carried.end(), to);
     to = padded ? putPiece(to, text.data(), text.size()) : std::copy(text.begin(), text.end(), to);
     *to++ = '\r';
     *to++ = '\n';

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "convert/colour_codes.h"
 #include "convert/line_wrap.h"
 #include "convert/span_bytes.h"
 #include "convert/utf8_to_cp437.h"
@@ -25,13 +27,22 @@ struct BoardForm {
   std::string sauceDate;  // its date, CCYYMMDD; empty: the source's modification date
   std::string sauceAuthor;
   std::string sauceGroup;
+  ColourCodes codes = ColourCodes::none;  // the colour codes written in the text
+  bool reset = false;                     // the terminal's own colours after the last line
 
-  // Whether the lines themselves are changed.
-  bool changesLines() const { return utf8 || wrapColumns != 0; }
-  // Whether a plain line comes out of the form as it went in: ASCII for UTF-8, and
-  // for a wrap no wider than the width with no TAB to turn into spaces. The line
-  // has 16 readable bytes after it.
+  // Whether the lines themselves are changed: their text, or their codes.
+  bool changesPlainText() const { return utf8 || wrapColumns != 0; }
+  bool changesLines() const { return changesPlainText() || codes != ColourCodes::none; }
+  // Whether a plain line comes out of the form as it went in: without a code's lead
+  // byte, ASCII for UTF-8, and for a wrap no wider than the width with no TAB to
+  // turn into spaces. The line has 16 readable bytes after it.
   bool keepsAsItIs(const char* line, std::size_t length) const {
+    if (codes != ColourCodes::none && std::memchr(line, codeLeadByte(codes), length) != nullptr)
+      return false;
+    return keepsTextAsItIs(line, length);
+  }
+  // The same of a line whose codes are translated already.
+  bool keepsTextAsItIs(const char* line, std::size_t length) const {
     if (utf8 && hasNonAscii({line, length})) return false;
     return fitsWidth(line, length);
   }
@@ -44,8 +55,8 @@ struct BoardForm {
 
 // The board form an entry's options ask for, its record dated `sauceDate`.
 inline BoardForm boardFormOf(const EntryOptions& options, std::string_view sauceDate) {
-  return {options.utf8,           options.wrapColumns, options.sauce,
-          std::string(sauceDate), options.sauceAuthor, options.sauceGroup};
+  return {options.utf8,        options.wrapColumns, options.sauce, std::string(sauceDate),
+          options.sauceAuthor, options.sauceGroup,  options.codes, options.reset};
 }
 
 // What a board program reads back about an output, and what of the source could not
@@ -80,7 +91,9 @@ struct BoardTally {
 // keeps the tally.
 class BoardLines {
  public:
-  explicit BoardLines(const BoardForm& form) : form_(form) {}
+  // `prefix`: the entry's, whose colours every line starts in.
+  explicit BoardLines(const BoardForm& form, std::string_view prefix = {})
+      : form_(form), codes_(form.codes, prefix) {}
 
   // One source line, as the reader gives it: converted from UTF-8 (the byte-order
   // mark of the first line dropped), then broken into lines that fit the width.
@@ -105,6 +118,7 @@ class BoardLines {
   char* putWrapped(char* to, char* toEnd, std::string_view prefix, std::string_view line);
 
   const BoardForm& form() const { return form_; }
+  const CodeTranslator& codes() const { return codes_; }
   BoardTally& tally() { return tally_; }
 
  private:
@@ -113,13 +127,21 @@ class BoardLines {
   void formLine(std::string_view line, bool padded);
   std::size_t pieceCount() const;
   std::string_view piece(std::size_t index) const;
+  // The sequences that start piece `index` in the colours in force where the line
+  // broke before it (with codes only).
+  std::string_view carry(std::size_t index) const;
   // Counts the formed line as written.
   void commitLine();
-  void put(LineWriter& writer, std::string_view prefix, std::string_view text);
+  void put(LineWriter& writer, std::string_view prefix, std::string_view carry,
+           std::string_view text);
 
   const BoardForm& form_;
+  CodeTranslator codes_;
   BoardTally tally_;
+  std::string coded_;  // the line with its codes translated
   std::string converted_;
+  std::vector<std::string> carries_;  // of each piece after the first
+  std::string joined_;                // a carry and its piece, for the writer
   WrappedLine wrapped_;
   std::string_view single_;  // the piece when there is no wrap
   Cp437Conversion lost_;

@@ -18,6 +18,9 @@
 namespace tintwell {
 namespace {
 
+// What gives a terminal its own colours back.
+constexpr std::string_view resetColours = "\x1b[0m";
+
 // The date of a source's record: the run's, or else the day the source last changed,
 // so that the same source gives the same bytes.
 std::string recordDateOf(LineReader& reader, const BoardForm& form) {
@@ -35,10 +38,14 @@ std::string recordDateOf(LineReader& reader, const BoardForm& form) {
 BoardTally copyInBoardForm(LineReader& reader, LineWriter& writer, std::string_view prefix,
                            const BulletinEntry& entry, const BoardForm& form,
                            const BoardForm& names) {
-  BoardLines board(form);
+  BoardLines board(form, prefix);
   board.writeAsItIs(writer, prefix, clearDisplay);
   copyLines(reader, writer, prefix, &board);
-  const BoardTally& tally = board.tally();
+  BoardTally& tally = board.tally();
+  if (form.reset) {
+    writer.writeBytes(resetColours);
+    tally.bytes += resetColours.size();
+  }
   if (form.sauce) {
     const std::string title = sauceText(fileNameOf(entry.sourcePath), names);
     const std::string author = sauceText(form.sauceAuthor, names);
@@ -116,7 +123,7 @@ BoardTally writeBulletin(const BulletinEntry& entry, OpenFileTable& files,
   const BoardForm asked = form ? *form : BoardForm{};
   const BoardForm formed = formFor(asked, readFirstBlock(reader), first);
   BoardTally tally = first;
-  if (formed.changesLines() || formed.sauce) {
+  if (formed.changesLines() || formed.sauce || formed.reset) {
     tally = withFirstBlock(copyInBoardForm(reader, writer, prefix, entry, formed, asked), first);
   } else {
     writer.writeLine(prefix, clearDisplay);

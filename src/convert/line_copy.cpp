@@ -22,38 +22,56 @@ namespace {
 struct Copied {
   const char* from;
   char* to;
-  std::size_t lines;  // plain lines copied and not yet counted in a board's tally
+  std::size_t lines;  // copied
 };
 
-// The stop bytes of the 64 bytes from `base`; those at or past `end` (which the
+// The stop bytes of the 64 bytes from `base`, with the bytes above 0x7F among them
+// when `high`, and `lead` when there are `codes`; those at or past `end` (which the
 // block does not hold) count as stop bytes, so the walk meets them and stops there.
-template <class Mask, bool lineFeedEnds, bool high>
-[[gnu::always_inline]] inline std::uint64_t stopsAt(const char* base, const char* end) {
-  if (end - base >= 64) return Mask::template mask<lineFeedEnds, high>(base);
+template <class Mask, bool lineFeedEnds, bool high, bool codes>
+[[gnu::always_inline]] inline std::uint64_t stopsOf(const char* at, char lead) {
+  if constexpr (codes) return Mask::template maskWith<lineFeedEnds, high>(at, lead);
+  return Mask::template mask<lineFeedEnds, high>(at);
+}
+template <class Mask, bool lineFeedEnds, bool high, bool codes>
+[[gnu::always_inline]] inline std::uint64_t stopsAt(const char* base, const char* end, char lead) {
+  if (end - base >= 64) return stopsOf<Mask, lineFeedEnds, high, codes>(base, lead);
   char tail[64] = {};
   std::memcpy(tail, base, static_cast<std::size_t>(end - base));
-  return Mask::template mask<lineFeedEnds, high>(tail) | ~std::uint64_t{0} << (end - base);
+  return stopsOf<Mask, lineFeedEnds, high, codes>(tail, lead) | ~std::uint64_t{0} << (end - base);
 }
+
+// What the walk makes of the colour codes of a line (with codes only): the colours
+// in force, and whether their sequence is still to be written (it is written before
+// the next byte of text, so codes with nothing but NULs between them make one).
+struct LineColours {
+  ColourState colours;
+  bool pending = false;
+};
 
 // Copies the lines that lie whole in the read block [from, end) into the write
 // block at `to`, each behind the prefix and ending in CR LF, while [to, toEnd) has
 // room for them. The stop bytes are found 64 at a time and walked one by one
 // across the lines (a mask that marks other bytes too has them passed over): a NUL
 // is dropped where it stands; without the LF rule an LF is kept, and a CR right
-// after one is data. Stops at the first line that needs
-// more: one that crosses the block's end, holds a 0x1A, or is past the text limit
-// (`longest` kept bytes), one that `form` (when there is one) would change (but a
-// wrap's: such a line goes out in the form at once, counted in its tally but for
-// its bytes, which the caller counts with the plain lines'), or a write block too
-// full for it. With `high` (a form from UTF-8) the scan marks the bytes above 0x7F
-// as well, and a line that holds one is left to the form there.
-template <class Mask, bool lineFeedEnds, bool high>
+// after one is data; with `codes`, the lead byte of a code is one too, and a code
+// becomes its sequence as the translator writes it. Stops at the first line that
+// needs more: one that crosses the block's end, holds a 0x1A, is past the text limit
+// (`longest` bytes written, and as many read), has a NUL inside a code, or that
+// `form` (when there is one) would change (but a wrap's: such a line goes out in the
+// form at once, counted in its tally but for its bytes, which the caller counts with
+// the plain lines'), or a write block too full for it. With `high` (a form from
+// UTF-8) the scan marks the bytes above 0x7F as well, and a line that holds one is
+// left to the form there.
+template <class Mask, bool lineFeedEnds, bool high, bool codes>
 [[gnu::always_inline]] inline Copied copyWalking(const char* from, const char* const end, char* to,
                                                  char* const toEnd, std::string_view prefix,
-                                                 std::size_t longest, BoardLines* form) {
+                                                 std::size_t longest, BoardLines* form,
+                                                 const CodeTranslator* translator) {
   const char* base = from;
   std::size_t lines = 0;
-  std::uint64_t stops = stopsAt<Mask, lineFeedEnds, high>(base, end);
+  const char lead = codes ? codeLeadByte(translator->codes()) : '\0';
+  std::uint64_t stops = stopsAt<Mask, lineFeedEnds, high, codes>(base, end, lead);
   for (;;) {
     char* const lineTo = to;
     if (static_cast<std::size_t>(toEnd - to) < prefix.size() + 2) return {from, lineTo, lines};
@@ -62,10 +80,35 @@ template <class Mask, bool lineFeedEnds, bool high>
     const char* piece = from;  // the start of the kept bytes not yet copied
     const char* stop;
     const char* next;
+    LineColours line{codes ? translator->startState() : ColourState{}};
+    // Copies the kept bytes before `stop`, behind a code's sequence that waits for
+    // them; false when the line is past the text limit or the block has no room.
+    const auto copyPiece = [&](const char* pieceEnd) __attribute__((always_inline)) {
+      const auto count = static_cast<std::size_t>(pieceEnd - piece);
+      const std::size_t sequence = codes && line.pending ? longestColourSequence : 0;
+      if (static_cast<std::size_t>(to - textTo) + count + sequence > longest ||
+          static_cast<std::size_t>(toEnd - to) < count + sequence + 2)
+        return false;
+      if constexpr (codes) {
+        if (line.pending && count > 0) {
+          to = writeColourSequence(line.colours, to);
+          line.pending = false;
+        }
+      }
+      // A short piece, as most are beside a code, in two fixed moves.
+      if (codes && count <= 2 * widestMove) {
+        std::memcpy(to, piece, widestMove);
+        std::memcpy(to + widestMove, piece + widestMove, widestMove);
+        to += count;
+      } else {
+        to = putPiece(to, piece, count);
+      }
+      return true;
+    };
     for (;;) {
       while (stops == 0) {
         base += 64;
-        stops = stopsAt<Mask, lineFeedEnds, high>(base, end);
+        stops = stopsAt<Mask, lineFeedEnds, high, codes>(base, end, lead);
       }
       stop = base + std::countr_zero(stops);
       stops &= stops - 1;
@@ -88,7 +131,7 @@ template <class Mask, bool lineFeedEnds, bool high>
               stops &= stops - 1;
             } else {
               base += 64;
-              stops = stopsAt<Mask, lineFeedEnds, high>(base, end) & ~std::uint64_t{1};
+              stops = stopsAt<Mask, lineFeedEnds, high, codes>(base, end, lead) & ~std::uint64_t{1};
             }
           }
         }
@@ -98,32 +141,67 @@ template <class Mask, bool lineFeedEnds, bool high>
         next = stop + 1;
         break;
       }
+      if constexpr (codes) {
+        if (byte == lead) {
+          ColourState colours = line.colours;
+          const CodeRead read = readCode(translator->codes(), stop, end, colours);
+          if (!read.code && read.length == 1) {
+            // A lead byte that starts no code, unless the block's end or a NUL (which
+            // the line rules drop) cuts one short.
+            const std::size_t span = longestCode(translator->codes());
+            if (static_cast<std::size_t>(end - stop) < span || stop[1] == '\0' || stop[2] == '\0' ||
+                (span > 3 && stop[3] == '\0'))
+              return {from, lineTo, lines};
+            continue;
+          }
+          if (!copyPiece(read.code ? stop : stop + 1)) return {from, lineTo, lines};
+          if (read.code) {
+            line.colours = colours;
+            line.pending = true;
+          }
+          piece = stop + read.length;
+          // The stop bytes the code covered are passed over.
+          const auto covered = piece - base;
+          if (covered < 64) {
+            stops &= ~std::uint64_t{0} << covered;
+          } else {
+            base += 64;
+            stops = stopsAt<Mask, lineFeedEnds, high, codes>(base, end, lead) &
+                    ~std::uint64_t{0} << (covered - 64);
+          }
+          continue;
+        }
+      }
       if constexpr (!Mask::marksOnlyStopBytes) {
         if (byte != '\0' && byte != 0x1A) continue;
       }
       if (byte != '\0') return {from, lineTo, lines};  // 0x1A, the end of the data
-      const auto count = static_cast<std::size_t>(stop - piece);
-      if (static_cast<std::size_t>(to - textTo) + count > longest ||
-          static_cast<std::size_t>(toEnd - to) < count + 2)
-        return {from, lineTo, lines};
-      to = putPiece(to, piece, count);
+      if (!copyPiece(stop)) return {from, lineTo, lines};
       piece = stop + 1;
     }
-    const auto count = static_cast<std::size_t>(stop - piece);
-    if (static_cast<std::size_t>(to - textTo) + count > longest ||
-        static_cast<std::size_t>(toEnd - to) < count + 2)
-      return {from, lineTo, lines};
-    to = putPiece(to, piece, count);
+    // The read limit, where the bytes written are not the bytes read.
+    if (codes && static_cast<std::size_t>(stop - from) >= longestText) return {from, lineTo, lines};
+    if (!copyPiece(stop)) return {from, lineTo, lines};
+    if constexpr (codes) {
+      if (line.pending) to = writeColourSequence(line.colours, to);
+      if (translator->restoresAtLineEnd() && line.colours != translator->startState()) {
+        if (static_cast<std::size_t>(to - textTo) + longestColourSequence > longest ||
+            static_cast<std::size_t>(toEnd - to) < longestColourSequence + 2)
+          return {from, lineTo, lines};
+        to = writeColourSequence(translator->startState(), to);
+      }
+    }
     // The scan found the line ASCII already when `high` marks the bytes above 0x7F.
     const auto kept = static_cast<std::size_t>(to - textTo);
-    if (form &&
-        !(high ? form->form().fitsWidth(textTo, kept) : form->form().keepsAsItIs(textTo, kept))) {
+    if (form && !(high ? form->form().fitsWidth(textTo, kept)
+                       : form->form().keepsTextAsItIs(textTo, kept))) {
       // A wrap takes the line from the read block, where it lies whole when it held
-      // no NUL; every other form is left to the board's own copy.
+      // no NUL and no code; every other form is left to the board's own copy.
       if (piece != from || form->form().wrapColumns == 0) return {from, lineTo, lines};
       // The plain lines before it are counted first: the tally numbers the lines.
       form->tally().countCopied(lines, 0);
       lines = 0;
+      const auto count = static_cast<std::size_t>(stop - piece);
       char* const formed = form->putWrapped(lineTo, toEnd, prefix, {from, count});
       if (!formed) return {from, lineTo, lines};
       to = formed;
@@ -138,85 +216,97 @@ template <class Mask, bool lineFeedEnds, bool high>
 }
 
 using CopyWalk = Copied (*)(const char*, const char*, char*, char*, std::string_view, std::size_t,
-                            BoardLines*);
+                            BoardLines*, const CodeTranslator*);
 
-template <bool lineFeedEnds, bool high>
+template <bool lineFeedEnds, bool high, bool codes>
 Copied copyWalkingPortably(const char* from, const char* end, char* to, char* toEnd,
-                           std::string_view prefix, std::size_t longest, BoardLines* form) {
-  return copyWalking<PortableMask, lineFeedEnds, high>(from, end, to, toEnd, prefix, longest, form);
+                           std::string_view prefix, std::size_t longest, BoardLines* form,
+                           const CodeTranslator* translator) {
+  return copyWalking<PortableMask, lineFeedEnds, high, codes>(from, end, to, toEnd, prefix, longest,
+                                                              form, translator);
 }
 
 #if defined(TINTWELL_SCAN_SSE2)
-template <bool lineFeedEnds, bool high>
+template <bool lineFeedEnds, bool high, bool codes>
 Copied copyWalkingSse2(const char* from, const char* end, char* to, char* toEnd,
-                       std::string_view prefix, std::size_t longest, BoardLines* form) {
-  return copyWalking<Sse2Mask, lineFeedEnds, high>(from, end, to, toEnd, prefix, longest, form);
+                       std::string_view prefix, std::size_t longest, BoardLines* form,
+                       const CodeTranslator* translator) {
+  return copyWalking<Sse2Mask, lineFeedEnds, high, codes>(from, end, to, toEnd, prefix, longest,
+                                                          form, translator);
 }
 #endif
 
 #if defined(TINTWELL_SCAN_AVX2)
-template <bool lineFeedEnds, bool high>
+template <bool lineFeedEnds, bool high, bool codes>
 __attribute__((target("avx2"))) Copied copyWalkingAvx2(const char* from, const char* end, char* to,
                                                        char* toEnd, std::string_view prefix,
-                                                       std::size_t longest, BoardLines* form) {
-  return copyWalking<Avx2Mask, lineFeedEnds, high>(from, end, to, toEnd, prefix, longest, form);
+                                                       std::size_t longest, BoardLines* form,
+                                                       const CodeTranslator* translator) {
+  return copyWalking<Avx2Mask, lineFeedEnds, high, codes>(from, end, to, toEnd, prefix, longest,
+                                                          form, translator);
 }
 #endif
 
-// One walk of each kind, by its line-end rule and whether it marks high bytes.
-template <template <bool, bool> class Walk>
-CopyWalk walkFor(bool lineFeedEnds, bool high) {
-  if (high) return lineFeedEnds ? Walk<true, true>::run : Walk<false, true>::run;
-  return lineFeedEnds ? Walk<true, false>::run : Walk<false, false>::run;
+// One walk of each kind, by its line-end rule, whether it marks high bytes and
+// whether it translates codes.
+template <template <bool, bool, bool> class Walk>
+CopyWalk walkFor(bool lineFeedEnds, bool high, bool codes) {
+  constexpr CopyWalk walks[] = {
+      Walk<false, false, false>::run, Walk<true, false, false>::run, Walk<false, true, false>::run,
+      Walk<true, true, false>::run,   Walk<false, false, true>::run, Walk<true, false, true>::run,
+      Walk<false, true, true>::run,   Walk<true, true, true>::run,
+  };
+  return walks[(lineFeedEnds ? 1 : 0) + (high ? 2 : 0) + (codes ? 4 : 0)];
 }
 
-template <bool lineFeedEnds, bool high>
+template <bool lineFeedEnds, bool high, bool codes>
 struct PortableWalk {
-  static constexpr CopyWalk run = copyWalkingPortably<lineFeedEnds, high>;
+  static constexpr CopyWalk run = copyWalkingPortably<lineFeedEnds, high, codes>;
 };
 #if defined(TINTWELL_SCAN_SSE2)
-template <bool lineFeedEnds, bool high>
+template <bool lineFeedEnds, bool high, bool codes>
 struct Sse2Walk {
-  static constexpr CopyWalk run = copyWalkingSse2<lineFeedEnds, high>;
+  static constexpr CopyWalk run = copyWalkingSse2<lineFeedEnds, high, codes>;
 };
 #endif
 #if defined(TINTWELL_SCAN_AVX2)
-template <bool lineFeedEnds, bool high>
+template <bool lineFeedEnds, bool high, bool codes>
 struct Avx2Walk {
-  static constexpr CopyWalk run = copyWalkingAvx2<lineFeedEnds, high>;
+  static constexpr CopyWalk run = copyWalkingAvx2<lineFeedEnds, high, codes>;
 };
 #endif
 
-// The walk for the scan, the line-end rule and a form from UTF-8 (`high`); the
-// portable one for a scan this build lacks.
-CopyWalk chooseWalk(BlockScan scan, bool lineFeedEnds, bool high) {
+// The walk for the scan, the line-end rule, a form from UTF-8 (`high`) and the
+// codes; the portable one for a scan this build lacks.
+CopyWalk chooseWalk(BlockScan scan, bool lineFeedEnds, bool high, bool codes) {
   switch (scan) {
     case BlockScan::avx2:
 #if defined(TINTWELL_SCAN_AVX2)
-      return walkFor<Avx2Walk>(lineFeedEnds, high);
+      return walkFor<Avx2Walk>(lineFeedEnds, high, codes);
 #endif
       [[fallthrough]];
     case BlockScan::sse2:
 #if defined(TINTWELL_SCAN_SSE2)
-      return walkFor<Sse2Walk>(lineFeedEnds, high);
+      return walkFor<Sse2Walk>(lineFeedEnds, high, codes);
 #endif
       [[fallthrough]];
     case BlockScan::portable:
       break;
   }
-  return walkFor<PortableWalk>(lineFeedEnds, high);
+  return walkFor<PortableWalk>(lineFeedEnds, high, codes);
 }
 
 // Copies the lines that lie whole in the read block, while the write block has room
 // for them and `form` (when there is one) leaves them as they are; leaves the first
 // line that needs more to the reader and the writer. Gives the lines copied.
 std::size_t copyPlainLines(ReadBlock& in, WriteBlock& out, std::string_view prefix, CopyWalk walk,
-                           BoardLines* form) {
+                           BoardLines* form, const CodeTranslator* translator) {
   if (in.ended()) return 0;
   // The longest line that is still read (under the text limit) and written (with
   // the prefix, within it).
   const std::size_t longest = std::min(longestText - 1, longestText - prefix.size());
-  Copied copied = walk(in.begin(), in.end(), out.room(), out.roomEnd(), prefix, longest, form);
+  Copied copied =
+      walk(in.begin(), in.end(), out.room(), out.roomEnd(), prefix, longest, form, translator);
   in.consume(copied.from);
   out.commit(copied.to);
   return copied.lines;
@@ -226,7 +316,10 @@ std::size_t copyPlainLines(ReadBlock& in, WriteBlock& out, std::string_view pref
 
 void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, BoardLines* board,
                BlockScan scan) {
-  BoardLines* const form = board && board->form().changesLines() ? board : nullptr;
+  // The walk translates the codes itself; the form is asked about the rest.
+  const CodeTranslator* translator =
+      board && board->form().codes != ColourCodes::none ? &board->codes() : nullptr;
+  BoardLines* const form = board && board->form().changesPlainText() ? board : nullptr;
   std::string padded(prefix.size() + widestMove, '\0');
   padded.replace(0, prefix.size(), prefix);
   const std::string_view paddedPrefix(padded.data(), prefix.size());
@@ -239,12 +332,14 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
     // plain lines and the lines it changes take turns until neither goes on.
     const LoneLineFeed rule = reader.loneLineFeed();
     const bool lineFeedEnds = rule == LoneLineFeed::endsLine;
-    const CopyWalk walk = chooseWalk(scan, lineFeedEnds, form && form->form().utf8);
+    const CopyWalk walk =
+        chooseWalk(scan, lineFeedEnds, form && form->form().utf8, translator != nullptr);
     for (bool more = prefix.size() <= longestText && rule != LoneLineFeed::firstLineEnd; more;) {
       const std::size_t roomBefore = out.roomLeft();
-      const std::size_t copied = copyPlainLines(in, out, paddedPrefix, walk, form);
+      const std::size_t copied = copyPlainLines(in, out, paddedPrefix, walk, form, translator);
       if (board) board->tally().countCopied(copied, roomBefore - out.roomLeft());
-      more = form && form->copyChangedLines(in, out, paddedPrefix, lineFeedEnds) > 0;
+      more = board && board->form().changesLines() &&
+             board->copyChangedLines(in, out, paddedPrefix, lineFeedEnds) > 0;
     }
     if (reader.atEnd()) return;
     const std::string_view line = reader.readLine(spill);

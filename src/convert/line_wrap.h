@@ -17,7 +17,7 @@ class WrappedLine {
   std::size_t pieceCount() const { return pieces_.size(); }
   std::string_view piece(std::size_t index) const {
     const auto [begin, end] = pieces_[index];
-    return base_.substr(begin, end - begin);
+    return {base_.data() + begin, end - begin};
   }
   // Whether the pieces lie in the line that was wrapped (and so have whatever room
   // it has after it), not in a copy of it.

@@ -141,6 +141,11 @@ int OpenFileTable::reserve(std::string_view path, FileMode mode) {
   // an output's always, since a file opened after it may be in its way.
   std::optional<FileIdentity> identity;
   if (mode == FileMode::writing || writerOpen()) identity = identityOf(files_, resolvedName);
+  return reserveResolved(path, mode, std::move(resolvedName), identity);
+}
+
+int OpenFileTable::reserveResolved(std::string_view path, FileMode mode, std::string resolvedName,
+                                   std::optional<FileIdentity> identity) {
   for (const auto& open : entries_)
     if (open && conflicts(*open, mode, resolvedName, identity))
       raiseRunError(ErrorCode::fileAlreadyOpen, path, FailureCause{.clashesWith = open->name});
@@ -162,6 +167,30 @@ int OpenFileTable::reserve(std::string_view path, FileMode mode) {
   return fileNumber;
 }
 
+// The output's walk is made once: its identity serves the conflict test, its facts
+// the opening.
+FileTicket OpenFileTable::openOutputFile(std::string_view path) {
+  std::string resolvedName = resolveName(path, files_);
+  OutputFacts facts = describeOutput(files_, resolvedName);
+  std::optional<FileIdentity> identity;
+  if (facts.exists) identity = facts.status.identity;
+  const int fileNumber =
+      reserveResolved(path, FileMode::writing, std::move(resolvedName), identity);
+  OpenFile& open = *entry(fileNumber);
+  OutputOpening opening = openOutput(files_, std::move(facts));
+  if (opening.fault != FileFault::none) {
+    discard(fileNumber);
+    raiseRunError(writeOpenFailureCode(opening.fault), path, systemCause(opening.fault));
+  }
+  open.output = std::move(opening.output);
+  open.writing.emplace(std::move(open.buffer));
+  // An output opened as it is (a device) has its identity from the open; one that is
+  // compared or replaced has the one its name had.
+  if (!open.identity) open.identity = opening.identity;
+  if (!open.output->writtenAsItComes()) sweepFolder(open.output->folder());
+  return {fileNumber, open.serial};
+}
+
 // The temporary files that earlier runs left (a run killed outright cannot remove
 // its own) go the first time a run writes in their folder; a live run's, locked
 // by its writer, stay.
@@ -171,22 +200,9 @@ void OpenFileTable::sweepFolder(const std::string& folder) {
 }
 
 FileTicket OpenFileTable::openFile(std::string_view path, FileMode mode) {
+  if (mode == FileMode::writing) return openOutputFile(path);
   const int fileNumber = reserve(path, mode);
   OpenFile& open = *entry(fileNumber);
-  if (mode == FileMode::writing) {
-    OutputOpening opening = openOutput(files_, open.resolvedName);
-    if (opening.fault != FileFault::none) {
-      discard(fileNumber);
-      raiseRunError(writeOpenFailureCode(opening.fault), path, systemCause(opening.fault));
-    }
-    open.output = std::move(opening.output);
-    open.writing.emplace(std::move(open.buffer));
-    // An output opened as it is (a device) has its identity from the open; one that
-    // is compared or replaced has the one its name had.
-    if (!open.identity) open.identity = opening.identity;
-    if (!open.output->writtenAsItComes()) sweepFolder(open.output->folder());
-    return {fileNumber, open.serial};
-  }
   OpenResult opened = openWalkedForReading(files_, open.resolvedName);
   if (opened.fault != FileFault::none) {
     discard(fileNumber);

@@ -117,6 +117,10 @@ class OpenFileTable {
   FileBuffer takeBuffer();
   void keepBuffer(FileBuffer buffer);
   std::optional<FileFailure> closeFile(int fileNumber);
+  FileTicket openOutputFile(std::string_view path);
+  // As reserve, for a name already resolved whose identity is known (or is none).
+  int reserveResolved(std::string_view path, FileMode mode, std::string resolvedName,
+                      std::optional<FileIdentity> identity);
   std::optional<FileFailure> writeOutHeld(int fileNumber);
   // Hands bytes of a writer to its output; a short write abandons the file.
   std::optional<FileFailure> handOver(int fileNumber, const char* data, std::size_t size);

@@ -11,8 +11,9 @@
 namespace tintwell {
 namespace {
 
-// The old output is read, and bytes are copied, this much at a time.
-constexpr std::size_t scratchSize = std::size_t{1} << 18;
+// The old output is read, and bytes are copied, this much at a time: little enough
+// to be taken from the heap again and again without a call to the system.
+constexpr std::size_t scratchSize = std::size_t{1} << 16;
 // New bytes kept aside stay in memory up to this many; beyond, they go to a file.
 constexpr std::size_t mostHeldInMemory = std::size_t{1} << 22;
 // The bits of a file made new: the umask takes its share.
@@ -312,10 +313,13 @@ void OutputFile::abandon() {
 }
 
 OutputOpening openOutput(FileSystem& files, const std::string& path) {
-  OutputFacts facts = describeOutput(files, path);
+  return openOutput(files, describeOutput(files, path));
+}
+
+OutputOpening openOutput(FileSystem& files, OutputFacts facts) {
   // What the walk to the output met (a link refused, a loop, a missing folder), an
   // open for writing would meet too.
-  if (facts.fault != FileFault::none) return {facts.fault};
+  if (facts.fault != FileFault::none) return {facts.fault, nullptr, std::nullopt};
   std::unique_ptr<OutputFile> output(new OutputFile(files, facts));
   if (!facts.exists) {
     TemporaryResult temporary = makeTemporary(files, facts);
@@ -323,27 +327,27 @@ OutputOpening openOutput(FileSystem& files, const std::string& path) {
       output->way_ = OutputFile::Way::replacing;
       output->handle_ = temporary.handle;
       output->temporaryPath_ = std::move(temporary.path);
-      return {FileFault::none, std::move(output)};
+      return {FileFault::none, std::move(output), std::nullopt};
     }
     // Any other fault (no file handle left, a failing device) would meet the open in
     // place too; a refusal is met there as an open for writing meets it.
-    if (!refusesNewFile(temporary.fault)) return {temporary.fault};
+    if (!refusesNewFile(temporary.fault)) return {temporary.fault, nullptr, std::nullopt};
   } else if (facts.regular && facts.writable) {
     // The program's own standard output or error is replaced even when its bytes
     // are the same, so that what the program writes there does not land in it; a
     // file that cannot be read (write-only) is taken as changed.
-    OpenResult old = facts.standardStream ? OpenResult{FileFault::accessDenied}
+    OpenResult old = facts.standardStream ? OpenResult{FileFault::accessDenied, -1, std::nullopt}
                                           : files.openForReading(facts.finalPath);
     output->way_ = OutputFile::Way::comparing;
     if (old.fault == FileFault::none) {
       output->old_ = old.handle;
     } else if (FaultReport fault = output->leaveComparison(); fault != FileFault::none) {
-      return {fault};
+      return {fault, nullptr, std::nullopt};
     }
-    return {FileFault::none, std::move(output)};
+    return {FileFault::none, std::move(output), std::nullopt};
   }
   OpenResult opened = openInPlace(files, facts);
-  if (opened.fault != FileFault::none) return {opened.fault};
+  if (opened.fault != FileFault::none) return {opened.fault, nullptr, std::nullopt};
   output->way_ = OutputFile::Way::direct;
   output->handle_ = opened.handle;
   output->pendingCut_ = true;

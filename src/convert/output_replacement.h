@@ -51,7 +51,9 @@ class OutputFile {
   std::string folder() const { return folderOf(facts_.finalPath); }
 
  private:
-  friend OutputOpening openOutput(FileSystem& files, const std::string& path);
+  friend OutputOpening openOutput(FileSystem& files, OutputFacts facts);
+  // The same, for an output whose facts were learnt already.
+  OutputOpening openOutput(FileSystem& files, OutputFacts facts);
   enum class Way { direct, comparing, replacing, holding, done };
 
   OutputFile(FileSystem& files, OutputFacts facts);
@@ -96,6 +98,8 @@ struct OutputOpening {
 // written as it is; a read-only file or a folder meets the faults of an open for
 // writing.
 OutputOpening openOutput(FileSystem& files, const std::string& path);
+// The same, for an output whose facts were learnt already.
+OutputOpening openOutput(FileSystem& files, OutputFacts facts);
 
 // What opening the output at `path` for writing would meet, without making or
 // opening anything: none, or the fault an open for writing would give.

@@ -95,8 +95,11 @@ bool PosixFileSystem::hasRoomForFile(const std::string& folder) {
   return status.f_files == 0 || status.f_ffree > 0;
 }
 
+// Learnt at the first question: the standard descriptors are set up before the
+// first file, and stay.
 std::vector<FileIdentity> PosixFileSystem::standardStreams() {
-  std::vector<FileIdentity> streams;
+  if (standardStreams_) return *standardStreams_;
+  std::vector<FileIdentity>& streams = standardStreams_.emplace();
   for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
     struct stat status {};
     if (::fstat(fd, &status) == 0) streams.push_back(statusOf(0, status).identity);

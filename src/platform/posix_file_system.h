@@ -69,6 +69,7 @@ class PosixFileSystem final : public FileSystem {
   unsigned umask_ = 022;
   // The letters of temporary files' names, seeded at the first.
   std::optional<std::minstd_rand> nameSource_;
+  std::optional<std::vector<FileIdentity>> standardStreams_;
   // Learnt at the first question: the program changes directory only before its
   // first file (main's --directory).
   std::optional<std::string> currentDirectory_;

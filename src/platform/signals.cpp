@@ -14,8 +14,10 @@
 namespace tintwell {
 namespace {
 
-// The one place with process-wide state: a signal handler can reach nothing else.
-// Lock-free, so that a handler may set it whichever thread it runs on.
+// Process-wide state, as a signal handler can reach nothing else: the terminating
+// signal and when it came (the terminal's signals keep theirs in
+// terminal_signals.cpp). Lock-free, so that a handler may set it whichever thread it
+// runs on.
 std::atomic<int> terminationSignal{0};
 std::atomic<std::int64_t> terminationNanoseconds{0};
 static_assert(std::atomic<int>::is_always_lock_free);

@@ -22,9 +22,12 @@ struct Copy {
   BoardTally tally;
 };
 
+const std::string red = "\x1b[0;31m";
+
 // Line by line through the form, or by the copy loop with `scan`.
 Copy copyInForm(const std::string& source, const BoardForm& form, LoneLineFeed loneLineFeed,
-                bool lineByLine, BlockScan scan = fastestBlockScan()) {
+                bool lineByLine, BlockScan scan = fastestBlockScan(),
+                const std::string& prefix = red) {
   MemoryFileSystem files;
   files.addFile("/work/in.txt", source);
   OpenFileTable table(files);
@@ -32,8 +35,7 @@ Copy copyInForm(const std::string& source, const BoardForm& form, LoneLineFeed l
   LineWriter writer(table);
   reader.open("in.txt");
   writer.open("out.txt");
-  BoardLines board(form);
-  const std::string prefix = "\x1b[0;31m";
+  BoardLines board(form, prefix);
   if (lineByLine) {
     while (!reader.atEnd()) board.write(writer, prefix, reader.readLine());
   } else {
@@ -45,14 +47,18 @@ Copy copyInForm(const std::string& source, const BoardForm& form, LoneLineFeed l
 }
 
 // Lines of every length up to 120: plain ones, and now and then one with a character
-// outside ASCII (also one cut by a block end), a TAB, or bytes that are not UTF-8,
-// and a lone LF now and then, over three blocks.
+// outside ASCII (also one cut by a block end), a TAB, bytes that are not UTF-8, or
+// a colour code (also one with NULs inside or beside it), and a lone LF now and
+// then, over three blocks.
 std::string mixedSource() {
-  const std::string odd[] = {"é", "\t", "┌─┐", "\xff", "☺", "😀", "\xe0\x80\xaf"};
+  using namespace std::string_literals;
+  const std::string odd[] = {"é",         "\t",        "┌─┐",         "\xff", "☺",
+                             "😀",         "|12",       "@X1F",        "||",   "|1\0004"s,
+                             "|04\0|17"s, "@X\0001F"s, "\xe0\x80\xaf"};
   std::string source;
   for (std::size_t i = 0; source.size() < 3 * fileBufferSize + 5000; ++i) {
     source.append(i % 121, static_cast<char>('a' + i % 26));
-    if (i % 7 == 0) source += odd[(i / 7) % 7];
+    if (i % 7 == 0) source += odd[(i / 7) % std::size(odd)];
     if (i % 11 == 0) source += " word";
     source += i % 13 == 0 ? "\n" : "\r\n";
   }
@@ -66,23 +72,36 @@ TEST(BoardCopyTest, WritesWhatWritingEveryLineInTheFormWrites) {
       {false, 40, false, ""},
       {true, 79, false, ""},
       {false, 0, true, "20261224"},
+      {.codes = ColourCodes::pipe},
+      {.codes = ColourCodes::pcboard},
+      {.utf8 = true, .codes = ColourCodes::pipe},
+      {.utf8 = true, .wrapColumns = 40, .codes = ColourCodes::pipe, .reset = true},
+      {.wrapColumns = 79, .codes = ColourCodes::pcboard},
   };
+  // A prefix that resets the attributes first, and one with a background that does
+  // not, after whose lines the codes give its colours back.
+  const std::string prefixes[] = {red, "\x1b[44;33m"};
   for (const BoardForm& form : forms) {
     for (LoneLineFeed rule : {LoneLineFeed::ordinary, LoneLineFeed::endsLine}) {
-      const Copy expected = copyInForm(source, form, rule, true);
-      for (BlockScan scan : allBlockScans) {
-        if (!blockScanRuns(scan)) continue;
-        SCOPED_TRACE(std::to_string(form.utf8) + " " + std::to_string(form.wrapColumns) + " " +
-                     std::to_string(rule == LoneLineFeed::endsLine) + " " + blockScanName(scan));
-        const Copy copied = copyInForm(source, form, rule, false, scan);
-        EXPECT_TRUE(copied.output == expected.output);
-        EXPECT_EQ(copied.tally.lines, expected.tally.lines);
-        EXPECT_EQ(copied.tally.bytes, expected.output.size());
-        EXPECT_EQ(copied.tally.sourceLines, expected.tally.sourceLines);
-        EXPECT_EQ(copied.tally.unmapped, expected.tally.unmapped);
-        EXPECT_EQ(copied.tally.firstUnmappedLine, expected.tally.firstUnmappedLine);
-        EXPECT_EQ(copied.tally.malformed, expected.tally.malformed);
-        EXPECT_EQ(copied.tally.firstMalformedLine, expected.tally.firstMalformedLine);
+      for (const std::string& prefix : prefixes) {
+        if (form.codes == ColourCodes::none && prefix != red) continue;
+        const Copy expected = copyInForm(source, form, rule, true, fastestBlockScan(), prefix);
+        for (BlockScan scan : allBlockScans) {
+          if (!blockScanRuns(scan)) continue;
+          SCOPED_TRACE(std::to_string(form.utf8) + " " + std::to_string(form.wrapColumns) + " " +
+                       std::to_string(static_cast<int>(form.codes)) + " " +
+                       std::to_string(rule == LoneLineFeed::endsLine) + " " + blockScanName(scan) +
+                       " " + prefix.substr(1));
+          const Copy copied = copyInForm(source, form, rule, false, scan, prefix);
+          EXPECT_TRUE(copied.output == expected.output);
+          EXPECT_EQ(copied.tally.lines, expected.tally.lines);
+          EXPECT_EQ(copied.tally.bytes, expected.output.size());
+          EXPECT_EQ(copied.tally.sourceLines, expected.tally.sourceLines);
+          EXPECT_EQ(copied.tally.unmapped, expected.tally.unmapped);
+          EXPECT_EQ(copied.tally.firstUnmappedLine, expected.tally.firstUnmappedLine);
+          EXPECT_EQ(copied.tally.malformed, expected.tally.malformed);
+          EXPECT_EQ(copied.tally.firstMalformedLine, expected.tally.firstMalformedLine);
+        }
       }
     }
   }

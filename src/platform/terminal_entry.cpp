@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/terminal_facts.h"
+#include "platform/terminal_entry.h"
 
 #include <unistd.h>
 
@@ -98,10 +98,6 @@ TerminalEntry readTerminalEntry(bool withCursorMoves) {
   entry.strings = stringsOfEntry(withCursorMoves);
   del_curterm(cur_term);
   return entry;
-}
-
-TerminalFacts readTerminalFacts() {
-  return readTerminalEntry().facts;
 }
 
 }  // namespace tintwell

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/terminal_facts.h"
+#include "platform/terminal_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ TEST(TerminalFactsTest, ColourCountAndCursorAddressingOfTheTerminfoEntry) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.term.value_or("(unset)"));
     ScopedVariable term("TERM", c.term);
-    const TerminalFacts facts = readTerminalFacts();
+    const TerminalFacts facts = readTerminalEntry().facts;
     EXPECT_EQ(facts.terminfoColours, c.colours);
     EXPECT_EQ(detectDisplayMode(facts), c.mode);
     EXPECT_EQ(facts.placesCursor, c.placesCursor);
@@ -66,10 +66,10 @@ TEST(TerminalFactsTest, NoColorIsPassedOnAsItStands) {
   ScopedVariable term("TERM", "xterm");
   {
     ScopedVariable noColor("NO_COLOR", "1");
-    EXPECT_EQ(readTerminalFacts().noColor, "1");
+    EXPECT_EQ(readTerminalEntry().facts.noColor, "1");
   }
   ScopedVariable noColor("NO_COLOR", std::nullopt);
-  EXPECT_EQ(readTerminalFacts().noColor, std::nullopt);
+  EXPECT_EQ(readTerminalEntry().facts.noColor, std::nullopt);
 }
 
 // The entry's own strings where it has them, without padding delays; ANSI's where

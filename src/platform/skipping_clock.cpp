@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "platform/quiet_devices.h"
+#include "platform/skipping_clock.h"
 
 #include <cmath>
 
 namespace tintwell {
-namespace {}  // namespace
 
 double SkippingClock::monotonicSeconds() {
   return real_.monotonicSeconds() + skipped_;

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "platform/quiet_devices.h"
+#include "platform/skipping_clock.h"
 
 #include <gtest/gtest.h>
 
 #include "control/program.h"
 #include "control/run.h"
+#include "platform/quiet_devices.h"
 #include "support/fake_platform.h"
 #include "support/memory_file_system.h"
 

@@ -18,9 +18,4 @@ struct TerminalEntry {
 // moves (2,000 strings to expand) when nothing will be drawn at a cell.
 TerminalEntry readTerminalEntry(bool withCursorMoves = true);
 
-// NO_COLOR, and the colour count and cursor addressing of TERM's terminfo entry.
-// A terminal that cannot place its cursor is shown no picture while the run goes
-// on, as if it were no terminal.
-TerminalFacts readTerminalFacts();
-
 }  // namespace tintwell
