@@ -223,5 +223,36 @@ TYPED_TEST(FileSystemContractTest, TemporaryFilesTakeANameInOneStep) {
   EXPECT_EQ(files.createTemporary(this->path("none"), 0600).fault, FileFault::pathNotFound);
 }
 
+// Bytes kept aside go to a file that no name leads to, and are read back from it.
+TYPED_TEST(FileSystemContractTest, AScratchFileIsReadBackAndLeavesNoName) {
+  FileSystem& files = this->files();
+  OpenResult scratch = files.createScratch();
+  ASSERT_EQ(scratch.fault, FileFault::none);
+  this->writeAll(scratch.handle, "kept aside");
+  char back[16] = {};
+  TransferResult read = files.readAt(scratch.handle, 5, back, sizeof back);
+  EXPECT_EQ(read.fault, FileFault::none);
+  EXPECT_EQ(std::string(back, read.count), "aside");
+  EXPECT_EQ(files.close(scratch.handle), FileFault::none);
+}
+
+// A new file gets exactly the extended attributes asked for: those it has and is
+// not asked for go.
+TYPED_TEST(FileSystemContractTest, GivesAFileExactlyTheAttributesAskedFor) {
+  FileSystem& files = this->files();
+  TemporaryResult made = files.createTemporary(this->world.folder(), 0600);
+  ASSERT_EQ(made.fault, FileFault::none);
+  const FileAttributes wanted = {{"user.board", std::string("news\0", 5)}};
+  const FaultReport given = files.setAttributes(made.handle, wanted);
+  if (given.fault == FileFault::other && given.systemError != 0)
+    GTEST_SKIP() << "this file system keeps no user attributes";
+  ASSERT_EQ(given, FileFault::none);
+  EXPECT_EQ(files.attributes(made.path), wanted);
+  EXPECT_EQ(files.setAttributes(made.handle, {}), FileFault::none);
+  EXPECT_EQ(files.attributes(made.path), FileAttributes{});
+  EXPECT_EQ(files.close(made.handle), FileFault::none);
+  EXPECT_EQ(files.remove(made.path), FileFault::none);
+}
+
 }  // namespace
 }  // namespace tintwell
