@@ -32,14 +32,8 @@ class BoardView : public BoardRows {
   ProgramOutput& output_;
   CellWriter cells_;
   TextBlock block_;
-  WriteResult failed_;   // a failure, told again; else `written`
-  std::string cutTail_;  // what finishes a sequence or glyph a signal cut
-  bool cutMidLine_ = false;
+  WriteResult failed_;     // a failure, told again; else `written`
+  bool wroteAny_ = false;  // what a signal cuts may leave the terminal inside a row
 };
-
-// What a write cut after `written` bytes of `text` leaves unfinished: the rest of
-// the escape sequence or of the glyph's UTF-8 bytes it stopped inside, so the
-// terminal is not left inside one; empty when it stopped between them.
-std::string unfinishedTail(std::string_view text, std::size_t written);
 
 }  // namespace tintwell

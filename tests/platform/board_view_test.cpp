@@ -70,30 +70,38 @@ TEST(BoardViewTest, AFileLongerThanABlock) {
   EXPECT_GT(viewed(file, true).size(), std::size_t{1} << 16);
 }
 
-// A write cut by a signal is finished up to the end of the sequence or glyph it
-// stopped inside, and no further.
-TEST(BoardViewTest, ACutIsFinishedToTheEndOfItsSequenceOrGlyph) {
-  const std::string text =
-      "ab\x1b[31;44mc\xe2\x94\x80"
-      "d\x1b(B\x1b[m\n";
+// A view given up after a signal ends in the terminal's own colours on a line of
+// its own, once something was shown; before that it writes nothing.
+TEST(BoardViewTest, AViewGivenUpGivesTheTerminalItsColoursBack) {
   struct Case {
-    std::size_t written;
-    std::string tail;
+    bool shownFirst;
+    bool useColour;
+    std::string ending;
   };
   const Case cases[] = {
-      {0, ""},            // nothing written
-      {2, ""},            // between glyphs
-      {3, "[31;44m"},     // right after ESC
-      {5, "1;44m"},       // inside the parameters
-      {10, ""},           // after the sequence
-      {12, "\x94\x80"},   // inside a glyph of three bytes
-      {16, "(B"},         // inside a sequence without '['
-      {19, "[m"},         // inside the next one
-      {text.size(), ""},  // all of it
+      {true, true, reset + "\n"},
+      {true, false, "\n"},
+      {false, true, ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.written);
-    EXPECT_EQ(unfinishedTail(text, c.written), c.tail);
+    SCOPED_TRACE(c.ending);
+    std::FILE* written = std::tmpfile();
+    std::string shown;
+    {
+      ProgramOutput output(dup(fileno(written)));
+      BoardView view(output, c.useColour, reset);
+      if (c.shownFirst) {
+        EXPECT_EQ(view.add(boardPicture("x\r\n")).kind, WriteResult::Kind::written);
+        EXPECT_EQ(view.end().kind, WriteResult::Kind::written);
+        shown = c.useColour ? "\x1b[37;40mx" + reset + "\n" : "x\n";
+      }
+      view.abandon();
+    }
+    std::string text;
+    std::rewind(written);
+    for (int ch; (ch = std::fgetc(written)) != EOF;) text += static_cast<char>(ch);
+    std::fclose(written);
+    EXPECT_EQ(text, shown + c.ending);
   }
 }
 
