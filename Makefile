@@ -134,6 +134,8 @@ bench: setup-test
 	@$(BUILD)/bench/tintwell_wrap_bench
 	@cmake --build $(BUILD) -j $(JOBS) --target tintwell_files_bench
 	@$(BUILD)/bench/tintwell_files_bench
+	@cmake --build $(BUILD) -j $(JOBS) --target tintwell_codes_bench
+	@$(BUILD)/bench/tintwell_codes_bench
 
 # A run of the bundled example in a fresh copy, so the tree stays clean.
 run: build

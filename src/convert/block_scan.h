@@ -132,8 +132,8 @@ struct PortableMask {
     for (int i = 0; i < 8; ++i) marks |= highBits(words[i]) << (8 * i);
     return marks;
   }
-  template <bool lineFeed, bool high = false>
-  static std::uint64_t maskWith(const char* at, char lead) {
+  template <bool lineFeed, bool high, char lead>
+  static std::uint64_t maskWith(const char* at) {
     return mask<lineFeed, high>(at) | matches(at, lead);
   }
   // The bytes equal to `byte` among the 64 at `at` (exact).
@@ -174,8 +174,8 @@ struct Sse2Mask {
     return static_cast<std::uint16_t>(
         _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(byte))));
   }
-  template <bool lineFeed, bool high = false>
-  static std::uint64_t maskWith(const char* at, char lead) {
+  template <bool lineFeed, bool high, char lead>
+  static std::uint64_t maskWith(const char* at) {
     return mask<lineFeed, high>(at) | matches(at, lead);
   }
   static std::uint64_t matches(const char* at, char byte) {
@@ -225,9 +225,9 @@ struct Avx2Mask {
   __attribute__((target("avx2"))) static std::uint64_t matches(const char* at, char byte) {
     return matchesOf32(at, byte) | matchesOf32(at + 32, byte) << 32;
   }
-  template <bool lineFeed, bool high = false>
-  __attribute__((target("avx2"))) static std::uint64_t maskWith(const char* at, char lead) {
-    if (lead == '|')
+  template <bool lineFeed, bool high, char lead>
+  __attribute__((target("avx2"))) static std::uint64_t maskWith(const char* at) {
+    if constexpr (lead == '|')
       return stopsOf32<lineFeed, high, true>(at) | stopsOf32<lineFeed, high, true>(at + 32) << 32;
     return mask<lineFeed, high>(at) | matches(at, lead);
   }

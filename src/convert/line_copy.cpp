@@ -26,19 +26,19 @@ struct Copied {
 };
 
 // The stop bytes of the 64 bytes from `base`, with the bytes above 0x7F among them
-// when `high`, and `lead` when there are `codes`; those at or past `end` (which the
-// block does not hold) count as stop bytes, so the walk meets them and stops there.
-template <class Mask, bool lineFeedEnds, bool high, bool codes>
-[[gnu::always_inline]] inline std::uint64_t stopsOf(const char* at, char lead) {
-  if constexpr (codes) return Mask::template maskWith<lineFeedEnds, high>(at, lead);
+// when `high`, and the `lead` byte of the colour codes when there are codes; those at or past `end`
+// (which the block does not hold) count as stop bytes, so the walk meets them and stops there.
+template <class Mask, bool lineFeedEnds, bool high, char lead>
+[[gnu::always_inline]] inline std::uint64_t stopsOf(const char* at) {
+  if constexpr (lead != '\0') return Mask::template maskWith<lineFeedEnds, high, lead>(at);
   return Mask::template mask<lineFeedEnds, high>(at);
 }
-template <class Mask, bool lineFeedEnds, bool high, bool codes>
-[[gnu::always_inline]] inline std::uint64_t stopsAt(const char* base, const char* end, char lead) {
-  if (end - base >= 64) return stopsOf<Mask, lineFeedEnds, high, codes>(base, lead);
+template <class Mask, bool lineFeedEnds, bool high, char lead>
+[[gnu::always_inline]] inline std::uint64_t stopsAt(const char* base, const char* end) {
+  if (end - base >= 64) return stopsOf<Mask, lineFeedEnds, high, lead>(base);
   char tail[64] = {};
   std::memcpy(tail, base, static_cast<std::size_t>(end - base));
-  return stopsOf<Mask, lineFeedEnds, high, codes>(tail, lead) | ~std::uint64_t{0} << (end - base);
+  return stopsOf<Mask, lineFeedEnds, high, lead>(tail) | ~std::uint64_t{0} << (end - base);
 }
 
 // What the walk makes of the colour codes of a line (with codes only): the colours
@@ -63,15 +63,16 @@ struct LineColours {
 // the plain lines'), or a write block too full for it. With `high` (a form from
 // UTF-8) the scan marks the bytes above 0x7F as well, and a line that holds one is
 // left to the form there.
-template <class Mask, bool lineFeedEnds, bool high, bool codes>
+template <class Mask, bool lineFeedEnds, bool high, char lead>
 [[gnu::always_inline]] inline Copied copyWalking(const char* from, const char* const end, char* to,
                                                  char* const toEnd, std::string_view prefix,
                                                  std::size_t longest, BoardLines* form,
                                                  const CodeTranslator* translator) {
   const char* base = from;
   std::size_t lines = 0;
-  const char lead = codes ? codeLeadByte(translator->codes()) : '\0';
-  std::uint64_t stops = stopsAt<Mask, lineFeedEnds, high, codes>(base, end, lead);
+  constexpr bool codes = lead != '\0';
+  constexpr ColourCodes family = lead == '@' ? ColourCodes::pcboard : ColourCodes::pipe;
+  std::uint64_t stops = stopsAt<Mask, lineFeedEnds, high, lead>(base, end);
   for (;;) {
     char* const lineTo = to;
     if (static_cast<std::size_t>(toEnd - to) < prefix.size() + 2) return {from, lineTo, lines};
@@ -108,7 +109,7 @@ template <class Mask, bool lineFeedEnds, bool high, bool codes>
     for (;;) {
       while (stops == 0) {
         base += 64;
-        stops = stopsAt<Mask, lineFeedEnds, high, codes>(base, end, lead);
+        stops = stopsAt<Mask, lineFeedEnds, high, lead>(base, end);
       }
       stop = base + std::countr_zero(stops);
       stops &= stops - 1;
@@ -131,7 +132,7 @@ template <class Mask, bool lineFeedEnds, bool high, bool codes>
               stops &= stops - 1;
             } else {
               base += 64;
-              stops = stopsAt<Mask, lineFeedEnds, high, codes>(base, end, lead) & ~std::uint64_t{1};
+              stops = stopsAt<Mask, lineFeedEnds, high, lead>(base, end) & ~std::uint64_t{1};
             }
           }
         }
@@ -144,11 +145,11 @@ template <class Mask, bool lineFeedEnds, bool high, bool codes>
       if constexpr (codes) {
         if (byte == lead) {
           ColourState colours = line.colours;
-          const CodeRead read = readCode(translator->codes(), stop, end, colours);
+          const CodeRead read = readCode(family, stop, end, colours);
           if (!read.code && read.length == 1) {
             // A lead byte that starts no code, unless the block's end or a NUL (which
             // the line rules drop) cuts one short.
-            const std::size_t span = longestCode(translator->codes());
+            constexpr std::size_t span = longestCode(family);
             if (static_cast<std::size_t>(end - stop) < span || stop[1] == '\0' || stop[2] == '\0' ||
                 (span > 3 && stop[3] == '\0'))
               return {from, lineTo, lines};
@@ -166,8 +167,8 @@ template <class Mask, bool lineFeedEnds, bool high, bool codes>
             stops &= ~std::uint64_t{0} << covered;
           } else {
             base += 64;
-            stops = stopsAt<Mask, lineFeedEnds, high, codes>(base, end, lead) &
-                    ~std::uint64_t{0} << (covered - 64);
+            stops = stopsAt<Mask, lineFeedEnds, high, lead>(base, end) & ~std::uint64_t{0}
+                                                                             << (covered - 64);
           }
           continue;
         }
@@ -218,67 +219,69 @@ template <class Mask, bool lineFeedEnds, bool high, bool codes>
 using CopyWalk = Copied (*)(const char*, const char*, char*, char*, std::string_view, std::size_t,
                             BoardLines*, const CodeTranslator*);
 
-template <bool lineFeedEnds, bool high, bool codes>
+template <bool lineFeedEnds, bool high, char lead>
 Copied copyWalkingPortably(const char* from, const char* end, char* to, char* toEnd,
                            std::string_view prefix, std::size_t longest, BoardLines* form,
                            const CodeTranslator* translator) {
-  return copyWalking<PortableMask, lineFeedEnds, high, codes>(from, end, to, toEnd, prefix, longest,
-                                                              form, translator);
+  return copyWalking<PortableMask, lineFeedEnds, high, lead>(from, end, to, toEnd, prefix, longest,
+                                                             form, translator);
 }
 
 #if defined(TINTWELL_SCAN_SSE2)
-template <bool lineFeedEnds, bool high, bool codes>
+template <bool lineFeedEnds, bool high, char lead>
 Copied copyWalkingSse2(const char* from, const char* end, char* to, char* toEnd,
                        std::string_view prefix, std::size_t longest, BoardLines* form,
                        const CodeTranslator* translator) {
-  return copyWalking<Sse2Mask, lineFeedEnds, high, codes>(from, end, to, toEnd, prefix, longest,
-                                                          form, translator);
+  return copyWalking<Sse2Mask, lineFeedEnds, high, lead>(from, end, to, toEnd, prefix, longest,
+                                                         form, translator);
 }
 #endif
 
 #if defined(TINTWELL_SCAN_AVX2)
-template <bool lineFeedEnds, bool high, bool codes>
+template <bool lineFeedEnds, bool high, char lead>
 __attribute__((target("avx2"))) Copied copyWalkingAvx2(const char* from, const char* end, char* to,
                                                        char* toEnd, std::string_view prefix,
                                                        std::size_t longest, BoardLines* form,
                                                        const CodeTranslator* translator) {
-  return copyWalking<Avx2Mask, lineFeedEnds, high, codes>(from, end, to, toEnd, prefix, longest,
-                                                          form, translator);
+  return copyWalking<Avx2Mask, lineFeedEnds, high, lead>(from, end, to, toEnd, prefix, longest,
+                                                         form, translator);
 }
 #endif
 
-// One walk of each kind, by its line-end rule, whether it marks high bytes and
-// whether it translates codes.
-template <template <bool, bool, bool> class Walk>
-CopyWalk walkFor(bool lineFeedEnds, bool high, bool codes) {
+// One walk of each kind, by its line-end rule, whether it marks high bytes and the
+// lead byte of the codes it translates (none without codes).
+template <template <bool, bool, char> class Walk>
+CopyWalk walkFor(bool lineFeedEnds, bool high, ColourCodes codes) {
   constexpr CopyWalk walks[] = {
-      Walk<false, false, false>::run, Walk<true, false, false>::run, Walk<false, true, false>::run,
-      Walk<true, true, false>::run,   Walk<false, false, true>::run, Walk<true, false, true>::run,
-      Walk<false, true, true>::run,   Walk<true, true, true>::run,
+      Walk<false, false, '\0'>::run, Walk<true, false, '\0'>::run, Walk<false, true, '\0'>::run,
+      Walk<true, true, '\0'>::run,   Walk<false, false, '|'>::run, Walk<true, false, '|'>::run,
+      Walk<false, true, '|'>::run,   Walk<true, true, '|'>::run,   Walk<false, false, '@'>::run,
+      Walk<true, false, '@'>::run,   Walk<false, true, '@'>::run,  Walk<true, true, '@'>::run,
   };
-  return walks[(lineFeedEnds ? 1 : 0) + (high ? 2 : 0) + (codes ? 4 : 0)];
+  const int family = codes == ColourCodes::pipe ? 1 : codes == ColourCodes::pcboard ? 2 : 0;
+  return walks[(lineFeedEnds ? 1 : 0) + (high ? 2 : 0) + 4 * family];
 }
 
-template <bool lineFeedEnds, bool high, bool codes>
+template <bool lineFeedEnds, bool high, char lead>
 struct PortableWalk {
-  static constexpr CopyWalk run = copyWalkingPortably<lineFeedEnds, high, codes>;
+  static constexpr CopyWalk run = copyWalkingPortably<lineFeedEnds, high, lead>;
 };
 #if defined(TINTWELL_SCAN_SSE2)
-template <bool lineFeedEnds, bool high, bool codes>
+template <bool lineFeedEnds, bool high, char lead>
 struct Sse2Walk {
-  static constexpr CopyWalk run = copyWalkingSse2<lineFeedEnds, high, codes>;
+  static constexpr CopyWalk run = copyWalkingSse2<lineFeedEnds, high, lead>;
 };
 #endif
 #if defined(TINTWELL_SCAN_AVX2)
-template <bool lineFeedEnds, bool high, bool codes>
+template <bool lineFeedEnds, bool high, char lead>
 struct Avx2Walk {
-  static constexpr CopyWalk run = copyWalkingAvx2<lineFeedEnds, high, codes>;
+  static constexpr CopyWalk run = copyWalkingAvx2<lineFeedEnds, high, lead>;
 };
 #endif
 
 // The walk for the scan, the line-end rule, a form from UTF-8 (`high`) and the
 // codes; the portable one for a scan this build lacks.
-CopyWalk chooseWalk(BlockScan scan, bool lineFeedEnds, bool high, bool codes) {
+CopyWalk chooseWalk(BlockScan scan, bool lineFeedEnds, bool high, ColourCodes codes) {
   switch (scan) {
     case BlockScan::avx2:
 #if defined(TINTWELL_SCAN_AVX2)
@@ -332,8 +335,8 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
     // plain lines and the lines it changes take turns until neither goes on.
     const LoneLineFeed rule = reader.loneLineFeed();
     const bool lineFeedEnds = rule == LoneLineFeed::endsLine;
-    const CopyWalk walk =
-        chooseWalk(scan, lineFeedEnds, form && form->form().utf8, translator != nullptr);
+    const CopyWalk walk = chooseWalk(scan, lineFeedEnds, form && form->form().utf8,
+                                     translator ? translator->codes() : ColourCodes::none);
     for (bool more = prefix.size() <= longestText && rule != LoneLineFeed::firstLineEnd; more;) {
       const std::size_t roomBefore = out.roomLeft();
       const std::size_t copied = copyPlainLines(in, out, paddedPrefix, walk, form, translator);
