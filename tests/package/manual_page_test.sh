@@ -39,9 +39,9 @@ check "COPYRIGHT holds the licence's line" holds \
 check "the file-name rules" holds "$source" ".SS File names"
 
 # The page is the users' complete reference: the facts the README leaves to it,
-# each by a phrase of the page as man shows it (one paragraph a line, spaces
-# squeezed).
-shown=$(LC_ALL=C MANWIDTH=1000 man -E ascii -l "$page" 2>/dev/null | tr -s ' ')
+# each by a phrase of the page as man shows it (one paragraph a line, however long,
+# with no word hyphenated, spaces squeezed).
+shown=$(LC_ALL=C MANROFFOPT=-rHY=0 MANWIDTH=20000 man -E ascii -l "$page" 2>/dev/null | tr -s ' ')
 tells() { [[ $shown == *"$1"* ]] || { echo "  the page lacks '$1'" >&2; return 1; }; }
 while IFS='|' read -r fact phrase; do
   check "the page tells $fact" tells "$phrase"
