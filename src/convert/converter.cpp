@@ -18,9 +18,6 @@
 namespace tintwell {
 namespace {
 
-// The erase-display sequence that ends the header line.
-constexpr std::string_view clearDisplay = "\x1b[2J";
-
 // What gives a terminal its own colours back.
 constexpr std::string_view resetColours = "\x1b[0m";
 

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <string_view>
+
 #include "config/configuration.h"
 #include "convert/board_lines.h"
 #include "convert/line_reader.h"
 
 namespace tintwell {
+
+// The erase-display sequence that ends the header line.
+inline constexpr std::string_view clearDisplay = "\x1b[2J";
 
 class OpenFileTable;
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -64,6 +65,18 @@ class OpenFileTable {
 
   FileSystem& fileSystem() { return files_; }
 
+  // A rehearsal (--check) writes nothing, yet a later entry may read what an earlier
+  // one would have written: the outputs found fit so far, by resolved name, with the
+  // longest line each would hold.
+  void notePlannedOutput(std::string resolvedName, std::size_t longestLine) {
+    plannedOutputs_.insert_or_assign(std::move(resolvedName), longestLine);
+  }
+  std::optional<std::size_t> plannedOutput(const std::string& resolvedName) const {
+    auto found = plannedOutputs_.find(resolvedName);
+    if (found == plannedOutputs_.end()) return std::nullopt;
+    return found->second;
+  }
+
   // Resolves the name, makes the conflict test and takes the lowest free number for
   // a new entry in `mode`, which the caller then opens; raises on failure, naming
   // `path`.
@@ -123,6 +136,7 @@ class OpenFileTable {
   std::vector<FileBuffer> spareBuffers_;
   // The folders whose leftover temporary files this run has removed.
   std::set<std::string> sweptFolders_;
+  std::map<std::string, std::size_t> plannedOutputs_;
 };
 
 }  // namespace tintwell

@@ -358,9 +358,11 @@ FaultReport outputRefusal(FileSystem& files, const std::string& path) {
   OutputFacts facts = describeOutput(files, path);
   if (facts.fault != FileFault::none) return facts.fault;
   if (facts.directory) return {FileFault::accessDenied, EISDIR};
-  // The refusal as the system words it.
+  // The refusal as the system words it; a read-only medium is what the open meets
+  // there, not a refusal of the file's.
   if (facts.exists && !facts.writable) {
     const FaultReport refused = files.mayAccess(facts.finalPath, writeAccess);
+    if (refused.fault == FileFault::writeProtected) return refused;
     return {FileFault::accessDenied, refused.systemError};
   }
   if (facts.exists) return {};

@@ -13,8 +13,11 @@ namespace tintwell {
 // update. The probe still holds a table entry for the time of the question.
 bool probeFile(OpenFileTable& table, std::string_view path) {
   int fileNumber = table.reserve(path, FileMode::update);
-  Presence presence = examine(table.fileSystem(), table.resolvedName(fileNumber));
+  const std::string resolved = table.resolvedName(fileNumber);
+  Presence presence = examine(table.fileSystem(), resolved);
   table.discard(fileNumber);
+  // The output of an earlier entry of a rehearsal has its header line at least.
+  if (table.plannedOutput(resolved) && presence.fault == FileFault::none) return true;
   if (presence.fault != FileFault::none)
     raiseRunError(updateOpenFailureCode(presence.fault), path, systemCause(presence.fault));
   return presence.exists && presence.size > 0;

@@ -109,8 +109,11 @@ TEST_F(TemporaryFiles, ALeftoverGoesWithTheNextRunAndALiveRunsStays) {
   ASSERT_EQ(leftover.size(), 1u);
 
   PlainRun live(folder.path(), quietRun());
+  // The live run removes the leftover when it comes to write in the folder.
   std::vector<std::string> now = leftover;
-  for (int tries = 0; tries < 10000 && (now.empty() || now == leftover); ++tries) {
+  for (int tries = 0;
+       tries < 10000 && (now.empty() || now[0] == leftover[0] || now.back() == leftover[0]);
+       ++tries) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     now = temporaryFiles(out());
   }
