@@ -10,7 +10,10 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE RelWithDebInfo)
 endif()
-set(TINTWELL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow)
+# A member left out of a brace initializer is initialized all the same in C++ (from
+# its default member initializer, else as from {}), so -Wextra's complaint about it
+# is left out: the house writes results as {fault} and {fault, handle}.
+set(TINTWELL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wno-missing-field-initializers)
 
 file(GLOB_RECURSE LOGIC_SOURCES CONFIGURE_DEPENDS ${TINTWELL_ROOT}/src/control/*.cpp
   ${TINTWELL_ROOT}/src/console/*.cpp ${TINTWELL_ROOT}/src/screens/*.cpp

@@ -151,15 +151,15 @@ def picture(binary, folder, name, output_dir):
 
 
 # A bulletin as a Linux editor writes it: UTF-8, with accents, typographic quotes
-# and dashes, box lines and a paragraph on one long line.
+# and dashes, box lines, pipe codes and a paragraph on one long line.
 UTF8_BULLETIN = """\
 ┌──────────────────────────────────────────────────────────┐
 │  Café Müller — the board’s “Bits & Bytes” evening        │
 └──────────────────────────────────────────────────────────┘
 
-  • Friday, 20:00 – doors open at 19:30…
-  • Señor José shows ░▒▓ ANSI art ▓▒░ from the old days
-  • Entry: 5 € — tea and cake included
+  • |11Friday, 20:00|14 – doors open at 19:30…
+  • Señor José shows |13░▒▓ ANSI art ▓▒░|14 from the old days
+  • |15Entry: 5 €|14 — tea and cake included
 
 This paragraph was typed on a single line in the editor, as paragraphs usually are, and the board still shows it whole: it is broken at the last space before the 80th column.
 
@@ -170,11 +170,11 @@ This paragraph was typed on a single line in the editor, as paragraphs usually a
 
 
 def bulletin_picture(binary, work, output_dir):
-    """A real --utf8 --wrap output, rendered by ansilove."""
+    """A real --utf8 --wrap output with pipe codes, rendered by ansilove."""
     folder = os.path.join(work, "utf8")
     os.makedirs(folder)
     with open(os.path.join(folder, "tintwell.cfg"), "w") as config:
-        config.write("board.txt board.ans yellow blue\r\n")
+        config.write("board.txt board.ans yellow blue --codes=pipe\r\n")
     with open(os.path.join(folder, "board.txt"), "w", encoding="utf-8") as source:
         source.write(UTF8_BULLETIN.replace("\n", "\r\n"))
     subprocess.run([binary, "-q", "--utf8", "--wrap"], cwd=folder, check=True)

@@ -67,8 +67,8 @@ struct FileFailure {
   FailureCause cause = {};
 
   // Where only the code matters.
-  friend bool operator==(const FileFailure& failure, ErrorCode code) {
-    return failure.code == code;
+  friend bool operator==(const FileFailure& failure, ErrorCode other) {
+    return failure.code == other;
   }
 };
 
