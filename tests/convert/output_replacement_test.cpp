@@ -133,7 +133,9 @@ TEST(OutputReplacementTest, ChoosesWhereTheNewBytesGoUntilTheClose) {
     } else {
       EXPECT_EQ(files.content(path), old);
       ASSERT_EQ(made.size(), c.before == aside ? 0u : 1u);
-      if (!made.empty()) EXPECT_EQ(made[0].rfind(c.before + "/.tintwell-", 0), 0u) << made[0];
+      if (!made.empty()) {
+        EXPECT_EQ(made[0].rfind(c.before + "/.tintwell-", 0), 0u) << made[0];
+      }
     }
     EXPECT_EQ(codeOf(opening.output->commit()), std::nullopt);
     EXPECT_EQ(files.content(path), "new");

@@ -160,8 +160,9 @@ int convertAsOrdinaryUser(const std::string& path, const std::string& bytes, boo
 
 // The folder and the files in it are the ordinary user's, as a board's are.
 void giveToOrdinaryUser(const std::string& path) {
-  if (::geteuid() == 0)
+  if (::geteuid() == 0) {
     ASSERT_EQ(::chown(path.c_str(), testing::ordinaryUser, testing::ordinaryGroup), 0);
+  }
 }
 
 // A read-only folder takes no temporary file: the output is written where it is,
@@ -269,7 +270,8 @@ class Mount {
     mounted_ = std::system((command + " >/dev/null 2>&1").c_str()) == 0;
   }
   ~Mount() {
-    if (mounted_) std::system(("umount " + point_ + " >/dev/null 2>&1").c_str());
+    // A mount that will not go is left to the system: the test has its result.
+    if (mounted_ && std::system(("umount " + point_ + " >/dev/null 2>&1").c_str()) != 0) return;
   }
   Mount(const Mount&) = delete;
   Mount& operator=(const Mount&) = delete;
