@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "bench_support.h"
@@ -55,8 +56,8 @@ class BulletinFile {
   BulletinFile(const BulletinFile&) = delete;
   BulletinFile& operator=(const BulletinFile&) = delete;
 
-  void write(const std::vector<char>& block) {
-    if (std::fwrite(block.data(), 1, block.size(), file_) != block.size())
+  void write(std::string_view bytes) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
       throw std::runtime_error("cannot write " + path_);
   }
   void close() {
@@ -81,11 +82,29 @@ GeneratedBulletin writeBulletin(const std::string& path, std::uint64_t targetByt
   block.reserve(blockSize + shape.longest + 2);
   while (made.bytes < targetBytes) {
     made.lines += fillBlock(block, random, shape, targetBytes - made.bytes);
-    file.write(block);
+    file.write({block.data(), block.size()});
     made.bytes += block.size();
   }
   file.close();
   return made;
+}
+
+void writeMadeLines(const std::string& path, std::uint64_t bytes,
+                    const std::function<void(std::string&)>& appendLine, const std::string& head) {
+  BulletinFile file(path);
+  file.write(head);
+  std::string block;
+  std::uint64_t written = 0;
+  while (written < bytes) {
+    block.clear();
+    while (block.size() < blockSize) {
+      appendLine(block);
+      block += "\r\n";
+    }
+    file.write(block);
+    written += block.size();
+  }
+  file.close();
 }
 
 GeneratedBulletin writeRepeatedBulletin(const std::string& path, std::uint64_t targetBytes,
@@ -97,7 +116,7 @@ GeneratedBulletin writeRepeatedBulletin(const std::string& path, std::uint64_t t
   const std::uint64_t lines = fillBlock(block, random, shape, blockSize);
   GeneratedBulletin made;
   while (made.bytes < targetBytes) {
-    file.write(block);
+    file.write({block.data(), block.size()});
     made.bytes += block.size();
     made.lines += lines;
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tintwell::bench {
@@ -32,5 +33,12 @@ GeneratedBulletin writeBulletin(const std::string& path, std::uint64_t targetByt
 // file holds at least `targetBytes`: a large file made quickly.
 GeneratedBulletin writeRepeatedBulletin(const std::string& path, std::uint64_t targetBytes,
                                         std::uint64_t seed, LineShape shape = {});
+
+// Writes `head`, then the lines whose bytes `appendLine` appends to the text it is
+// given, each ending in CR LF, a MiB at a time, until the lines hold at least
+// `bytes`: the generator of a bench's own shape of bulletin.
+void writeMadeLines(const std::string& path, std::uint64_t bytes,
+                    const std::function<void(std::string&)>& appendLine,
+                    const std::string& head = {});
 
 }  // namespace tintwell::bench

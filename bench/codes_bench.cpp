@@ -24,6 +24,7 @@
 
 #include "bench_series.h"
 #include "bench_support.h"
+#include "bulletin_generator.h"
 #include "child_process.h"
 
 namespace {
@@ -43,30 +44,20 @@ char plainByte(std::uint64_t draw) {
 }
 
 void writeBulletin(const fs::path& path, std::uint64_t bytes, CodePlace place) {
-  std::ofstream out(path, std::ios::binary);
   SplitMix64 random(25);
-  std::string block;
-  std::uint64_t written = 0;
-  while (written < bytes) {
-    block.clear();
-    while (block.size() < (1 << 20)) {
-      const std::uint64_t length = 40 + random.next() % 40;
-      const std::uint64_t codeAt = place == CodePlace::start ? 0 : random.next() % (length + 1);
-      for (std::uint64_t i = 0; i <= length; ++i) {
-        if (place != CodePlace::none && i == codeAt) {
-          const auto value = static_cast<unsigned>(random.next() % 32);
-          block += '|';
-          block += static_cast<char>('0' + value / 10);
-          block += static_cast<char>('0' + value % 10);
-        }
-        if (i < length) block += plainByte(random.next());
+  tintwell::bench::writeMadeLines(path.string(), bytes, [&random, place](std::string& block) {
+    const std::uint64_t length = 40 + random.next() % 40;
+    const std::uint64_t codeAt = place == CodePlace::start ? 0 : random.next() % (length + 1);
+    for (std::uint64_t i = 0; i <= length; ++i) {
+      if (place != CodePlace::none && i == codeAt) {
+        const auto value = static_cast<unsigned>(random.next() % 32);
+        block += '|';
+        block += static_cast<char>('0' + value / 10);
+        block += static_cast<char>('0' + value % 10);
       }
-      block += "\r\n";
+      if (i < length) block += plainByte(random.next());
     }
-    out.write(block.data(), static_cast<std::streamsize>(block.size()));
-    written += block.size();
-  }
-  if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
+  });
 }
 
 // A folder with its bulletin and two configurations: into a file, onto /dev/null.

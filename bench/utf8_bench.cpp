@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "bulletin_generator.h"
 
 namespace {
 
@@ -38,26 +39,16 @@ constexpr std::uint64_t nonAsciiCount = std::size(nonAscii);
 
 // Lines of 40-79 characters, each outside ASCII with a chance of `percent` in 100.
 void writeBulletin(const fs::path& path, std::uint64_t bytes, int percent) {
-  std::ofstream out(path, std::ios::binary);
   SplitMix64 random(19);
-  std::string block;
-  std::uint64_t written = 0;
-  while (written < bytes) {
-    block.clear();
-    while (block.size() < (1 << 20)) {
-      const std::uint64_t length = 40 + random.next() % 40;
-      for (std::uint64_t i = 0; i < length; ++i) {
-        if (static_cast<int>(random.next() % 100) < percent)
-          block += nonAscii[random.next() % nonAsciiCount];
-        else
-          block += static_cast<char>(0x20 + random.next() % 95);
-      }
-      block += "\r\n";
+  tintwell::bench::writeMadeLines(path.string(), bytes, [&random, percent](std::string& block) {
+    const std::uint64_t length = 40 + random.next() % 40;
+    for (std::uint64_t i = 0; i < length; ++i) {
+      if (static_cast<int>(random.next() % 100) < percent)
+        block += nonAscii[random.next() % nonAsciiCount];
+      else
+        block += static_cast<char>(0x20 + random.next() % 95);
     }
-    out.write(block.data(), static_cast<std::streamsize>(block.size()));
-    written += block.size();
-  }
-  if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
+  });
 }
 
 // The CPU seconds (user + system) of one child running `arguments` in `folder`.

@@ -24,6 +24,7 @@
 
 #include "bench_series.h"
 #include "bench_support.h"
+#include "bulletin_generator.h"
 #include "child_process.h"
 
 namespace {
@@ -42,31 +43,23 @@ using tintwell::bench::SplitMix64;
 // Lines of 40-79 bytes in the colours of ANSI art: an SGR sequence every few words,
 // printable ASCII beside code page 437's letters, shades and box lines, CR LF.
 void writeBoardFile(const fs::path& path, std::uint64_t bytes) {
-  std::ofstream out(path, std::ios::binary);
   SplitMix64 random(437);
-  std::string block;
-  std::uint64_t written = 0;
-  out << "\x1b[0;1;33;44m\x1b[2J\r\n";
-  while (written < bytes) {
-    block.clear();
-    while (block.size() < (1 << 20)) {
-      const std::uint64_t length = 40 + random.next() % 40;
-      for (std::uint64_t i = 0; i < length; ++i) {
-        const std::uint64_t pick = random.next() % 100;
-        if (pick < 4)
-          block += "\x1b[" + std::to_string(30 + random.next() % 8) + ";" +
-                   std::to_string(40 + random.next() % 8) + "m";
-        else if (pick < 20)
-          block += static_cast<char>(0x80 + random.next() % 128);
-        else
-          block += static_cast<char>(0x20 + random.next() % 95);
-      }
-      block += "\r\n";
-    }
-    out.write(block.data(), static_cast<std::streamsize>(block.size()));
-    written += block.size();
-  }
-  if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
+  tintwell::bench::writeMadeLines(
+      path.string(), bytes,
+      [&random](std::string& block) {
+        const std::uint64_t length = 40 + random.next() % 40;
+        for (std::uint64_t i = 0; i < length; ++i) {
+          const std::uint64_t pick = random.next() % 100;
+          if (pick < 4)
+            block += "\x1b[" + std::to_string(30 + random.next() % 8) + ";" +
+                     std::to_string(40 + random.next() % 8) + "m";
+          else if (pick < 20)
+            block += static_cast<char>(0x80 + random.next() % 128);
+          else
+            block += static_cast<char>(0x20 + random.next() % 95);
+        }
+      },
+      "\x1b[0;1;33;44m\x1b[2J\r\n");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 
 #include "bench_series.h"
 #include "bench_support.h"
+#include "bulletin_generator.h"
 #include "child_process.h"
 
 namespace {
@@ -44,29 +45,19 @@ struct Shape {
 // CR LF lines of printable ASCII: words, one byte in six a space; or, with NULs,
 // any printable byte and a NUL in every `nulEvery`.
 void writeBulletin(const fs::path& path, std::uint64_t bytes, Shape shape) {
-  std::ofstream out(path, std::ios::binary);
   SplitMix64 random(79);
-  std::string block;
-  std::uint64_t written = 0;
-  while (written < bytes) {
-    block.clear();
-    while (block.size() < (1 << 20)) {
-      const std::uint64_t length =
-          shape.shortest + random.next() % (shape.longest - shape.shortest + 1);
-      for (std::uint64_t i = 0; i < length; ++i) {
-        const std::uint64_t draw = random.next();
-        if (shape.nulEvery)
-          block +=
-              i % shape.nulEvery == shape.nulEvery - 1 ? '\0' : static_cast<char>(0x20 + draw % 95);
-        else
-          block += draw % 6 == 0 ? ' ' : static_cast<char>(0x21 + draw / 6 % 94);
-      }
-      block += "\r\n";
+  tintwell::bench::writeMadeLines(path.string(), bytes, [&random, shape](std::string& block) {
+    const std::uint64_t length =
+        shape.shortest + random.next() % (shape.longest - shape.shortest + 1);
+    for (std::uint64_t i = 0; i < length; ++i) {
+      const std::uint64_t draw = random.next();
+      if (shape.nulEvery)
+        block +=
+            i % shape.nulEvery == shape.nulEvery - 1 ? '\0' : static_cast<char>(0x20 + draw % 95);
+      else
+        block += draw % 6 == 0 ? ' ' : static_cast<char>(0x21 + draw / 6 % 94);
     }
-    out.write(block.data(), static_cast<std::streamsize>(block.size()));
-    written += block.size();
-  }
-  if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
+  });
 }
 
 std::string contentOf(const fs::path& path) {
