@@ -199,11 +199,10 @@ HighBytes highBytesOf64(const unsigned char* base, const unsigned char* end) {
     found.continuation |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(continuation))}
                           << 16 * part;
     if constexpr (lineEnds) {
-      const __m128i stops =
-          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_setzero_si128()),
-                                    _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
-                       _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
-                                    _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x1A))));
+      const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_setzero_si128()),
+                                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
+                                         _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
+                                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x1A))));
       found.stops |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(stops))}
                      << 16 * part;
     }
@@ -262,6 +261,7 @@ PaddedWalk walkPadded(const unsigned char* const start, const unsigned char* end
   // else has the text done again by the careful way, whose decoder this one agrees
   // with (the tests and the fuzz target hold them to it).
   bool plain = true;
+  std::uint32_t broken = 0;
   while (from < end) {
     const auto* const base = from;
     HighBytes found = highBytesOf64<lineEnds>(base, end);
@@ -288,29 +288,32 @@ PaddedWalk walkPadded(const unsigned char* const start, const unsigned char* end
       }
       copyInThirtyTwos(to, from, at - from);
       to += at - from;
-      // Two bytes or three, decoded without a branch on which: which it is varies
-      // from one character to the next.
-      const unsigned lead = at[0];
-      const unsigned second = at[1];
-      const unsigned third = at[2];
-      const unsigned three = lead >= 0xE0;
-      // Its bytes continue it, and it is no four-byte one; an overlong form or a
-      // surrogate is told by its cell, a sequence cut by the end by where it ends.
-      plain &=
-          ((second & 0xC0) == 0x80) & ((three == 0) | ((third & 0xC0) == 0x80)) & (lead < 0xF0);
+      // Two bytes or three, decoded from one word without a branch on which: which
+      // it is varies from one character to the next.
+      std::uint32_t word;
+      std::memcpy(&word, at, sizeof word);
+      if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap32(word);
+      const std::uint32_t lead = word & 0xFF;
+      const std::uint32_t three = lead >= 0xE0;
+      const std::uint32_t pick = 0 - three;  // all ones for three bytes
+      const char32_t two = (word & 0x1F) << 6 | (word >> 8 & 0x3F);
+      const char32_t longer = (two << 6 | (word >> 16 & 0x3F)) & 0xFFFF;
+      const char32_t codePoint = two ^ ((two ^ longer) & pick);  // below 0x10000
       expected |= (std::uint64_t{2} | std::uint64_t{three} << 2) << offset;
-      const char32_t two = (lead & 0x1F) << 6 | (second & 0x3F);
-      const char32_t longer = (lead & 0x0F) << 12 | (second & 0x3F) << 6 | (third & 0x3F);
-      const char32_t pick = 0 - static_cast<char32_t>(three);
-      const char32_t codePoint = (two & ~pick) | (longer & pick);  // below 0x10000
-      plain &= (three == 0) | (codePoint >= 0x800);
       // The cell is moved whole, four bytes: its fourth lands past the form, where
       // the next bytes go.
       std::uint32_t cell;
       std::memcpy(&cell, &plane[codePoint], sizeof cell);
       std::memcpy(to, &cell, sizeof cell);
-      const unsigned facts = std::endian::native == std::endian::little ? cell >> 24 : cell & 0xFF;
-      plain &= (facts & (markBit | noCharacterBit)) == 0;
+      const std::uint32_t facts =
+          std::endian::native == std::endian::little ? cell >> 24 : cell & 0xFF;
+      // Set bits where it is not one this way takes: a byte after the lead that does
+      // not continue it, a four-byte lead, an overlong form of three bytes; a mark,
+      // an overlong form of two and a surrogate are told by the cell. A sequence cut
+      // by the end is told by where it ends.
+      const std::uint32_t tails = 0xC000 | (0xC00000 & pick);
+      broken |= ((word ^ 0x808000) & tails) | ((lead + 0x10) & 0x100) |
+                ((codePoint - 0x800) & pick & 0x80000000) | (facts & (markBit | noCharacterBit));
       if ((facts & unmappedBit) != 0 && conversion.unmapped++ == 0)
         conversion.firstUnmapped = codePoint;
       to += facts & sizeBits;
@@ -323,7 +326,7 @@ PaddedWalk walkPadded(const unsigned char* const start, const unsigned char* end
       from = windowEnd;
     }
   }
-  walk.plain = plain && from == end;
+  walk.plain = plain && broken == 0 && from == end;
   walk.textEnd = end;
   conversion.written = static_cast<std::size_t>(to - out);
   return walk;
@@ -340,10 +343,8 @@ Cp437Conversion convertPaddedToCp437(std::string_view text, char* out) {
 Cp437Line convertPaddedLineToCp437(const char* from, const char* end, std::size_t longest,
                                    char* out) {
   const auto* const start = reinterpret_cast<const unsigned char*>(from);
-  const auto* const limit =
-      reinterpret_cast<const unsigned char*>(end - from > static_cast<std::ptrdiff_t>(longest)
-                                                 ? from + longest + 1
-                                                 : end);
+  const auto* const limit = reinterpret_cast<const unsigned char*>(
+      end - from > static_cast<std::ptrdiff_t>(longest) ? from + longest + 1 : end);
   const PaddedWalk walk = walkPadded<true>(start, limit, out);
   const auto* const reach = reinterpret_cast<const char*>(limit);
   if (walk.plain) {
