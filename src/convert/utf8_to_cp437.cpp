@@ -251,7 +251,8 @@ struct PaddedWalk {
 // first stop byte before `end`, found in the same scan.
 template <bool lineEnds>
 PaddedWalk walkPadded(const unsigned char* const start, const unsigned char* end, char* out) {
-  const FormCell* const plane = formPlane();
+  // The table is made on first use: a text of ASCII never needs it.
+  const FormCell* plane = nullptr;
   char* to = out;
   PaddedWalk walk{{}, end, true};
   Cp437Conversion& conversion = walk.conversion;
@@ -278,6 +279,7 @@ PaddedWalk walkPadded(const unsigned char* const start, const unsigned char* end
       }
     }
     conversion.ascii &= found.high == 0;
+    if (found.high != 0 && plane == nullptr) plane = formPlane();
     std::uint64_t expected = 0;  // the continuation bytes of the sequences walked
     for (std::uint64_t leads = found.high & ~found.continuation; leads != 0; leads &= leads - 1) {
       const int offset = std::countr_zero(leads);
