@@ -101,7 +101,7 @@ Outcome runOnThisMachine(const RunSettings& settings) {
   SignalWatch::holdTerminatingSignals();
   if (const int signalNumber = SignalWatch::pendingTermination()) {
     if (outcome.status != 128 + signalNumber)
-      tell(errors, stderrMessage(interruptedEnding(signalNumber)));
+      tell(errors, stderrMessage(RunInterrupted{signalNumber}));
     dieBySignal(signalNumber);
   }
   endProcess(outcome.status, outcome.soundLeftBehind);
