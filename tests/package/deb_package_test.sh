@@ -48,8 +48,8 @@ check "recommends the sound library" equals "$(field Recommends)" libsdl2-2.0-0
 doc=usr/share/doc/tintwell
 expected_files="./usr/bin/tintwell ./usr/share/bash-completion/completions/tintwell \
 ./$doc/README.gz ./$doc/changelog.gz ./$doc/copyright \
-./$doc/examples/events.txt ./$doc/examples/news.txt ./$doc/examples/rules.txt \
-./$doc/examples/tintwell.cfg ./$doc/examples/weather.txt ./usr/share/man/man1/tintwell.1.gz "
+./$doc/examples/events.txt ./$doc/examples/logo.txt ./$doc/examples/menu.txt \
+./$doc/examples/news.txt ./$doc/examples/rules.txt ./$doc/examples/tintwell.cfg ./$doc/examples/weather.txt ./usr/share/man/man1/tintwell.1.gz "
 files=$(dpkg-deb --contents "$package" | awk '$1 !~ /^d/ {print $NF}' | sort | tr '\n' ' ')
 check "contents" equals "$files" "$expected_files"
 
@@ -131,7 +131,7 @@ cp "$root/$doc/examples/"* "$example"
 example_status=$?
 check "the installed example converts" equals \
   "$example_status $(cd "$example" && ls -- *.ans | tr '\n' ' ')" \
-  "0 events.ans news.ans rules.ans weather.ans "
+  "0 events.ans logo.ans menu.ans news.ans rules.ans weather.ans "
 rm -rf "$example"
 
 # The completion: it loads, offers the options --help lists and no others, offers
