@@ -108,7 +108,7 @@ OutputFile::~OutputFile() {
 }
 
 char* OutputFile::scratch() {
-  if (!scratch_) scratch_ = std::make_unique<char[]>(scratchSize);
+  if (!scratch_) scratch_ = std::make_unique_for_overwrite<char[]>(scratchSize);
   return scratch_.get();
 }
 
