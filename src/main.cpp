@@ -100,8 +100,8 @@ Outcome runOnThisMachine(const RunSettings& settings) {
   tell(errors, outcome.messages);
   SignalWatch::holdTerminatingSignals();
   if (const int signalNumber = SignalWatch::pendingTermination()) {
-    if (outcome.status != 128 + signalNumber)
-      tell(errors, stderrMessage(interruptedEnding(signalNumber)));
+    const RunEnding late = RunInterrupted{signalNumber};
+    if (outcome.status != exitStatusOf(late)) tell(errors, stderrMessage(late));
     dieBySignal(signalNumber);
   }
   endProcess(outcome.status, outcome.soundLeftBehind);

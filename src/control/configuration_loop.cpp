@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "config/colours.h"
 #include "config/configuration.h"
@@ -61,18 +62,20 @@ RunEnding endingOf(const Run& run, std::string_view source, Step&& step) {
   try {
     return step();
   } catch (const RunError& failure) {
-    return failedEnding(failure.code(), failure.file(), 0,
-                        failureReason(failure.cause(), run.settings.configurationFile, source));
+    return RunFailed{
+        .code = failure.code(),
+        .file = failure.file(),
+        .note = failureReason(failure.cause(), run.settings.configurationFile, source)};
   } catch (const std::bad_alloc&) {
-    return failedEnding(ErrorCode::outOfMemory);
+    return RunFailed{.code = ErrorCode::outOfMemory};
   }
 }
 
-// The ending of a failure at the configuration's line `lineNumber`.
-RunEnding atLine(const Run& run, RunEnding ending, int lineNumber) {
-  ending.file = run.settings.configurationFile;
-  ending.line = lineNumber;
-  return ending;
+// A failure at the configuration's line `lineNumber`.
+RunFailed atLine(const Run& run, RunFailed failed, int lineNumber) {
+  failed.file = run.settings.configurationFile;
+  failed.line = lineNumber;
+  return failed;
 }
 
 // How the entry of the configuration's line `lineNumber` ended: complete once it
@@ -84,16 +87,16 @@ RunEnding convertEntry(Run& run, const BulletinEntry& entry, std::string_view li
     case EntryCheck::ready:
       break;
     case EntryCheck::colourRejected:
-      return badColourEnding(configuration, lineNumber, entry.foreground, ColourField::foreground,
-                             lineMistake(line, false, entry.foreground));
+      return BadColour{configuration, lineNumber, entry.foreground, ColourField::foreground,
+                       lineMistake(line, false, entry.foreground)};
     case EntryCheck::backgroundRejected:
-      return badColourEnding(configuration, lineNumber, entry.background, ColourField::background,
-                             lineMistake(line, false, stripSpaces(entry.background)));
+      return BadColour{configuration, lineNumber, entry.background, ColourField::background,
+                       lineMistake(line, false, stripSpaces(entry.background))};
     case EntryCheck::sourceMissing:
-      return missingBulletinEnding(entry.sourcePath);
+      return MissingBulletin{entry.sourcePath};
     case EntryCheck::prefixTooShort:
       // A foreground of two bytes cannot take a background.
-      return failedEnding(ErrorCode::illegalFunctionCall);
+      return RunFailed{.code = ErrorCode::illegalFunctionCall};
   }
   const BoardForm form = boardFormOf(entry.options, run.settings.sauceDate);
   if (run.settings.check) {
@@ -117,28 +120,34 @@ RunEnding processLine(Run& run, std::string_view line, int lineNumber) {
   if (!entry) {
     const std::string mistake = lineMistake(line, true, {});
     return atLine(run,
-                  failedEnding(ErrorCode::illegalFunctionCall, {}, 0,
-                               mistake.empty() ? entryNeeds : entryNeeds + ("; " + mistake)),
+                  RunFailed{.code = ErrorCode::illegalFunctionCall,
+                            .note = mistake.empty() ? entryNeeds : entryNeeds + ("; " + mistake)},
                   lineNumber);
   }
   entry->options = run.settings.entry;
   if (std::optional<Diagnostic> refusal = applyEntryOptions(entry->optionFields, entry->options))
-    return atLine(run, failedEnding(ErrorCode::illegalFunctionCall, {}, 0, refusal->text()),
+    return atLine(run, RunFailed{.code = ErrorCode::illegalFunctionCall, .note = refusal->text()},
                   lineNumber);
   // The entry's failure is a value here, whatever raised it.
   const std::string source = entry->sourcePath;
   RunEnding ending =
       endingOf(run, source, [&] { return convertEntry(run, *entry, line, lineNumber); });
-  if (ending.kind == RunEnding::Kind::missingBulletin && ending.note.empty())
-    ending.note = lineMistake(line, false, {});
-  const bool unplaced = ending.kind == RunEnding::Kind::failed && ending.file.empty();
-  return unplaced ? atLine(run, std::move(ending), lineNumber) : ending;
+  if (auto* missing = std::get_if<MissingBulletin>(&ending); missing && missing->note.empty())
+    missing->note = lineMistake(line, false, {});
+  if (auto* failed = std::get_if<RunFailed>(&ending); failed && failed->file.empty())
+    return atLine(run, std::move(*failed), lineNumber);
+  return ending;
 }
 
-// A failing entry's ending, told with the configuration line of its entry.
+// A failing entry's ending, told with the configuration line of its entry (a bad
+// colour names that line already).
 RunEnding ofEntry(const Run& run, RunEnding ending, int lineNumber) {
-  ending.entryConfiguration = run.settings.configurationFile;
-  ending.entryLine = lineNumber;
+  std::visit(
+      [&](auto& kind) {
+        if constexpr (requires { kind.entry; })
+          kind.entry = {run.settings.configurationFile, lineNumber};
+      },
+      ending);
   return ending;
 }
 
@@ -175,9 +184,7 @@ std::string lookedIn(Run& run) {
 RunEnding readConfiguration(Run& run) {
   const std::string& configuration = run.settings.configurationFile;
   if (!probeFile(run.files, configuration)) {
-    RunEnding missing = missingConfigurationEnding(configuration);
-    missing.note = lookedIn(run);
-    return missing;
+    return MissingConfiguration{configuration, lookedIn(run)};
   }
   // The configuration stays open while its entries are converted. Its lines end at
   // CR, CR LF or LF, whatever editor wrote it.
@@ -193,10 +200,11 @@ RunEnding readConfiguration(Run& run) {
       line = reader.readLine();
       return RunEnding{};
     });
-    if (read.kind != RunEnding::Kind::complete) return atLine(run, std::move(read), lineNumber);
+    if (auto* failed = std::get_if<RunFailed>(&read))
+      return atLine(run, std::move(*failed), lineNumber);
     if (lineNumber == 1) skipByteOrderMark(line);
     RunEnding ending = processLine(run, line, lineNumber);
-    if (ending.kind == RunEnding::Kind::complete) continue;
+    if (std::holds_alternative<RunComplete>(ending)) continue;
     if (!goesOnAfterAFailure(run)) return ofEntry(run, std::move(ending), lineNumber);
     passFailedEntry(run, std::move(ending), lineNumber, configurationFile);
   }

@@ -43,15 +43,26 @@ std::string nameRuleReason(const FailureCause& cause) {
   return {};
 }
 
-// The system's own words for its error, as the rest of a sentence. An open that
-// finds no device says so for a FIFO with no reader too, which the words alone
-// do not tell.
-std::string systemReason(int error) {
+// The system's own words for its error, as the rest of a sentence.
+std::string systemWords(int error) {
   std::string text = std::strerror(error);
-  if (error == ENXIO) text += ": a FIFO that no process reads, or a device that is not there";
   if (text.size() > 1 && std::islower(static_cast<unsigned char>(text[1])))
     text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
   return text;
+}
+
+// An open that finds no device says so for a FIFO with no reader too, which the
+// words alone do not tell.
+std::string systemReason(int error) {
+  std::string text = systemWords(error);
+  if (error == ENXIO) text += ": a FIFO that no process reads, or a device that is not there";
+  return text;
+}
+
+// What the program found the output to be, after the system's words for the open.
+std::string foundReason(int error, std::string_view found) {
+  if (error == 0) return std::string(found);
+  return systemWords(error) + ": " + std::string(found);
 }
 
 std::string clashReason(std::string_view clash, std::string_view configuration,
@@ -82,6 +93,10 @@ std::string failureReason(const FailureCause& cause, std::string_view configurat
     return "a link in a shared folder, not followed";
   if (cause.fault == FileFault::deviceInSharedFolder)
     return "a FIFO or device in a shared folder, not opened";
+  if (cause.fault == FileFault::fifoWithoutReader)
+    return foundReason(cause.systemError, "a FIFO that no process reads; start its reader first");
+  if (cause.fault == FileFault::socketOutput)
+    return foundReason(cause.systemError, "a socket, which takes no file; name a file instead");
   if (cause.currentDirectory) return currentDirectoryReason(cause.systemError);
   // A missing file or folder is what the code says already.
   if (cause.systemError != 0 && cause.systemError != ENOENT && cause.systemError != ENOTDIR)

@@ -2,6 +2,7 @@
 #include "control/program.h"
 
 #include <utility>
+#include <variant>
 
 #include "control/configuration_loop.h"
 #include "control/failure_reason.h"
@@ -23,40 +24,39 @@ void showStart(Run& run) {
   showBanner(run.console, run.colourMode());
 }
 
-void showEndingScreen(Run& run, const RunEnding& ending) {
-  using Kind = RunEnding::Kind;
-  switch (ending.kind) {
-    case Kind::complete:
-    case Kind::interrupted:
-      return;
-    case Kind::failed:
-      showErrorScreen(run.console, ending.code);
-      playErrorSweep(run.tones);
-      run.pacing.waitSecondsOrKey(3);
-      return;
-    case Kind::badColour:
-      showColourAlert(run.console, run.tones, run.pacing, run.settings.configurationFile);
-      return;
-    case Kind::missingBulletin:
-      showMissingFileAlert(run.console, run.tones, ending.file, run.settings.configurationFile);
-      return;
-    case Kind::missingConfiguration:
-      // The configuration itself: named, and the advice names it too.
-      showMissingFileAlert(run.console, run.tones, ending.file, ending.file);
-      return;
+// The screen for each kind of ending: none after a complete or interrupted run.
+struct EndingScreen {
+  Run& run;
+
+  void operator()(const RunComplete&) const {}
+  void operator()(const RunInterrupted&) const {}
+  void operator()(const RunFailed& failed) const {
+    showErrorScreen(run.console, failed.code);
+    playErrorSweep(run.tones);
+    run.pacing.waitSecondsOrKey(3);
   }
-}
+  void operator()(const BadColour&) const {
+    showColourAlert(run.console, run.tones, run.pacing, run.settings.configurationFile);
+  }
+  void operator()(const MissingBulletin& missing) const {
+    showMissingFileAlert(run.console, run.tones, missing.file, run.settings.configurationFile);
+  }
+  void operator()(const MissingConfiguration& missing) const {
+    // The configuration itself: named, and the advice names it too.
+    showMissingFileAlert(run.console, run.tones, missing.file, missing.file);
+  }
+};
 
 }  // namespace
 
 void finishRun(Run& run, RunEnding ending) {
-  showEndingScreen(run, ending);
+  std::visit(EndingScreen{run}, ending);
   showClosingScreen(run.console, run.pacing, run.colourMode());
   std::optional<FileFailure> closeFailure = run.files.closeAllFiles();
   // A run that would otherwise end well reports a failure to close its files.
-  if (closeFailure && ending.kind == RunEnding::Kind::complete)
-    ending = failedEnding(closeFailure->code, {}, 0,
-                          failureReason(closeFailure->cause, run.settings.configurationFile));
+  if (closeFailure && std::holds_alternative<RunComplete>(ending))
+    ending = RunFailed{.code = closeFailure->code,
+                       .note = failureReason(closeFailure->cause, run.settings.configurationFile)};
   run.ending = std::move(ending);
   run.console.present();
 }
@@ -74,7 +74,7 @@ int runProgram(Run& run) {
   } catch (const ProgramInterrupted& interrupt) {
     run.files.closeAllFiles();
     run.console.present();
-    run.ending = interruptedEnding(interrupt.signalNumber);
+    run.ending = RunInterrupted{interrupt.signalNumber};
   }
   return run.exitStatus();
 }

@@ -2,6 +2,7 @@
 #include "control/run.h"
 
 #include <utility>
+#include <variant>
 
 #include "control/write_error.h"
 #include "core/clock.h"
@@ -26,8 +27,8 @@ void Run::settle(int terminatingSignal, int pictureErrorNumber) {
 }
 
 int Run::exitStatus() const {
-  if (lateSignal != 0) return exitStatusOf(interruptedEnding(lateSignal));
-  if (ending.kind != RunEnding::Kind::interrupted && !entryFailures.empty())
+  if (lateSignal != 0) return exitStatusOf(RunInterrupted{lateSignal});
+  if (!std::holds_alternative<RunInterrupted>(ending) && !entryFailures.empty())
     return exitStatusOf(entryFailures.front());
   const int status = exitStatusOf(ending);
   return status == exitComplete && pictureError != 0 ? exitWriteError : status;
@@ -39,7 +40,7 @@ std::vector<Diagnostic> Run::messages() const {
   if (Diagnostic last = stderrMessage(ending); !last.empty()) told.push_back(std::move(last));
   const bool toldEnding = told.size() > warnings.size();
   if (lateSignal != 0 && !toldEnding)
-    told.push_back(stderrMessage(interruptedEnding(lateSignal)));
+    told.push_back(stderrMessage(RunInterrupted{lateSignal}));
   else if (lateSignal == 0 && pictureError != 0 && exitStatus() == exitWriteError && !toldEnding)
     told.push_back(writeError(pictureError));
   return told;

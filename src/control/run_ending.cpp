@@ -3,6 +3,7 @@
 
 #include <array>
 #include <utility>
+#include <variant>
 
 #include "core/diagnostic.h"
 
@@ -36,92 +37,77 @@ Diagnostic placeOf(const std::string& file, int line) {
 
 // "FILE: ", "FILE, line N: " or nothing; with the entry's configuration line in
 // front where the ending has one and does not name that line already.
-Diagnostic where(const RunEnding& ending) {
+Diagnostic where(const std::string& file, int line, const EntryPlace& entry = {}) {
   Diagnostic place;
-  const bool lineNamed = ending.file == ending.entryConfiguration && ending.line > 0;
-  if (ending.entryLine > 0 && !lineNamed)
-    place = placeOf(ending.entryConfiguration, ending.entryLine);
-  if (!ending.file.empty()) place = Diagnostic(place, placeOf(ending.file, ending.line));
+  const bool lineNamed = file == entry.configuration && line > 0;
+  if (entry.line > 0 && !lineNamed) place = placeOf(entry.configuration, entry.line);
+  if (!file.empty()) place = Diagnostic(place, placeOf(file, line));
   return place;
 }
 
 // The text, and the ending's note in parentheses after it.
-Diagnostic noted(const Diagnostic& text, const RunEnding& ending) {
-  if (ending.note.empty()) return text;
-  return Diagnostic(text, " (", ending.note, ")");
-}
-
-Diagnostic errorText(const RunEnding& ending) {
-  return noted(Diagnostic("error ", toInt(ending.code), ": ", errorMeaning(ending.code)), ending);
+Diagnostic noted(const Diagnostic& text, const std::string& note) {
+  if (note.empty()) return text;
+  return Diagnostic(text, " (", note, ")");
 }
 
 // The colour as written (a background without the spaces around it), and the name
 // it was likely meant as.
-Diagnostic badColourText(const RunEnding& ending) {
-  const bool background = ending.colourField == ColourField::background;
-  const std::string_view colour = background ? stripSpaces(ending.colour) : ending.colour;
+Diagnostic badColourText(const BadColour& bad) {
+  const bool background = bad.field == ColourField::background;
+  const std::string_view colour = background ? stripSpaces(bad.colour) : bad.colour;
   const Diagnostic text = background ? Diagnostic("bad background colour \"", colour, "\"")
                                      : Diagnostic("bad colour \"", colour, "\"");
-  if (auto meant = suggestColourName(colour, ending.colourField))
+  if (auto meant = suggestColourName(colour, bad.field))
     return Diagnostic(text, " (did you mean \"", *meant, "\"?)");
   return text;
 }
 
-RunEnding ending(RunEnding::Kind kind, std::string file, int line = 0) {
-  RunEnding made;
-  made.kind = kind;
-  made.file = std::move(file);
-  made.line = line;
-  return made;
+int statusOf(const RunComplete&) {
+  return exitComplete;
+}
+int statusOf(const RunFailed& failed) {
+  return toInt(failed.code);
+}
+int statusOf(const BadColour&) {
+  return exitAlert;
+}
+int statusOf(const MissingBulletin&) {
+  return exitAlert;
+}
+int statusOf(const MissingConfiguration&) {
+  return exitAlert;
+}
+int statusOf(const RunInterrupted& interrupted) {
+  return 128 + interrupted.signalNumber;
+}
+
+Diagnostic messageOf(const RunComplete&) {
+  return {};
+}
+Diagnostic messageOf(const RunFailed& failed) {
+  const Diagnostic error("error ", toInt(failed.code), ": ", errorMeaning(failed.code));
+  return Diagnostic(where(failed.file, failed.line, failed.entry), noted(error, failed.note));
+}
+Diagnostic messageOf(const BadColour& bad) {
+  return Diagnostic(where(bad.file, bad.line), noted(badColourText(bad), bad.note));
+}
+Diagnostic messageOf(const MissingBulletin& missing) {
+  return Diagnostic(where(missing.file, 0, missing.entry),
+                    noted(Diagnostic("bulletin not found or empty"), missing.note));
+}
+Diagnostic messageOf(const MissingConfiguration& missing) {
+  return Diagnostic(where(missing.file, 0),
+                    noted(Diagnostic("configuration not found or empty"), missing.note));
+}
+Diagnostic messageOf(const RunInterrupted& interrupted) {
+  return Diagnostic("ended by signal ", interrupted.signalNumber);
 }
 
 }  // namespace
 
-RunEnding failedEnding(ErrorCode code, std::string file, int line, std::string note) {
-  RunEnding made = ending(RunEnding::Kind::failed, std::move(file), line);
-  made.code = code;
-  made.note = std::move(note);
-  return made;
-}
-
-RunEnding badColourEnding(std::string file, int line, std::string colour, ColourField field,
-                          std::string note) {
-  RunEnding made = ending(RunEnding::Kind::badColour, std::move(file), line);
-  made.colour = std::move(colour);
-  made.colourField = field;
-  made.note = std::move(note);
-  return made;
-}
-
-RunEnding missingBulletinEnding(std::string file) {
-  return ending(RunEnding::Kind::missingBulletin, std::move(file));
-}
-
-RunEnding missingConfigurationEnding(std::string file) {
-  return ending(RunEnding::Kind::missingConfiguration, std::move(file));
-}
-
-RunEnding interruptedEnding(int signalNumber) {
-  RunEnding made = ending(RunEnding::Kind::interrupted, {});
-  made.signalNumber = signalNumber;
-  return made;
-}
-
 int exitStatusOf(const RunEnding& ending) {
-  using Kind = RunEnding::Kind;
-  switch (ending.kind) {
-    case Kind::complete:
-      return exitComplete;
-    case Kind::failed:
-      return toInt(ending.code);
-    case Kind::badColour:
-    case Kind::missingBulletin:
-    case Kind::missingConfiguration:
-      return exitAlert;
-    case Kind::interrupted:
-      return 128 + ending.signalNumber;
-  }
-  return exitInternalFault;
+  return std::visit([](const auto& kind) { return statusOf(kind); }, ending);
 }
 
 std::string_view errorMeaning(ErrorCode code) {
@@ -131,23 +117,7 @@ std::string_view errorMeaning(ErrorCode code) {
 }
 
 Diagnostic stderrMessage(const RunEnding& ending) {
-  using Kind = RunEnding::Kind;
-  switch (ending.kind) {
-    case Kind::complete:
-      return {};
-    case Kind::failed:
-      return Diagnostic(where(ending), errorText(ending));
-    case Kind::badColour:
-      return Diagnostic(where(ending), noted(badColourText(ending), ending));
-    case Kind::missingBulletin:
-      return Diagnostic(where(ending), noted(Diagnostic("bulletin not found or empty"), ending));
-    case Kind::missingConfiguration:
-      return Diagnostic(where(ending),
-                        noted(Diagnostic("configuration not found or empty"), ending));
-    case Kind::interrupted:
-      return Diagnostic("ended by signal ", ending.signalNumber);
-  }
-  return {};
+  return std::visit([](const auto& kind) { return messageOf(kind); }, ending);
 }
 
 std::string stderrLine(const RunEnding& ending) {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "config/colours.h"
 #include "config/configuration.h"
@@ -23,39 +24,59 @@ inline constexpr int exitWriteError = 1;
 // signal (128 + its number) gives this status.
 inline constexpr int exitInternalFault = 125;
 
-// How a run ended, as far as the one line on stderr tells it.
-struct RunEnding {
-  enum class Kind {
-    complete,
-    failed,                // a failure with its code; `file`, `line` and `note` when known
-    badColour,             // `colour` as written, of `colourField`
-    missingBulletin,       // `file`: the source as written
-    missingConfiguration,  // `file`: the configuration file's name
-    interrupted,           // `signalNumber`
-  };
-
-  Kind kind = Kind::complete;
-  std::string file;
-  int line = 0;  // in the configuration file; 0: not from a line
-  ErrorCode code = ErrorCode::illegalFunctionCall;
-  // What the failure means here, or the mistake behind it: shown in parentheses
-  // after the code's meaning, the colour or the missing file.
-  std::string note;
-  std::string colour;
-  ColourField colourField = ColourField::foreground;
-  int signalNumber = 0;
-  // Where several entries' failures are told (--keep-going, --check): the
-  // configuration and the line of the entry, told in front of the rest.
-  std::string entryConfiguration;
-  int entryLine = 0;
+// Where several entries' failures are told (--keep-going, --check), or one ended
+// the run: the configuration and the line of the entry, told in front of the rest
+// unless the ending names that line already. `line` 0: not an entry's.
+struct EntryPlace {
+  std::string configuration;
+  int line = 0;
 };
 
-RunEnding failedEnding(ErrorCode code, std::string file = {}, int line = 0, std::string note = {});
-RunEnding badColourEnding(std::string file, int line, std::string colour,
-                          ColourField field = ColourField::foreground, std::string note = {});
-RunEnding missingBulletinEnding(std::string file);
-RunEnding missingConfigurationEnding(std::string file);
-RunEnding interruptedEnding(int signalNumber);
+struct RunComplete {};
+
+// A failure with its code; `file`, `line` and `note` (what the failure means
+// here, or the mistake behind it) when known.
+struct RunFailed {
+  ErrorCode code = ErrorCode::illegalFunctionCall;
+  std::string file;
+  int line = 0;
+  std::string note;
+  EntryPlace entry;
+};
+
+// `colour` as written, of `field`, on the configuration's line: it names the
+// entry's line itself.
+struct BadColour {
+  std::string file;
+  int line = 0;
+  std::string colour;
+  ColourField field = ColourField::foreground;
+  std::string note;
+};
+
+// `file`: the source as written.
+struct MissingBulletin {
+  std::string file;
+  std::string note;
+  EntryPlace entry;
+};
+
+// `file`: the configuration file's name; `note`: where it was looked for.
+struct MissingConfiguration {
+  std::string file;
+  std::string note;
+};
+
+struct RunInterrupted {
+  int signalNumber = 0;
+};
+
+// How a run ended, as far as the one line on stderr tells it: one kind each, with
+// only what that kind tells. A `line` is the configuration's (0: not from a line);
+// a note is shown in parentheses after the code's meaning, the colour or the
+// missing file. A default ending is a complete run.
+using RunEnding = std::variant<RunComplete, RunFailed, BadColour, MissingBulletin,
+                               MissingConfiguration, RunInterrupted>;
 
 // The exit status of a run that ended so: 0 complete, the error code after a
 // failure, 1 after an alert, 128 + the signal's number after a signal.

@@ -89,8 +89,8 @@ ViewEnding viewBoardFiles(std::span<const std::string> files, FileSystem& fileSy
     }
   } catch (const ProgramInterrupted& interrupted) {
     output.abandon();
-    ending.messages.push_back(stderrMessage(interruptedEnding(interrupted.signalNumber)));
-    ending.status = exitStatusOf(interruptedEnding(interrupted.signalNumber));
+    ending.messages.push_back(stderrMessage(RunInterrupted{interrupted.signalNumber}));
+    ending.status = exitStatusOf(RunInterrupted{interrupted.signalNumber});
   }
   return ending;
 }

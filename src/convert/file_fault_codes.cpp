@@ -11,6 +11,8 @@ std::optional<ErrorCode> deviceFailureCode(FileFault fault) {
     case FileFault::writeProtected:
       return ErrorCode::permissionDenied;
     case FileFault::notReady:
+    case FileFault::fifoWithoutReader:
+    case FileFault::socketOutput:
       return ErrorCode::diskNotReady;
     case FileFault::mediaError:
       return ErrorCode::diskMediaError;

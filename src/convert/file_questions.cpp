@@ -82,7 +82,7 @@ WalkedPath refused(FaultReport fault) {
 
 // A FIFO, device or socket at the end of the walk is refused where a link would be.
 FaultReport refusalOfFound(FileSystem& files, const FileStatus& found, WalkedFolder& folder) {
-  if (found.kind != FileKind::other) return FileFault::none;
+  if (found.kind == FileKind::regular || found.kind == FileKind::directory) return FileFault::none;
   const FileStatus& holder = folder.status();
   if (holder.fault != FileFault::none) return holder.fault;
   return trusted(files, found, holder) ? FileFault::none : FileFault::deviceInSharedFolder;

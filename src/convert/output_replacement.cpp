@@ -98,6 +98,15 @@ OpenResult openInPlace(FileSystem& files, const OutputFacts& facts) {
   return {again.fault != FileFault::none ? again.fault : FaultReport(FileFault::other)};
 }
 
+// An open that found nothing to take the bytes (ENXIO) names what the output is,
+// where it is a FIFO or a socket.
+FaultReport inPlaceFault(const OutputFacts& facts, FaultReport fault) {
+  if (fault.fault != FileFault::notReady) return fault;
+  if (facts.status.kind == FileKind::fifo) return {FileFault::fifoWithoutReader, fault.systemError};
+  if (facts.status.kind == FileKind::socket) return {FileFault::socketOutput, fault.systemError};
+  return fault;
+}
+
 }  // namespace
 
 OutputFile::OutputFile(FileSystem& files, OutputFacts facts)
@@ -349,7 +358,8 @@ OutputOpening openOutput(FileSystem& files, OutputFacts facts) {
     return {FileFault::none, std::move(output), std::nullopt};
   }
   OpenResult opened = openInPlace(files, facts);
-  if (opened.fault != FileFault::none) return {opened.fault, nullptr, std::nullopt};
+  if (opened.fault != FileFault::none)
+    return {inPlaceFault(facts, opened.fault), nullptr, std::nullopt};
   output->way_ = OutputFile::Way::direct;
   output->handle_ = opened.handle;
   output->pendingCut_ = true;
@@ -360,6 +370,10 @@ FaultReport outputRefusal(FileSystem& files, const std::string& path) {
   OutputFacts facts = describeOutput(files, path);
   if (facts.fault != FileFault::none) return facts.fault;
   if (facts.directory) return {FileFault::accessDenied, EISDIR};
+  // No open takes a socket; whether a FIFO has a reader only an open would learn,
+  // and a reader would take its close for the end of a bulletin.
+  if (facts.exists && facts.status.kind == FileKind::socket)
+    return {FileFault::socketOutput, ENXIO};
   // The refusal as the system words it; a read-only medium is what the open meets
   // there, not a refusal of the file's.
   if (facts.exists && !facts.writable) {

@@ -33,6 +33,10 @@ enum class FileFault {
   // runner nor the folder's owner made.
   linkInSharedFolder,
   deviceInSharedFolder,
+  // Found by the program in what an open could not take: a FIFO that no process
+  // reads, a socket, neither of which a file's bytes can be written to.
+  fifoWithoutReader,
+  socketOutput,
   other,
 };
 
@@ -77,7 +81,9 @@ enum class FileKind {
   regular,
   directory,
   symbolicLink,  // only a question about the name itself sees one
-  other,         // a device, FIFO or socket
+  fifo,
+  socket,
+  other,  // a device
 };
 
 // What the system tells of a file without opening it.

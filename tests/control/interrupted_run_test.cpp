@@ -8,6 +8,7 @@
 #include <csignal>
 #include <initializer_list>
 #include <string>
+#include <variant>
 
 #include "control/program.h"
 #include "control/run.h"
@@ -63,7 +64,7 @@ TEST(InterruptedRunTest, ASignalAtAnyReadLeavesEveryOutputNewOrAsItWas) {
     const auto sameIdentity = board.files.identityOf("/work/same.ans");
     board.files.interruptAtRead(nth, SIGTERM);
     EXPECT_EQ(runProgram(board.run), 128 + SIGTERM);
-    EXPECT_EQ(board.run.ending.kind, RunEnding::Kind::interrupted);
+    EXPECT_TRUE(std::holds_alternative<RunInterrupted>(board.run.ending));
     EXPECT_EQ(board.files.openHandleCount(), 0);
     for (int row = 1; row <= 25; ++row)
       EXPECT_EQ(board.text(row, 1, 80).find("Thank you"), std::string::npos);

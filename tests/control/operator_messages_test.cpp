@@ -120,11 +120,23 @@ TEST(OperatorMessagesTest, TellsTheMistakeBehindEachFailure) {
       {"a FIFO without a reader",
        crlfLines({"news.txt fifo red"}),
        "tintwell: tintwell.cfg, line 1: fifo: error 71: disk not ready (no such device or "
+       "address: a FIFO that no process reads; start its reader first)\n",
+       {},
+       [](testing::MemoryFileSystem& files) { files.addFifo("/work/fifo", false); }},
+      {"a socket as the output",
+       crlfLines({"news.txt sock red"}),
+       "tintwell: tintwell.cfg, line 1: sock: error 71: disk not ready (no such device or "
+       "address: a socket, which takes no file; name a file instead)\n",
+       {},
+       [](testing::MemoryFileSystem& files) { files.addSocket("/work/sock"); }},
+      {"a device that is not there",
+       crlfLines({"news.txt tty red"}),
+       "tintwell: tintwell.cfg, line 1: tty: error 71: disk not ready (no such device or "
        "address: a FIFO that no process reads, or a device that is not there)\n",
        {},
        [](testing::MemoryFileSystem& files) {
-         files.addDevice("/work/fifo");
-         files.injectFault("/work/fifo", testing::FileCall::open, 1, {FileFault::notReady, ENXIO});
+         files.addDevice("/work/tty");
+         files.injectFault("/work/tty", testing::FileCall::open, 1, {FileFault::notReady, ENXIO});
        }},
       {"a bind-mounted output",
        crlfLines({"news.txt news.ans red"}),

@@ -25,7 +25,7 @@ TEST(RunTest, TheExitStatusAndTheMessagesTakeInWhatCameAfterTheRun) {
     int status;
     std::string lines;
   };
-  const RunEnding diskFull = failedEnding(ErrorCode::diskFull, "news.ans");
+  const RunEnding diskFull = RunFailed{ErrorCode::diskFull, "news.ans"};
   const std::string diskFullLine = "tintwell: news.ans: error 61: disk full\n";
   const Case cases[] = {
       {"a good run", {}, false, 0, 0, exitComplete, "tintwell: warning: kept\n"},
@@ -53,7 +53,7 @@ TEST(RunTest, TheExitStatusAndTheMessagesTakeInWhatCameAfterTheRun) {
        143,
        "tintwell: warning: kept\ntintwell: ended by signal 15\n"},
       {"a signal after a failure", {}, true, 2, 0, 130, "tintwell: warning: kept\n" + diskFullLine},
-      {"a signal that ended the run", interruptedEnding(15), false, 15, 0, 143,
+      {"a signal that ended the run", RunInterrupted{15}, false, 15, 0, 143,
        "tintwell: warning: kept\ntintwell: ended by signal 15\n"},
   };
   for (const Case& c : cases) {

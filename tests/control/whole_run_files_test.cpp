@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "control/program.h"
 #include "control/run.h"
@@ -380,9 +381,10 @@ TEST(WholeRunFilesTest, AFailureNamesItsFileOrItsLine) {
     w.files.addFile("/work/news.txt", crlfLines({"Board news"}));
     if (!row.faultPath.empty()) w.files.injectFault(row.faultPath, row.call, 1, row.fault);
     EXPECT_EQ(w.go(), toInt(row.code)) << row.what;
-    EXPECT_EQ(w.run.ending.kind, RunEnding::Kind::failed) << row.what;
-    EXPECT_EQ(w.run.ending.file, row.file) << row.what;
-    EXPECT_EQ(w.run.ending.line, row.line) << row.what;
+    const auto* failed = std::get_if<RunFailed>(&w.run.ending);
+    ASSERT_NE(failed, nullptr) << row.what;
+    EXPECT_EQ(failed->file, row.file) << row.what;
+    EXPECT_EQ(failed->line, row.line) << row.what;
   }
 }
 

@@ -27,6 +27,8 @@ TEST(FileFaultCodesTest, EveryFaultByTheOperationThatMetIt) {
       {F::writeProtected, E::permissionDenied, E::permissionDenied, E::permissionDenied,
        E::permissionDenied},
       {F::notReady, E::diskNotReady, E::diskNotReady, E::diskNotReady, E::diskNotReady},
+      {F::fifoWithoutReader, E::diskNotReady, E::diskNotReady, E::diskNotReady, E::diskNotReady},
+      {F::socketOutput, E::diskNotReady, E::diskNotReady, E::diskNotReady, E::diskNotReady},
       {F::mediaError, E::diskMediaError, E::diskMediaError, E::diskMediaError, E::diskMediaError},
       {F::deviceError, E::deviceIoError, E::deviceIoError, E::deviceIoError, E::deviceIoError},
       {F::diskFull, E::fileNotFound, E::tooManyFiles, E::pathFileAccessError, E::diskFull},

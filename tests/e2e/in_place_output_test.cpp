@@ -40,9 +40,10 @@ TEST(InPlaceOutputTest, AFailingEntryLeavesTheOutputOfAReadOnlyFolderAsItWas) {
   work.write("tintwell.cfg", "a.txt ro/a.ans red\n");
   // A line past the text limit: the entry fails with code 5 after its header.
   work.write("a.txt", std::string(40000, 'x') + "\r\n");
-  if (::geteuid() == 0)
+  if (::geteuid() == 0) {
     for (const char* name : {"", "ro", "ro/a.ans", "tintwell.cfg", "a.txt"})
       ASSERT_EQ(::chown((work.path() / name).c_str(), nobody, nobody), 0) << name;
+  }
   ASSERT_EQ(::chmod((work.path() / "ro").c_str(), 0555), 0);
   const ino_t before = inodeOf(work.path() / "ro/a.ans");
 

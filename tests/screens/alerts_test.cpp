@@ -38,7 +38,7 @@ TEST(MissingFileAlertTest, PlacesPathAndTailByTheFitRule) {
   };
   for (const Case& c : cases) {
     RunFixture f;
-    finishRun(f.run, missingBulletinEnding(pathOf(c.length)));
+    finishRun(f.run, MissingBulletin{pathOf(c.length)});
     EXPECT_EQ(f.text(8, 17, 46), lead) << c.length;
     if (c.length > 0 && c.length <= 80) {
       EXPECT_EQ(f.text(c.pathRow, c.pathColumn, c.pathColumn + c.length - 1), pathOf(c.length))
@@ -54,7 +54,7 @@ TEST(MissingFileAlertTest, PlacesPathAndTailByTheFitRule) {
 TEST(MissingFileAlertTest, WritesFirstThenSoundsTheSiren) {
   RunFixture f;
   f.run.console.setColour(13, 1);
-  finishRun(f.run, missingBulletinEnding(""));
+  finishRun(f.run, MissingBulletin{});
   const auto& events = f.devices.toneOutput.events;
   ASSERT_EQ(events.size(), 16u);
   EXPECT_EQ(events.front().at, 0.0);
@@ -86,7 +86,7 @@ TEST(ColourAlertTest, SirenFirstThenMessageThenThreeSecondWait) {
   tintwell::Run run(platform);
   run.console.setColour(13, 1);
   run.console.locate(12, 4);
-  finishRun(run, badColourEnding("tintwell.cfg", 1, "Red"));
+  finishRun(run, BadColour{"tintwell.cfg", 1, "Red"});
 
   EXPECT_EQ(tones.tones, 16);
   EXPECT_EQ(tones.shownAtFirstTone[cellIndex(12, 4)].character, ' ');
@@ -106,7 +106,7 @@ TEST(ColourAlertTest, AKeyCutsTheThreeSecondWait) {
   f.devices.keyboard.pressAt(0.6);  // the alert's own wait
   f.devices.keyboard.pressAt(1.0);  // the closing screen's first wait
   f.devices.keyboard.pressAt(3.0);  // its last wait, after the slide
-  finishRun(f.run, badColourEnding("tintwell.cfg", 1, "Red"));
+  finishRun(f.run, BadColour{"tintwell.cfg", 1, "Red"});
   EXPECT_NEAR(f.devices.clock.elapsed(), 3.0, 0.01);
 }
 

@@ -84,6 +84,18 @@ void MemoryFileSystem::addDevice(const std::string& path) {
   makeNode(path, false)->device = true;
 }
 
+void MemoryFileSystem::addFifo(const std::string& path, bool read) {
+  addDevice(path);
+  nodes_[path]->deviceKind = FileKind::fifo;
+  nodes_[path]->refusesOpen = !read;
+}
+
+void MemoryFileSystem::addSocket(const std::string& path) {
+  addDevice(path);
+  nodes_[path]->deviceKind = FileKind::socket;
+  nodes_[path]->refusesOpen = true;
+}
+
 void MemoryFileSystem::setOwner(const std::string& path, std::uint32_t owner, std::uint32_t group) {
   if (auto found = nodes_.find(path); found != nodes_.end()) {
     found->second->owner = owner;
@@ -186,7 +198,7 @@ FileStatus MemoryFileSystem::statusOf(const std::shared_ptr<Node>& node,
   FileStatus told;
   told.kind = node->directory             ? FileKind::directory
               : !node->linkTarget.empty() ? FileKind::symbolicLink
-              : node->device              ? FileKind::other
+              : node->device              ? node->deviceKind
                                           : FileKind::regular;
   told.identity = {1, node->inode};
   told.size = static_cast<std::int64_t>(node->bytes.size());
@@ -258,6 +270,8 @@ OpenResult MemoryFileSystem::openForWriting(const std::string& path) {
     node = makeFile(followLinks(path), 0666);
   } else if (node->directory) {
     return {{FileFault::accessDenied, EISDIR}};
+  } else if (node->refusesOpen) {
+    return {{FileFault::notReady, ENXIO}};
   } else if (node->readOnly) {
     return {{FileFault::accessDenied, EACCES}};
   } else if (writeProtected_) {

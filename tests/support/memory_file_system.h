@@ -47,6 +47,10 @@ class MemoryFileSystem : public FileSystem {
   void addSymbolicLink(const std::string& target, const std::string& link);
   // A file that is not a regular one (a device, a FIFO): written in place.
   void addDevice(const std::string& path);
+  // A FIFO, read by a process or by none (an open for writing then finds no device);
+  // a socket, which no open takes.
+  void addFifo(const std::string& path, bool read);
+  void addSocket(const std::string& path);
   void setPermissions(const std::string& path, unsigned bits);
   // When the file's content last changed, in nanoseconds since 1970.
   void setModified(const std::string& path, std::int64_t nanoseconds);
@@ -151,6 +155,8 @@ class MemoryFileSystem : public FileSystem {
     bool writeOnly = false;
     bool full = false;
     bool device = false;
+    FileKind deviceKind = FileKind::other;
+    bool refusesOpen = false;  // a FIFO that nobody reads, a socket
     unsigned permissions = 0644;
     std::uint32_t owner = 0;
     std::uint32_t group = 0;
