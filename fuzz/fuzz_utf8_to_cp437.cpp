@@ -2,7 +2,7 @@
 // Any bytes as a bulletin line in UTF-8: the code page 437 form holds a control byte
 // only where the input had that very byte, is no more than three bytes for each
 // input byte, counts a byte as not UTF-8 exactly when the first-block test finds the
-// text is not, and comes out the same by the way for lines in a file block.
+// text is not, and comes out the same by the ways for lines in a file block.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -50,5 +50,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   check(fast.ascii == (std::find_if(text.begin(), text.end(), [](char byte) {
                          return static_cast<unsigned char>(byte) >= 0x80;
                        }) == text.end()));
+
+  // The way that finds the line's end as it converts: the bytes before the first
+  // NUL, LF, CR or 0x1A, converted the same.
+  const std::size_t stop = std::min(text.find_first_of(std::string_view("\0\n\r\x1a", 4)), size);
+  std::string line;
+  const tintwell::Cp437Conversion careful = tintwell::appendCp437(text.substr(0, stop), line);
+  const char* const end = padded.data() + size;
+  const tintwell::Cp437Line found =
+      tintwell::convertPaddedLineToCp437(padded.data(), end, size, out.data());
+  check(found.stop == (stop < size ? padded.data() + stop : nullptr));
+  if (found.stop) {
+    check(std::string_view(out.data(), found.conversion.written) == line);
+    check(found.conversion.unmapped == careful.unmapped);
+    check(found.conversion.malformed == careful.malformed);
+    check(found.conversion.firstUnmapped == careful.firstUnmapped);
+  }
   return 0;
 }

@@ -264,15 +264,21 @@ struct PlainLineEnd {
   const char* next;
 };
 
+// The start of the line after the stop byte `stop` in [.., end) when that byte ends
+// a line by plain bytes alone, as findPlainLineEnd() tells it; else null.
+inline const char* lineAfter(const char* stop, const char* end, bool lineFeedEnds) {
+  if (*stop == '\r') {
+    if (end - stop < 2) return nullptr;
+    return stop + 1 + (stop[1] == '\n');
+  }
+  if (*stop == '\n' && lineFeedEnds) return stop + 1;
+  return nullptr;
+}
+
 inline PlainLineEnd findPlainLineEnd(const char* from, const char* end, bool lineFeedEnds) {
   const char* stop = findStopByte(from, end);
   if (stop == end) return {stop, nullptr};
-  if (*stop == '\r') {
-    if (end - stop < 2) return {stop, nullptr};
-    return {stop, stop + 1 + (stop[1] == '\n')};
-  }
-  if (*stop == '\n' && lineFeedEnds) return {stop, stop + 1};
-  return {stop, nullptr};
+  return {stop, lineAfter(stop, end, lineFeedEnds)};
 }
 
 }  // namespace tintwell

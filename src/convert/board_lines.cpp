@@ -20,6 +20,15 @@ void noteFirst(std::uint64_t found, std::uint64_t& count, std::uint64_t& firstLi
   count += found;
 }
 
+// The prefix at `to`, which has room after it (the copy loop pads the prefix): a
+// short one is moved with one fixed move.
+void putPaddedPrefix(char* to, std::string_view prefix) {
+  if (prefix.size() <= cp437PaddingWritten)
+    std::memcpy(to, prefix.data(), cp437PaddingWritten);
+  else
+    std::memcpy(to, prefix.data(), prefix.size());
+}
+
 }  // namespace
 
 void BoardLines::formLine(std::string_view line, bool padded) {
@@ -117,48 +126,62 @@ std::size_t BoardLines::copyChangedLines(ReadBlock& in, WriteBlock& out, std::st
   const char* const end = in.end();
   char* to = out.room();
   char* const toEnd = out.roomEnd();
+  // Without codes and a wrap every line is converted in one piece, and its end is
+  // found in the same pass over its bytes.
+  const bool onePass = form_.utf8 && form_.wrapColumns == 0 && form_.codes == ColourCodes::none;
   std::size_t copied = 0;
   for (;; ++copied) {
-    const PlainLineEnd found = findPlainLineEnd(from, end, lineFeedEnds);
-    const auto length = static_cast<std::size_t>(found.stop - from);
-    // What the reader's own rules take (or refuse).
-    if (!found.next || length >= longestText) break;
-    if (form_.utf8 && form_.wrapColumns == 0 && !codes_.mayHoldCode({from, length})) {
-      // One piece: converted straight into the write block, behind the prefix. A
-      // line that turns out too long for the writer is left to it to refuse.
+    const char* next;
+    if (onePass) {
+      // The longest line whose conversion has room in the write block (a line that
+      // turns out too long for the writer is left to it to refuse).
+      constexpr std::size_t reserve = cp437PaddingWritten + lineEndSize + 9;
+      const auto room = static_cast<std::size_t>(toEnd - to);
+      if (room < prefix.size() + reserve) break;
+      const std::size_t longest =
+          std::min(longestText - 1, (room - prefix.size() - reserve) * 2 / 3);
+      putPaddedPrefix(to, prefix);
+      const Cp437Line line = convertPaddedLineToCp437(from, end, longest, to + prefix.size());
+      next = line.stop ? lineAfter(line.stop, end, lineFeedEnds) : nullptr;
+      // What the reader's own rules take (or refuse).
+      if (!next) break;
+      lost_ = line.conversion;
+    } else {
+      const PlainLineEnd found = findPlainLineEnd(from, end, lineFeedEnds);
+      const auto length = static_cast<std::size_t>(found.stop - from);
+      if (!found.next || length >= longestText) break;
+      next = found.next;
+      if (!form_.utf8 || form_.wrapColumns != 0 || codes_.mayHoldCode({from, length})) {
+        // The plain path takes a line the form leaves as it is.
+        if (form_.keepsAsItIs(from, length)) break;
+        char* const formed = putWrapped(to, toEnd, prefix, {from, length});
+        if (!formed) break;
+        tally_.bytes += static_cast<std::size_t>(formed - to);
+        to = formed;
+        from = next;
+        continue;
+      }
+      // One piece: converted straight into the write block, behind the prefix.
       const std::size_t most = prefix.size() + cp437Capacity(length) + cp437PaddingWritten;
       if (most + lineEndSize > static_cast<std::size_t>(toEnd - to)) break;
-      // The prefix has room after it (the copy loop pads it): a short one is moved
-      // with one fixed move.
-      if (prefix.size() <= cp437PaddingWritten)
-        std::memcpy(to, prefix.data(), cp437PaddingWritten);
-      else
-        std::memcpy(to, prefix.data(), prefix.size());
+      putPaddedPrefix(to, prefix);
       lost_ = convertPaddedToCp437({from, length}, to + prefix.size());
-      if (prefix.size() + lost_.written > longestText) break;
-      char* const lineEnd = to + prefix.size() + lost_.written;
-      lineEnd[0] = '\r';
-      lineEnd[1] = '\n';
-      commitLine();
-      ++tally_.lines;
-      tally_.bytes += static_cast<std::size_t>(lineEnd + lineEndSize - to);
-      to = lineEnd + lineEndSize;
-      from = found.next;
-      // An ASCII line came out as it went in; the lines after it are the plain
-      // path's again.
-      if (lost_.ascii) {
-        ++copied;
-        break;
-      }
-      continue;
     }
-    // The plain path takes a line the form leaves as it is.
-    if (form_.keepsAsItIs(from, length)) break;
-    char* const formed = putWrapped(to, toEnd, prefix, {from, length});
-    if (!formed) break;
-    tally_.bytes += static_cast<std::size_t>(formed - to);
-    to = formed;
-    from = found.next;
+    if (prefix.size() + lost_.written > longestText) break;
+    char* const lineEnd = to + prefix.size() + lost_.written;
+    lineEnd[0] = '\r';
+    lineEnd[1] = '\n';
+    commitLine();
+    ++tally_.lines;
+    tally_.bytes += static_cast<std::size_t>(lineEnd + lineEndSize - to);
+    to = lineEnd + lineEndSize;
+    from = next;
+    // An ASCII line came out as it went in; the lines after it are the plain path's
+    // again.
+    if (lost_.ascii) {
+      ++copied;
+      break;
+    }
   }
   in.consume(from);
   out.commit(to);

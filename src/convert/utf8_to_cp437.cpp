@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "convert/block_scan.h"
 #include "convert/cp437_encoding_table.h"
 #include "core/utf8.h"
 
@@ -177,13 +178,16 @@ Cp437Conversion convertToCp437(std::string_view text, char* out) {
 namespace {
 
 // One bit a byte for the 64 bytes from `base` (all 64 are read): the bytes above
-// 0x7F, and among them the continuation bytes (10xxxxxx). Only those before `end`
-// count.
+// 0x7F, and among them the continuation bytes (10xxxxxx); with `lineEnds`, the
+// stop bytes too (NUL, LF, CR, 0x1A), and `end` counts as one. Only those before
+// `end` count.
 struct HighBytes {
   std::uint64_t high = 0;
   std::uint64_t continuation = 0;
+  std::uint64_t stops = 0;
 };
 
+template <bool lineEnds>
 HighBytes highBytesOf64(const unsigned char* base, const unsigned char* end) {
   HighBytes found;
 #if defined(__SSE2__)
@@ -194,6 +198,14 @@ HighBytes highBytesOf64(const unsigned char* base, const unsigned char* end) {
     found.high |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(bytes))} << 16 * part;
     found.continuation |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(continuation))}
                           << 16 * part;
+    if constexpr (lineEnds) {
+      const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_setzero_si128()),
+                                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
+                                         _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
+                                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x1A))));
+      found.stops |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(stops))}
+                     << 16 * part;
+    }
   }
 #else
   constexpr std::uint64_t gather = 0x0102040810204080;  // each byte's top bit to the top byte
@@ -205,6 +217,7 @@ HighBytes highBytesOf64(const unsigned char* base, const unsigned char* end) {
     const std::uint64_t continuation = high & ~(bytes << 1);
     found.high |= ((high >> 7) * gather >> 56) << (8 * word);
     found.continuation |= ((continuation >> 7) * gather >> 56) << (8 * word);
+    if constexpr (lineEnds) found.stops |= PortableMask::stopsOfWord<true>(bytes) << (8 * word);
   }
 #endif
   const std::ptrdiff_t count = end - base;
@@ -212,6 +225,7 @@ HighBytes highBytesOf64(const unsigned char* base, const unsigned char* end) {
     const std::uint64_t inside = (std::uint64_t{1} << count) - 1;
     found.high &= inside;
     found.continuation &= inside;
+    found.stops = (found.stops & inside) | (std::uint64_t{1} << count);
   }
   return found;
 }
@@ -223,24 +237,49 @@ inline void copyInThirtyTwos(char* to, const unsigned char* from, std::ptrdiff_t
   for (std::ptrdiff_t at = 32; at < count; at += 32) std::memcpy(to + at, from + at, 32);
 }
 
-}  // namespace
-
-Cp437Conversion convertPaddedToCp437(std::string_view text, char* out) {
-  const auto* const start = reinterpret_cast<const unsigned char*>(text.data());
-  const auto* const end = start + text.size();
-  const FormCell* const plane = formPlane();
-  char* to = out;
+// What the padded walk made of a text: its conversion, where the text ended (with
+// `lineEnds`, its first stop byte, or `end`), and whether every character was one
+// the walk takes.
+struct PaddedWalk {
   Cp437Conversion conversion;
+  const unsigned char* textEnd;
+  bool plain;
+};
+
+// The characters outside ASCII are found 64 bytes at a time, and those of two and
+// three bytes are looked up in one flat table. With `lineEnds` the text ends at its
+// first stop byte before `end`, found in the same scan.
+template <bool lineEnds>
+PaddedWalk walkPadded(const unsigned char* const start, const unsigned char* end, char* out) {
+  // The table is made on first use: a text of ASCII never needs it.
+  const FormCell* plane = nullptr;
+  char* to = out;
+  PaddedWalk walk{{}, end, true};
+  Cp437Conversion& conversion = walk.conversion;
   const auto* from = start;
   // Whether every character met is one this way takes: a well-formed one of two or
   // three bytes that is no mark, and every byte above 0x7F part of one. Anything
-  // else has the line done again by the careful way, whose decoder this one agrees
+  // else has the text done again by the careful way, whose decoder this one agrees
   // with (the tests and the fuzz target hold them to it).
   bool plain = true;
+  std::uint32_t broken = 0;
   while (from < end) {
     const auto* const base = from;
-    const HighBytes found = highBytesOf64(base, end);
+    HighBytes found = highBytesOf64<lineEnds>(base, end);
+    const auto* windowEnd = end - base > 64 ? base + 64 : end;
+    if constexpr (lineEnds) {
+      if (found.stops != 0) {
+        // The text ends here: what lies past its end is not walked.
+        const int stop = std::countr_zero(found.stops);
+        const std::uint64_t before = (std::uint64_t{1} << stop) - 1;
+        found.high &= before;
+        found.continuation &= before;
+        windowEnd = base + stop;
+        end = windowEnd;
+      }
+    }
     conversion.ascii &= found.high == 0;
+    if (found.high != 0 && plane == nullptr) plane = formPlane();
     std::uint64_t expected = 0;  // the continuation bytes of the sequences walked
     for (std::uint64_t leads = found.high & ~found.continuation; leads != 0; leads &= leads - 1) {
       const int offset = std::countr_zero(leads);
@@ -251,45 +290,74 @@ Cp437Conversion convertPaddedToCp437(std::string_view text, char* out) {
       }
       copyInThirtyTwos(to, from, at - from);
       to += at - from;
-      // Two bytes or three, decoded without a branch on which: which it is varies
-      // from one character to the next.
-      const unsigned lead = at[0];
-      const unsigned second = at[1];
-      const unsigned third = at[2];
-      const unsigned three = lead >= 0xE0;
-      // Its bytes continue it, and it is no four-byte one; an overlong form or a
-      // surrogate is told by its cell, a sequence cut by the end by where it ends.
-      plain &=
-          ((second & 0xC0) == 0x80) & ((three == 0) | ((third & 0xC0) == 0x80)) & (lead < 0xF0);
+      // Two bytes or three, decoded from one word without a branch on which: which
+      // it is varies from one character to the next.
+      std::uint32_t word;
+      std::memcpy(&word, at, sizeof word);
+      if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap32(word);
+      const std::uint32_t lead = word & 0xFF;
+      const std::uint32_t three = lead >= 0xE0;
+      const std::uint32_t pick = 0 - three;  // all ones for three bytes
+      const char32_t two = (word & 0x1F) << 6 | (word >> 8 & 0x3F);
+      const char32_t longer = (two << 6 | (word >> 16 & 0x3F)) & 0xFFFF;
+      const char32_t codePoint = two ^ ((two ^ longer) & pick);  // below 0x10000
       expected |= (std::uint64_t{2} | std::uint64_t{three} << 2) << offset;
-      const char32_t two = (lead & 0x1F) << 6 | (second & 0x3F);
-      const char32_t longer = (lead & 0x0F) << 12 | (second & 0x3F) << 6 | (third & 0x3F);
-      const char32_t pick = 0 - static_cast<char32_t>(three);
-      const char32_t codePoint = (two & ~pick) | (longer & pick);  // below 0x10000
-      plain &= (three == 0) | (codePoint >= 0x800);
       // The cell is moved whole, four bytes: its fourth lands past the form, where
       // the next bytes go.
       std::uint32_t cell;
       std::memcpy(&cell, &plane[codePoint], sizeof cell);
       std::memcpy(to, &cell, sizeof cell);
-      const unsigned facts = std::endian::native == std::endian::little ? cell >> 24 : cell & 0xFF;
-      plain &= (facts & (markBit | noCharacterBit)) == 0;
+      const std::uint32_t facts =
+          std::endian::native == std::endian::little ? cell >> 24 : cell & 0xFF;
+      // Set bits where it is not one this way takes: a byte after the lead that does
+      // not continue it, a four-byte lead, an overlong form of three bytes; a mark,
+      // an overlong form of two and a surrogate are told by the cell. A sequence cut
+      // by the end is told by where it ends.
+      const std::uint32_t tails = 0xC000 | (0xC00000 & pick);
+      broken |= ((word ^ 0x808000) & tails) | ((lead + 0x10) & 0x100) |
+                ((codePoint - 0x800) & pick & 0x80000000) | (facts & (markBit | noCharacterBit));
       if ((facts & unmappedBit) != 0 && conversion.unmapped++ == 0)
         conversion.firstUnmapped = codePoint;
       to += facts & sizeBits;
       from = at + 2 + three;
     }
     plain &= found.continuation == (expected & found.high);
-    const auto* const windowEnd = end - base > 64 ? base + 64 : end;
     if (from < windowEnd) {
       copyInThirtyTwos(to, from, windowEnd - from);
       to += windowEnd - from;
       from = windowEnd;
     }
   }
-  if (!plain || from != end) return convertToCp437(text, out);
+  walk.plain = plain && broken == 0 && from == end;
+  walk.textEnd = end;
   conversion.written = static_cast<std::size_t>(to - out);
-  return conversion;
+  return walk;
+}
+
+}  // namespace
+
+Cp437Conversion convertPaddedToCp437(std::string_view text, char* out) {
+  const auto* const start = reinterpret_cast<const unsigned char*>(text.data());
+  const PaddedWalk walk = walkPadded<false>(start, start + text.size(), out);
+  return walk.plain ? walk.conversion : convertToCp437(text, out);
+}
+
+Cp437Line convertPaddedLineToCp437(const char* from, const char* end, std::size_t longest,
+                                   char* out) {
+  const auto* const start = reinterpret_cast<const unsigned char*>(from);
+  const auto* const limit = reinterpret_cast<const unsigned char*>(
+      end - from > static_cast<std::ptrdiff_t>(longest) ? from + longest + 1 : end);
+  const PaddedWalk walk = walkPadded<true>(start, limit, out);
+  const auto* const reach = reinterpret_cast<const char*>(limit);
+  if (walk.plain) {
+    if (walk.textEnd == limit) return {};  // no line end in reach
+    return {walk.conversion, reinterpret_cast<const char*>(walk.textEnd)};
+  }
+  // A broken sequence may have hidden the line end among its bytes: it is looked for
+  // again, and the line done the careful way.
+  const char* const stop = findStopByte(from, reach);
+  if (stop == reach) return {};
+  return {convertToCp437({from, static_cast<std::size_t>(stop - from)}, out), stop};
 }
 
 Cp437Conversion appendCp437(std::string_view text, std::string& out) {

@@ -45,6 +45,17 @@ Cp437Conversion convertToCp437(std::string_view text, char* out);
 inline constexpr std::size_t cp437PaddingRead = 64;
 inline constexpr std::size_t cp437PaddingWritten = 32;
 Cp437Conversion convertPaddedToCp437(std::string_view text, char* out);
+// The same for the line that starts at `from` in a file block that ends at `end`
+// (64 readable bytes after it): the line ends at its first stop byte (NUL, LF, CR or
+// 0x1A), found in the same pass as its characters, and `stop` points to it; null
+// when none comes before `end` within `longest` bytes, and nothing that was written
+// counts. `out` has room for cp437Capacity(longest) bytes and 32 more.
+struct Cp437Line {
+  Cp437Conversion conversion;
+  const char* stop = nullptr;
+};
+Cp437Line convertPaddedLineToCp437(const char* from, const char* end, std::size_t longest,
+                                   char* out);
 
 // Whether the first block of a bulletin is UTF-8 text: every byte is ASCII or part
 // of a well-formed sequence. With `more` (the block is not the whole file) a

@@ -27,6 +27,34 @@ Converted convert(std::string_view text) {
   return result;
 }
 
+// The way that finds a line's end as it converts the line gives what the careful
+// way gives for the bytes before the first NUL, LF, CR or 0x1A, and stops there;
+// with no line end before the block's end, or in reach, it finds none.
+void expectLineWayAgrees(std::string_view text) {
+  const std::string line = std::string(text) + "\r\n";
+  const std::size_t stop = line.find_first_of(std::string_view("\0\n\r\x1a", 4));
+  const Converted careful = convert(line.substr(0, stop));
+  for (const std::string& lead : {std::string(), std::string(61, 'a')}) {
+    const std::string block = lead + line;
+    const std::string padded = block + std::string(cp437PaddingRead, '\xE2');
+    std::string out(cp437Capacity(padded.size()) + cp437PaddingWritten, '\0');
+    const char* const end = padded.data() + block.size();
+    const Cp437Line found = convertPaddedLineToCp437(padded.data(), end, block.size(), out.data());
+    ASSERT_EQ(found.stop, padded.data() + lead.size() + stop);
+    EXPECT_EQ(out.substr(0, found.conversion.written), lead + careful.bytes);
+    EXPECT_EQ(found.conversion.unmapped, careful.unmapped);
+    EXPECT_EQ(found.conversion.firstUnmapped, careful.firstUnmapped);
+    EXPECT_EQ(found.conversion.malformed, careful.malformed);
+    const std::size_t length = lead.size() + stop;
+    EXPECT_EQ(
+        convertPaddedLineToCp437(padded.data(), padded.data() + length, length, out.data()).stop,
+        nullptr);
+    if (length > 0) {
+      EXPECT_EQ(convertPaddedLineToCp437(padded.data(), end, length - 1, out.data()).stop, nullptr);
+    }
+  }
+}
+
 // The way for lines in a file block gives what the careful way gives: after 60
 // bytes of ASCII (so that a character meets the end of its 64 bytes) and with the
 // padding after it.
@@ -43,6 +71,7 @@ void expectPaddedWayAgrees(std::string_view text) {
     EXPECT_EQ(fast.malformed, careful.malformed);
     EXPECT_EQ(fast.ascii, !hasNonAscii(text));
   }
+  expectLineWayAgrees(text);
 }
 
 TEST(Utf8ToCp437Test, CharactersBecomeTheirBytes) {
