@@ -165,7 +165,7 @@ Presence examine(FileSystem& files, const std::string& path) {
       if (FaultReport refused = files.mayAccess(name, writeAccess); refused != FileFault::none)
         return {refused};
     }
-    return {FileFault::none, true, walked.status.size};
+    return {FileFault::none, true, walked.status.size, walked};
   }
   if (FaultReport refused = folderTakesNewFile(files, walked.finalPath); refused != FileFault::none)
     return {refused};
@@ -189,9 +189,10 @@ OutputFacts describeOutput(FileSystem& files, const std::string& path) {
   return facts;
 }
 
-OpenResult openWalkedForReading(FileSystem& files, const std::string& path) {
+OpenResult openWalkedForReading(FileSystem& files, const std::string& path,
+                                const WalkedPath* known) {
   for (int attempt = 0; attempt < openAttempts; ++attempt) {
-    const WalkedPath walked = walkPath(files, path);
+    const WalkedPath walked = attempt == 0 && known ? *known : walkPath(files, path);
     if (walked.fault != FileFault::none) return {walked.fault};
     if (!walked.exists) return {FileFault::notFound};
     OpenResult opened = files.openForReading(walked.finalPath);

@@ -28,14 +28,17 @@ struct WalkedPath {
 WalkedPath walkPath(FileSystem& files, const std::string& path);
 
 // Opens for reading the file the walk finds at the end of `path`, and only that
-// file: not one put in its place since.
-OpenResult openWalkedForReading(FileSystem& files, const std::string& path);
+// file: not one put in its place since. A walk of `path` made already (`known`)
+// serves the first attempt; a file that is not the one it found is walked again.
+OpenResult openWalkedForReading(FileSystem& files, const std::string& path,
+                                const WalkedPath* known = nullptr);
 
 // What the presence probe learns of a path without leaving anything behind.
 struct Presence {
   FaultReport fault;
   bool exists = false;
   std::int64_t size = 0;
+  WalkedPath walked;  // what the walk found, for the open that follows
 };
 
 // Whether a file exists, with its size, as an open for update would answer: a file

@@ -203,7 +203,10 @@ FileTicket OpenFileTable::openFile(std::string_view path, FileMode mode) {
   if (mode == FileMode::writing) return openOutputFile(path);
   const int fileNumber = reserve(path, mode);
   OpenFile& open = *entry(fileNumber);
-  OpenResult opened = openWalkedForReading(files_, open.resolvedName);
+  std::optional<std::pair<std::string, WalkedPath>> probed = std::exchange(probedWalk_, {});
+  const bool walked = probed && probed->first == open.resolvedName;
+  OpenResult opened =
+      openWalkedForReading(files_, open.resolvedName, walked ? &probed->second : nullptr);
   if (opened.fault != FileFault::none) {
     discard(fileNumber);
     raiseRunError(readOpenFailureCode(opened.fault), path, systemCause(opened.fault));

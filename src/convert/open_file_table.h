@@ -10,9 +10,11 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "convert/file_block.h"
+#include "convert/file_questions.h"
 #include "convert/output_replacement.h"
 #include "core/error_code.h"
 #include "core/file_system.h"
@@ -77,6 +79,13 @@ class OpenFileTable {
     return found->second;
   }
 
+  // The walk the presence probe made of a source's resolved name: it serves the
+  // next open of that name for reading, once, as long as the file is still the one it
+  // found.
+  void noteProbedWalk(std::string resolvedName, WalkedPath walked) {
+    probedWalk_.emplace(std::move(resolvedName), std::move(walked));
+  }
+
   // Resolves the name, makes the conflict test and takes the lowest free number for
   // a new entry in `mode`, which the caller then opens; raises on failure, naming
   // `path`.
@@ -137,6 +146,7 @@ class OpenFileTable {
   // The folders whose leftover temporary files this run has removed.
   std::set<std::string> sweptFolders_;
   std::map<std::string, std::size_t> plannedOutputs_;
+  std::optional<std::pair<std::string, WalkedPath>> probedWalk_;
 };
 
 }  // namespace tintwell

@@ -117,7 +117,7 @@ OutputFile::~OutputFile() {
 }
 
 char* OutputFile::scratch() {
-  if (!scratch_) scratch_ = std::make_unique<char[]>(scratchSize);
+  if (!scratch_) scratch_ = std::make_unique_for_overwrite<char[]>(scratchSize);
   return scratch_.get();
 }
 
@@ -345,8 +345,10 @@ OutputOpening openOutput(FileSystem& files, OutputFacts facts) {
     // The program's own standard output or error is replaced even when its bytes
     // are the same, so that what the program writes there does not land in it; a
     // file that cannot be read (write-only) is taken as changed.
+    // The walk described it: opened without following a link put there since, and
+    // asked nothing more.
     OpenResult old = facts.standardStream ? OpenResult{FileFault::accessDenied, -1, std::nullopt}
-                                          : files.openForReading(facts.finalPath);
+                                          : files.openDescribedForReading(facts.finalPath);
     output->way_ = OutputFile::Way::comparing;
     if (old.fault == FileFault::none) {
       output->old_ = old.handle;

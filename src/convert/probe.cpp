@@ -20,6 +20,7 @@ bool probeFile(OpenFileTable& table, std::string_view path) {
   if (table.plannedOutput(resolved) && presence.fault == FileFault::none) return true;
   if (presence.fault != FileFault::none)
     raiseRunError(updateOpenFailureCode(presence.fault), path, systemCause(presence.fault));
+  if (presence.exists) table.noteProbedWalk(resolved, std::move(presence.walked));
   return presence.exists && presence.size > 0;
 }
 

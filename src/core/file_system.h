@@ -165,6 +165,10 @@ class FileSystem {
 
   // An existing file, for reading.
   virtual OpenResult openForReading(const std::string& path) = 0;
+  // An existing file, for reading, whose name a walk has just described: a link at
+  // the end of `path` is refused, not followed, and nothing more is asked of the file
+  // (no identity is learnt).
+  virtual OpenResult openDescribedForReading(const std::string& path) = 0;
   // An existing file without cutting it, or a new empty one.
   virtual OpenResult openForWriting(const std::string& path) = 0;
   // A new empty file in `folder`, open for writing, under a name that begins with a

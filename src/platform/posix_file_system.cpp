@@ -148,6 +148,13 @@ OpenResult PosixFileSystem::openForReading(const std::string& path) {
   return adopt(fd, Direction::reading, status);
 }
 
+// One call: the walk knew the file, so no status is asked for.
+OpenResult PosixFileSystem::openDescribedForReading(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | commonFlags);
+  if (fd < 0) return {openFault(errno, path, SystemCall::open)};
+  return adopt(fd, Direction::reading);
+}
+
 // A new file is made first, in one call, since most outputs are new; an existing
 // one is opened as it is. A file that is missing and then found, or found and then
 // gone, between the calls is tried again, a few times only.

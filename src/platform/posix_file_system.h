@@ -43,6 +43,7 @@ class PosixFileSystem final : public FileSystem {
   bool removeUnlocked(const std::string& path) override;
 
   OpenResult openForReading(const std::string& path) override;
+  OpenResult openDescribedForReading(const std::string& path) override;
   OpenResult openForWriting(const std::string& path) override;
   TransferResult read(FileHandle handle, char* buffer, std::size_t size) override;
   TransferResult readAt(FileHandle handle, std::int64_t offset, char* buffer,

@@ -193,6 +193,22 @@ TYPED_TEST(FileSystemContractTest, TellsWhatANameIs) {
   EXPECT_TRUE(files.hasRoomForFile(this->path("folder")));
 }
 
+// An old output the walk has described is read as it is; a link put at its name
+// since is not followed.
+TYPED_TEST(FileSystemContractTest, ReadsADescribedFileAndNoLinkInItsPlace) {
+  FileSystem& files = this->files();
+  this->world.addFile("plain.txt", "old bytes");
+  this->world.addSymbolicLink("plain.txt", "link.txt");
+  OpenResult plain = files.openDescribedForReading(this->path("plain.txt"));
+  ASSERT_EQ(plain.fault, FileFault::none);
+  EXPECT_EQ(this->readAll(plain.handle), "old bytes");
+  EXPECT_EQ(files.close(plain.handle), FileFault::none);
+  OpenResult link = files.openDescribedForReading(this->path("link.txt"));
+  EXPECT_EQ(link.fault, FileFault::other);
+  if (link.fault == FileFault::none) files.close(link.handle);
+  EXPECT_EQ(files.openDescribedForReading(this->path("none.txt")).fault, FileFault::notFound);
+}
+
 TYPED_TEST(FileSystemContractTest, TemporaryFilesTakeANameInOneStep) {
   FileSystem& files = this->files();
   this->world.addFile("out.ans", "old");

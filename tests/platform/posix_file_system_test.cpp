@@ -216,6 +216,24 @@ TEST_F(PosixFilesTest, ProbesRealFilesLeavingNothingBehind) {
   EXPECT_EQ(table.openCount(), 0);
 }
 
+// The probe's walk serves the source's open only while the name is still the file it
+// found: a stranger's link put in its place in a shared folder is walked, and refused.
+TEST_F(PosixFilesTest, AProbedSourceReplacedByAStrangersLinkIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a stranger's link takes the superuser to make";
+  fs::create_directory(path("shared"));
+  ::chmod(path("shared").c_str(), 01777);
+  writeFile("shared/news.txt", "news\r\n");
+  writeFile("secret.txt", "secret\r\n");
+  ASSERT_TRUE(probeFile(table, path("shared/news.txt")));
+  fs::remove(path("shared/news.txt"));
+  fs::create_symlink(path("secret.txt"), path("shared/news.txt"));
+  ASSERT_EQ(::lchown(path("shared/news.txt").c_str(), 65534, 65534), 0);
+  LineReader reader(table, LoneLineFeed::ordinary);
+  EXPECT_EQ(failureOf([&] { reader.open(path("shared/news.txt")); }),
+            ErrorCode::pathFileAccessError);
+  EXPECT_EQ(table.openCount(), 0);
+}
+
 TEST_F(PosixFilesTest, ADirectoryRefusingNewFilesWhereTheMachineRefuses) {
   if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not refuse the superuser";
   fs::create_directory(path("ro"));

@@ -252,6 +252,13 @@ OpenResult MemoryFileSystem::openForReading(const std::string& path) {
   return {FileFault::none, handle};
 }
 
+OpenResult MemoryFileSystem::openDescribedForReading(const std::string& path) {
+  auto named = nodes_.find(path);
+  if (named != nodes_.end() && !named->second->linkTarget.empty())
+    return {{FileFault::other, ELOOP}};
+  return openForReading(path);
+}
+
 OpenResult MemoryFileSystem::openForWriting(const std::string& path) {
   if (auto injected = countCall(path, FileCall::open)) return {injected->fault};
   auto parent = parentOf(path);

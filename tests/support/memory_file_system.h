@@ -124,6 +124,7 @@ class MemoryFileSystem : public FileSystem {
   std::optional<FileAttributes> attributes(const std::string& path) override;
   std::vector<FileIdentity> standardStreams() override { return {}; }
   OpenResult openForReading(const std::string& path) override;
+  OpenResult openDescribedForReading(const std::string& path) override;
   OpenResult openForWriting(const std::string& path) override;
   TemporaryResult createTemporary(const std::string& folder, unsigned permissions) override;
   // Counts its calls, and takes its faults, on scratchPath.
