@@ -192,15 +192,8 @@ class BoundSocket {
   bool bound_ = false;
 };
 
-class CheckAgreesPosixTest : public RealFolderTest {
+class CheckAgreesPosixTest : public RealFolderRunTest {
  protected:
-  void SetUp() override {
-    RealFolderTest::SetUp();
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
-  }
-  void TearDown() override { std::filesystem::current_path(previous_); }
-
   // The status and the stderr lines of a run in the folder with these settings.
   std::pair<int, std::string> runWith(RunSettings settings) {
     PosixFileSystem files;
@@ -209,9 +202,6 @@ class CheckAgreesPosixTest : public RealFolderTest {
     const int status = runProgram(run);
     return {status, run.stderrText()};
   }
-
- private:
-  std::filesystem::path previous_;
 };
 
 // A socket takes no open, so --check tells it as the run does. Whether a FIFO has a

@@ -400,18 +400,7 @@ TEST(WholeRunFilesTest, OnlyTwentyEightColumnsOfTheProgressLineAreErased) {
 
 // The same refusal on real files, where the second name is a symbolic link; the
 // run works in the fresh folder, as from its own directory.
-class WholeRunPosixTest : public RealFolderTest {
- protected:
-  void SetUp() override {
-    RealFolderTest::SetUp();
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
-  }
-  void TearDown() override { std::filesystem::current_path(previous_); }
-
- private:
-  std::filesystem::path previous_;
-};
+class WholeRunPosixTest : public RealFolderRunTest {};
 
 TEST_F(WholeRunPosixTest, AnOutputLinkedToItsSourceIsRefused) {
   const std::string news = crlfLines({"Board news", "More news"});

@@ -62,4 +62,19 @@ class RealFolderTest : public ::testing::Test {
   const std::string folder = made_.path();
 };
 
+// A test in a fresh folder that is its current directory, as a run's own folder is;
+// the one before comes back after it.
+class RealFolderRunTest : public RealFolderTest {
+ protected:
+  void SetUp() override {
+    RealFolderTest::SetUp();
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+  }
+  void TearDown() override { std::filesystem::current_path(previous_); }
+
+ private:
+  std::filesystem::path previous_;
+};
+
 }  // namespace tintwell
