@@ -120,7 +120,7 @@ void BoardLines::count(std::string_view line) {
 }
 
 std::size_t BoardLines::copyChangedLines(ReadBlock& in, WriteBlock& out, std::string_view prefix,
-                                         bool lineFeedEnds) {
+                                         bool lineFeedEnds, BlockScan scan) {
   if (in.ended()) return 0;
   const char* from = in.begin();
   const char* const end = in.end();
@@ -141,7 +141,7 @@ std::size_t BoardLines::copyChangedLines(ReadBlock& in, WriteBlock& out, std::st
       const std::size_t longest =
           std::min(longestText - 1, (room - prefix.size() - reserve) * 2 / 3);
       putPaddedPrefix(to, prefix);
-      const Cp437Line line = convertPaddedLineToCp437(from, end, longest, to + prefix.size());
+      const Cp437Line line = convertPaddedLineToCp437(from, end, longest, to + prefix.size(), scan);
       next = line.stop ? lineAfter(line.stop, end, lineFeedEnds) : nullptr;
       // What the reader's own rules take (or refuse).
       if (!next) break;
@@ -165,7 +165,7 @@ std::size_t BoardLines::copyChangedLines(ReadBlock& in, WriteBlock& out, std::st
       const std::size_t most = prefix.size() + cp437Capacity(length) + cp437PaddingWritten;
       if (most + lineEndSize > static_cast<std::size_t>(toEnd - to)) break;
       putPaddedPrefix(to, prefix);
-      lost_ = convertPaddedToCp437({from, length}, to + prefix.size());
+      lost_ = convertPaddedToCp437({from, length}, to + prefix.size(), scan);
     }
     if (prefix.size() + lost_.written > longestText) break;
     char* const lineEnd = to + prefix.size() + lost_.written;

@@ -342,7 +342,7 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
       const std::size_t copied = copyPlainLines(in, out, paddedPrefix, walk, form, translator);
       if (board) board->tally().countCopied(copied, roomBefore - out.roomLeft());
       more = board && board->form().changesLines() &&
-             board->copyChangedLines(in, out, paddedPrefix, lineFeedEnds) > 0;
+             board->copyChangedLines(in, out, paddedPrefix, lineFeedEnds, scan) > 0;
     }
     if (reader.atEnd()) return;
     const std::string_view line = reader.readLine(spill);

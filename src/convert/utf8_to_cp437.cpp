@@ -12,10 +12,6 @@
 #include "convert/cp437_encoding_table.h"
 #include "core/utf8.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace tintwell {
 namespace {
 
@@ -48,17 +44,26 @@ constexpr FormCell cellOf(const Cp437Form& form) {
 }
 
 constexpr std::size_t planeSize = 0x10000;
+constexpr std::size_t twoByteCells = 0x800;
 
-// Every character of the Basic Multilingual Plane by its code point: one lookup for
-// any character of two or three bytes. 256 KB, made on first use.
+// One lookup for any sequence of two or three bytes: first the 2,048 values of a
+// two-byte sequence's eleven bits (those below 0x80 are overlong forms), then every
+// character of the Basic Multilingual Plane by its code point, as three bytes give it
+// (those below 0x800 are overlong forms, and the surrogates are none). 264 KB, made
+// on first use.
 struct FormPlane {
-  std::array<FormCell, planeSize> cells{};
+  std::array<FormCell, twoByteCells + planeSize> cells{};
   FormPlane() {
-    for (const Cp437Form& form : cp437Forms)
-      if (form.codePoint < planeSize) cells[form.codePoint] = cellOf(form);
+    for (const Cp437Form& form : cp437Forms) {
+      if (form.codePoint >= planeSize) continue;
+      cells[twoByteCells + form.codePoint] = cellOf(form);
+      if (form.codePoint < twoByteCells) cells[form.codePoint] = cellOf(form);
+    }
     for (char32_t ascii = 0; ascii < 0x80; ++ascii) cells[ascii].facts |= noCharacterBit;
+    for (char32_t shortForm = 0; shortForm < twoByteCells; ++shortForm)
+      cells[twoByteCells + shortForm].facts |= noCharacterBit;
     for (char32_t surrogate = 0xD800; surrogate <= 0xDFFF; ++surrogate)
-      cells[surrogate].facts |= noCharacterBit;
+      cells[twoByteCells + surrogate].facts |= noCharacterBit;
   }
 };
 
@@ -77,7 +82,7 @@ FormCell formBeyondPlane(char32_t codePoint) {
 }
 
 FormCell formOf(const FormCell* plane, char32_t codePoint) {
-  return codePoint < planeSize ? plane[codePoint] : formBeyondPlane(codePoint);
+  return codePoint < planeSize ? plane[twoByteCells + codePoint] : formBeyondPlane(codePoint);
 }
 
 // The character a letter and a mark after it compose into, where that has a better
@@ -177,58 +182,100 @@ Cp437Conversion convertToCp437(std::string_view text, char* out) {
 
 namespace {
 
-// One bit a byte for the 64 bytes from `base` (all 64 are read): the bytes above
-// 0x7F, and among them the continuation bytes (10xxxxxx); with `lineEnds`, the
-// stop bytes too (NUL, LF, CR, 0x1A), and `end` counts as one. Only those before
-// `end` count.
+// One bit a byte for 64 bytes: the bytes above 0x7F, among them the continuation
+// bytes (10xxxxxx), the leads of three bytes or more (0xE0-0xFF) and the bytes that
+// lead no sequence of two or three (0xF0-0xFF); with `lineEnds`, the stop bytes too
+// (NUL, LF, CR, 0x1A).
 struct HighBytes {
   std::uint64_t high = 0;
   std::uint64_t continuation = 0;
+  std::uint64_t longLeads = 0;
+  std::uint64_t beyond = 0;
   std::uint64_t stops = 0;
 };
 
-template <bool lineEnds>
-HighBytes highBytesOf64(const unsigned char* base, const unsigned char* end) {
-  HighBytes found;
-#if defined(__SSE2__)
-  for (int part = 0; part < 4; ++part) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + 16 * part));
-    // As signed bytes, 0x80-0xBF are those below -64.
-    const __m128i continuation = _mm_cmplt_epi8(bytes, _mm_set1_epi8(-64));
-    found.high |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(bytes))} << 16 * part;
-    found.continuation |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(continuation))}
-                          << 16 * part;
-    if constexpr (lineEnds) {
-      const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_setzero_si128()),
-                                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
-                                         _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
-                                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x1A))));
-      found.stops |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(stops))}
-                     << 16 * part;
+// The masks a word at a time, by the bits of each byte.
+struct PortableHighBytes {
+  template <bool lineEnds>
+  static HighBytes of64(const unsigned char* base) {
+    HighBytes found;
+    for (int word = 0; word < 8; ++word) {
+      std::uint64_t bytes;
+      std::memcpy(&bytes, base + 8 * word, sizeof bytes);
+      if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+      const std::uint64_t high = bytes & highBits;
+      const std::uint64_t longLead = high & bytes << 1 & bytes << 2;
+      const int shift = 8 * word;
+      found.high |= PortableMask::highBits(high) << shift;
+      found.continuation |= PortableMask::highBits(high & ~(bytes << 1)) << shift;
+      found.longLeads |= PortableMask::highBits(longLead) << shift;
+      found.beyond |= PortableMask::highBits(longLead & bytes << 3) << shift;
+      if constexpr (lineEnds) found.stops |= PortableMask::stopsOfWord<true>(bytes) << shift;
     }
+    return found;
   }
-#else
-  constexpr std::uint64_t gather = 0x0102040810204080;  // each byte's top bit to the top byte
-  for (int word = 0; word < 8; ++word) {
-    std::uint64_t bytes;
-    std::memcpy(&bytes, base + 8 * word, sizeof bytes);
-    if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
-    const std::uint64_t high = bytes & highBits;
-    const std::uint64_t continuation = high & ~(bytes << 1);
-    found.high |= ((high >> 7) * gather >> 56) << (8 * word);
-    found.continuation |= ((continuation >> 7) * gather >> 56) << (8 * word);
-    if constexpr (lineEnds) found.stops |= PortableMask::stopsOfWord<true>(bytes) << (8 * word);
+};
+
+#if defined(TINTWELL_SCAN_SSE2)
+// 16 bytes at a time; as signed bytes, the continuation bytes are those below -64,
+// and the bytes above -33 and -17 are 0xE0-0x7F and 0xF0-0x7F.
+struct Sse2HighBytes {
+  template <bool lineEnds>
+  static HighBytes of64(const unsigned char* base) {
+    HighBytes found;
+    for (int part = 0; part < 4; ++part) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + 16 * part));
+      const auto maskOf = [](__m128i marks) {
+        return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(marks))};
+      };
+      const int shift = 16 * part;
+      const std::uint64_t high = maskOf(bytes);
+      found.high |= high << shift;
+      found.continuation |= maskOf(_mm_cmplt_epi8(bytes, _mm_set1_epi8(-64))) << shift;
+      found.longLeads |= (maskOf(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-33))) & high) << shift;
+      found.beyond |= (maskOf(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-17))) & high) << shift;
+      if constexpr (lineEnds) {
+        const __m128i stops =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_setzero_si128()),
+                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
+                         _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
+                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x1A))));
+        found.stops |= maskOf(stops) << shift;
+      }
+    }
+    return found;
   }
+};
 #endif
-  const std::ptrdiff_t count = end - base;
-  if (count < 64) {
-    const std::uint64_t inside = (std::uint64_t{1} << count) - 1;
-    found.high &= inside;
-    found.continuation &= inside;
-    found.stops = (found.stops & inside) | (std::uint64_t{1} << count);
+
+#if defined(TINTWELL_SCAN_AVX2)
+// 32 bytes at a time, the same tests, and the stop bytes by the block scan's lookup.
+struct Avx2HighBytes {
+  template <bool lineEnds>
+  __attribute__((target("avx2"))) static HighBytes of64(const unsigned char* base) {
+    HighBytes found;
+    for (int part = 0; part < 2; ++part) {
+      const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + 32 * part));
+      const auto maskOf = [](__m256i marks) __attribute__((target("avx2"))) {
+        return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(marks))};
+      };
+      const int shift = 32 * part;
+      const std::uint64_t high = maskOf(bytes);
+      found.high |= high << shift;
+      found.continuation |= maskOf(_mm256_cmpgt_epi8(_mm256_set1_epi8(-64), bytes)) << shift;
+      found.longLeads |= (maskOf(_mm256_cmpgt_epi8(bytes, _mm256_set1_epi8(-33))) & high) << shift;
+      found.beyond |= (maskOf(_mm256_cmpgt_epi8(bytes, _mm256_set1_epi8(-17))) & high) << shift;
+      if constexpr (lineEnds) {
+        const __m256i stops =
+            _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_shuffle_epi8(Avx2Mask::table(), bytes), bytes),
+                            _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\n')));
+        found.stops |= maskOf(stops) << shift;
+      }
+    }
+    return found;
   }
-  return found;
-}
+};
+#endif
 
 // Copies `count` bytes 32 at a time, reaching up to 31 past them on both sides: one
 // move for nearly every run of ASCII between two other characters.
@@ -248,106 +295,148 @@ struct PaddedWalk {
 
 // The characters outside ASCII are found 64 bytes at a time, and those of two and
 // three bytes are looked up in one flat table. With `lineEnds` the text ends at its
-// first stop byte before `end`, found in the same scan.
-template <bool lineEnds>
-PaddedWalk walkPadded(const unsigned char* const start, const unsigned char* end, char* out) {
+// first stop byte before `end`, found in the same scan. Whether every character met
+// is one this way takes (a well-formed one of two or three bytes that is no mark,
+// every byte above 0x7F part of one) is told by the masks of each 64 bytes and by
+// the cells, gathered in one value: anything else has the text done again by the
+// careful way, whose decoder this one agrees with (the tests and the fuzz target
+// hold them to it).
+template <class Bytes, bool lineEnds>
+[[gnu::always_inline]] inline PaddedWalk walkPadded(const unsigned char* const start,
+                                                    const unsigned char* end, char* out) {
   // The table is made on first use: a text of ASCII never needs it.
   const FormCell* plane = nullptr;
   char* to = out;
   PaddedWalk walk{{}, end, true};
   Cp437Conversion& conversion = walk.conversion;
   const auto* from = start;
-  // Whether every character met is one this way takes: a well-formed one of two or
-  // three bytes that is no mark, and every byte above 0x7F part of one. Anything
-  // else has the text done again by the careful way, whose decoder this one agrees
-  // with (the tests and the fuzz target hold them to it).
-  bool plain = true;
-  std::uint32_t broken = 0;
+  std::uint64_t broken = 0;
   while (from < end) {
     const auto* const base = from;
-    HighBytes found = highBytesOf64<lineEnds>(base, end);
-    const auto* windowEnd = end - base > 64 ? base + 64 : end;
+    const HighBytes found = Bytes::template of64<lineEnds>(base);
+    // The bytes of the text among the 64: up to `end`, and with `lineEnds` up to
+    // the first stop byte, where the text ends.
+    const std::ptrdiff_t count = end - base;
+    std::uint64_t inside = count < 64 ? (std::uint64_t{1} << count) - 1 : ~std::uint64_t{0};
+    const auto* windowEnd = count < 64 ? end : base + 64;
     if constexpr (lineEnds) {
-      if (found.stops != 0) {
-        // The text ends here: what lies past its end is not walked.
-        const int stop = std::countr_zero(found.stops);
-        const std::uint64_t before = (std::uint64_t{1} << stop) - 1;
-        found.high &= before;
-        found.continuation &= before;
+      if (const std::uint64_t stops = found.stops | ~inside; stops != 0) {
+        const int stop = std::countr_zero(stops);
+        inside = (std::uint64_t{1} << stop) - 1;
         windowEnd = base + stop;
         end = windowEnd;
       }
     }
-    conversion.ascii &= found.high == 0;
-    if (found.high != 0 && plane == nullptr) plane = formPlane();
-    std::uint64_t expected = 0;  // the continuation bytes of the sequences walked
-    for (std::uint64_t leads = found.high & ~found.continuation; leads != 0; leads &= leads - 1) {
-      const int offset = std::countr_zero(leads);
+    const std::uint64_t high = found.high & inside;
+    const std::uint64_t continuation = found.continuation & inside;
+    const std::uint64_t leads = high & ~continuation;
+    const std::uint64_t longLeads = found.longLeads & leads;
+    conversion.ascii &= high == 0;
+    if (high != 0 && plane == nullptr) plane = formPlane();
+    // Every continuation byte is one a lead before it calls for, and each one a lead
+    // calls for is there (those past the 64 bytes are looked at below); no lead is
+    // of four bytes or none.
+    broken |= (continuation ^ (leads << 1 | longLeads << 2)) | (found.beyond & leads);
+    for (std::uint64_t rest = leads; rest != 0; rest &= rest - 1) {
+      const int offset = std::countr_zero(rest);
       const auto* const at = base + offset;
-      if (at < from) {  // inside the sequence before it: that one is broken
-        plain = false;
-        continue;
-      }
+      if (at < from) continue;  // inside the sequence before it, which is broken
       copyInThirtyTwos(to, from, at - from);
       to += at - from;
       // Two bytes or three, decoded from one word without a branch on which: which
-      // it is varies from one character to the next.
+      // it is varies from one character to the next. Two bytes are shifted up to
+      // stand where the last two of three would: the lead's five bits where a
+      // continuation byte's six would be (its sixth bit is 0).
       std::uint32_t word;
       std::memcpy(&word, at, sizeof word);
       if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap32(word);
-      const std::uint32_t lead = word & 0xFF;
-      const std::uint32_t three = lead >= 0xE0;
-      const std::uint32_t pick = 0 - three;  // all ones for three bytes
-      const char32_t two = (word & 0x1F) << 6 | (word >> 8 & 0x3F);
-      const char32_t longer = (two << 6 | (word >> 16 & 0x3F)) & 0xFFFF;
-      const char32_t codePoint = two ^ ((two ^ longer) & pick);  // below 0x10000
-      expected |= (std::uint64_t{2} | std::uint64_t{three} << 2) << offset;
+      const auto three = static_cast<std::uint32_t>(longLeads >> offset) & 1;
+      const std::uint32_t framed = word << (8 - 8 * three);
+      const std::uint32_t index =
+          ((framed & 0x0F) << 12 | (framed >> 2 & 0xFC0) | (framed >> 16 & 0x3F)) + (three << 11);
       // The cell is moved whole, four bytes: its fourth lands past the form, where
       // the next bytes go.
       std::uint32_t cell;
-      std::memcpy(&cell, &plane[codePoint], sizeof cell);
+      std::memcpy(&cell, &plane[index], sizeof cell);
       std::memcpy(to, &cell, sizeof cell);
       const std::uint32_t facts =
           std::endian::native == std::endian::little ? cell >> 24 : cell & 0xFF;
-      // Set bits where it is not one this way takes: a byte after the lead that does
-      // not continue it, a four-byte lead, an overlong form of three bytes; a mark,
-      // an overlong form of two and a surrogate are told by the cell. A sequence cut
-      // by the end is told by where it ends.
-      const std::uint32_t tails = 0xC000 | (0xC00000 & pick);
-      broken |= ((word ^ 0x808000) & tails) | ((lead + 0x10) & 0x100) |
-                ((codePoint - 0x800) & pick & 0x80000000) | (facts & (markBit | noCharacterBit));
+      // A mark, an overlong form and a surrogate are told by the cell.
+      broken |= facts & (markBit | noCharacterBit);
       if ((facts & unmappedBit) != 0 && conversion.unmapped++ == 0)
-        conversion.firstUnmapped = codePoint;
+        conversion.firstUnmapped = index - (three << 11);
       to += facts & sizeBits;
       from = at + 2 + three;
     }
-    plain &= found.continuation == (expected & found.high);
+    // A character the 64 bytes cut: its bytes past them continue it.
+    const auto past = static_cast<unsigned>(std::clamp<std::ptrdiff_t>(from - windowEnd, 0, 2));
+    const unsigned after = windowEnd[0] | windowEnd[1] << 8;
+    broken |= (after ^ 0x8080) & (0xC0C0u >> (16 - 8 * past));
     if (from < windowEnd) {
       copyInThirtyTwos(to, from, windowEnd - from);
       to += windowEnd - from;
       from = windowEnd;
     }
   }
-  walk.plain = plain && broken == 0 && from == end;
+  walk.plain = broken == 0 && from == end;
   walk.textEnd = end;
   conversion.written = static_cast<std::size_t>(to - out);
   return walk;
 }
 
+template <bool lineEnds>
+PaddedWalk walkPortably(const unsigned char* start, const unsigned char* end, char* out) {
+  return walkPadded<PortableHighBytes, lineEnds>(start, end, out);
+}
+#if defined(TINTWELL_SCAN_SSE2)
+template <bool lineEnds>
+PaddedWalk walkSse2(const unsigned char* start, const unsigned char* end, char* out) {
+  return walkPadded<Sse2HighBytes, lineEnds>(start, end, out);
+}
+#endif
+#if defined(TINTWELL_SCAN_AVX2)
+template <bool lineEnds>
+__attribute__((target("avx2"))) PaddedWalk walkAvx2(const unsigned char* start,
+                                                    const unsigned char* end, char* out) {
+  return walkPadded<Avx2HighBytes, lineEnds>(start, end, out);
+}
+#endif
+
+// The walk of the scan, or of the fastest below it that this build has.
+template <bool lineEnds>
+PaddedWalk walkWith(BlockScan scan, const unsigned char* start, const unsigned char* end,
+                    char* out) {
+  switch (scan) {
+    case BlockScan::avx2:
+#if defined(TINTWELL_SCAN_AVX2)
+      return walkAvx2<lineEnds>(start, end, out);
+#endif
+      [[fallthrough]];
+    case BlockScan::sse2:
+#if defined(TINTWELL_SCAN_SSE2)
+      return walkSse2<lineEnds>(start, end, out);
+#endif
+      [[fallthrough]];
+    case BlockScan::portable:
+      break;
+  }
+  return walkPortably<lineEnds>(start, end, out);
+}
+
 }  // namespace
 
-Cp437Conversion convertPaddedToCp437(std::string_view text, char* out) {
+Cp437Conversion convertPaddedToCp437(std::string_view text, char* out, BlockScan scan) {
   const auto* const start = reinterpret_cast<const unsigned char*>(text.data());
-  const PaddedWalk walk = walkPadded<false>(start, start + text.size(), out);
+  const PaddedWalk walk = walkWith<false>(scan, start, start + text.size(), out);
   return walk.plain ? walk.conversion : convertToCp437(text, out);
 }
 
 Cp437Line convertPaddedLineToCp437(const char* from, const char* end, std::size_t longest,
-                                   char* out) {
+                                   char* out, BlockScan scan) {
   const auto* const start = reinterpret_cast<const unsigned char*>(from);
   const auto* const limit = reinterpret_cast<const unsigned char*>(
       end - from > static_cast<std::ptrdiff_t>(longest) ? from + longest + 1 : end);
-  const PaddedWalk walk = walkPadded<true>(start, limit, out);
+  const PaddedWalk walk = walkWith<true>(scan, start, limit, out);
   const auto* const reach = reinterpret_cast<const char*>(limit);
   if (walk.plain) {
     if (walk.textEnd == limit) return {};  // no line end in reach
