@@ -320,19 +320,20 @@ template <class Bytes, bool lineEnds>
     std::uint64_t inside = count < 64 ? (std::uint64_t{1} << count) - 1 : ~std::uint64_t{0};
     const auto* windowEnd = count < 64 ? end : base + 64;
     if constexpr (lineEnds) {
-      if (const std::uint64_t stops = found.stops | ~inside; stops != 0) {
-        const int stop = std::countr_zero(stops);
-        inside = (std::uint64_t{1} << stop) - 1;
-        windowEnd = base + stop;
-        end = windowEnd;
-      }
+      // Without a branch: whether the text ends here is what the loop asks next.
+      const std::uint64_t marks = found.stops | ~inside;
+      const int stop = marks != 0 ? std::countr_zero(marks) : 64;
+      const std::uint64_t none = 0 - static_cast<std::uint64_t>(stop >> 6);
+      inside = ((std::uint64_t{1} << (stop & 63)) - 1) | none;
+      windowEnd = base + stop;
+      end = none != 0 ? end : windowEnd;
     }
     const std::uint64_t high = found.high & inside;
     const std::uint64_t continuation = found.continuation & inside;
     const std::uint64_t leads = high & ~continuation;
     const std::uint64_t longLeads = found.longLeads & leads;
     conversion.ascii &= high == 0;
-    if (high != 0 && plane == nullptr) plane = formPlane();
+    if (plane == nullptr && high != 0) plane = formPlane();
     // Every continuation byte is one a lead before it calls for, and each one a lead
     // calls for is there (those past the 64 bytes are looked at below); no lead is
     // of four bytes or none.
@@ -395,9 +396,10 @@ PaddedWalk walkSse2(const unsigned char* start, const unsigned char* end, char* 
 }
 #endif
 #if defined(TINTWELL_SCAN_AVX2)
+// With the bit instructions every machine with AVX2 has as well.
 template <bool lineEnds>
-__attribute__((target("avx2"))) PaddedWalk walkAvx2(const unsigned char* start,
-                                                    const unsigned char* end, char* out) {
+__attribute__((target("avx2,bmi,bmi2"))) PaddedWalk walkAvx2(const unsigned char* start,
+                                                             const unsigned char* end, char* out) {
   return walkPadded<Avx2HighBytes, lineEnds>(start, end, out);
 }
 #endif
@@ -409,7 +411,8 @@ PaddedWalk walkWith(BlockScan scan, const unsigned char* start, const unsigned c
   switch (scan) {
     case BlockScan::avx2:
 #if defined(TINTWELL_SCAN_AVX2)
-      return walkAvx2<lineEnds>(start, end, out);
+      if (__builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2"))
+        return walkAvx2<lineEnds>(start, end, out);
 #endif
       [[fallthrough]];
     case BlockScan::sse2:
