@@ -132,6 +132,8 @@ class BoardLines {
   std::string_view carry(std::size_t index) const;
   // Counts the formed line as written.
   void commitLine();
+  // Counts the lines of a run converted whole, `bytes` of them written.
+  void countRun(const Cp437LineRun& run, std::size_t bytes);
   void put(LineWriter& writer, std::string_view prefix, std::string_view carry,
            std::string_view text);
 

@@ -385,14 +385,69 @@ template <class Bytes, bool lineEnds>
   return walk;
 }
 
+// The room a line of `size` bytes may need in the write block behind its prefix:
+// its conversion, the 32 bytes a move may reach past it, and the line end.
+constexpr std::size_t lineRoomReserve = cp437PaddingWritten + 2 + 9;
+
+// Lines one after another, each walked as above: see convertPaddedLinesToCp437.
+template <class Bytes>
+[[gnu::always_inline]] inline Cp437LineRun walkLines(const char* from, const char* const end,
+                                                     char* to, char* const toEnd,
+                                                     std::string_view prefix,
+                                                     const Cp437LineLimits& limits) {
+  Cp437LineRun run{from, to};
+  for (;;) {
+    const auto room = static_cast<std::size_t>(toEnd - to);
+    if (room < prefix.size() + lineRoomReserve) break;
+    const std::size_t longest =
+        std::min(limits.longestRead, (room - prefix.size() - lineRoomReserve) * 2 / 3);
+    const auto* const start = reinterpret_cast<const unsigned char*>(from);
+    const auto* const limit = reinterpret_cast<const unsigned char*>(
+        end - from > static_cast<std::ptrdiff_t>(longest) ? from + longest + 1 : end);
+    putPaddedPrefix(to, prefix);
+    const PaddedWalk walk = walkPadded<Bytes, true>(start, limit, to + prefix.size());
+    if (!walk.plain || walk.textEnd == limit) break;
+    const char* const next =
+        lineAfter(reinterpret_cast<const char*>(walk.textEnd), end, limits.lineFeedEnds);
+    const Cp437Conversion& line = walk.conversion;
+    if (!next || line.written > limits.longestWritten) break;
+    char* const lineEnd = to + prefix.size() + line.written;
+    lineEnd[0] = '\r';
+    lineEnd[1] = '\n';
+    if (line.unmapped != 0 && run.unmapped == 0) {
+      run.firstUnmapped = line.firstUnmapped;
+      run.firstUnmappedLine = run.lines;
+    }
+    run.unmapped += line.unmapped;
+    ++run.lines;
+    to = lineEnd + 2;
+    from = next;
+    run.from = from;
+    run.to = to;
+    if (line.ascii) {
+      run.endsAscii = true;
+      break;
+    }
+  }
+  return run;
+}
+
 template <bool lineEnds>
 PaddedWalk walkPortably(const unsigned char* start, const unsigned char* end, char* out) {
   return walkPadded<PortableHighBytes, lineEnds>(start, end, out);
+}
+Cp437LineRun walkLinesPortably(const char* from, const char* end, char* to, char* toEnd,
+                               std::string_view prefix, const Cp437LineLimits& limits) {
+  return walkLines<PortableHighBytes>(from, end, to, toEnd, prefix, limits);
 }
 #if defined(TINTWELL_SCAN_SSE2)
 template <bool lineEnds>
 PaddedWalk walkSse2(const unsigned char* start, const unsigned char* end, char* out) {
   return walkPadded<Sse2HighBytes, lineEnds>(start, end, out);
+}
+Cp437LineRun walkLinesSse2(const char* from, const char* end, char* to, char* toEnd,
+                           std::string_view prefix, const Cp437LineLimits& limits) {
+  return walkLines<Sse2HighBytes>(from, end, to, toEnd, prefix, limits);
 }
 #endif
 #if defined(TINTWELL_SCAN_AVX2)
@@ -401,6 +456,17 @@ template <bool lineEnds>
 __attribute__((target("avx2,bmi,bmi2"))) PaddedWalk walkAvx2(const unsigned char* start,
                                                              const unsigned char* end, char* out) {
   return walkPadded<Avx2HighBytes, lineEnds>(start, end, out);
+}
+__attribute__((target("avx2,bmi,bmi2"))) Cp437LineRun walkLinesAvx2(const char* from,
+                                                                    const char* end, char* to,
+                                                                    char* toEnd,
+                                                                    std::string_view prefix,
+                                                                    const Cp437LineLimits& limits) {
+  return walkLines<Avx2HighBytes>(from, end, to, toEnd, prefix, limits);
+}
+bool avx2WalkRuns() {
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+         __builtin_cpu_supports("bmi2");
 }
 #endif
 
@@ -411,8 +477,7 @@ PaddedWalk walkWith(BlockScan scan, const unsigned char* start, const unsigned c
   switch (scan) {
     case BlockScan::avx2:
 #if defined(TINTWELL_SCAN_AVX2)
-      if (__builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2"))
-        return walkAvx2<lineEnds>(start, end, out);
+      if (avx2WalkRuns()) return walkAvx2<lineEnds>(start, end, out);
 #endif
       [[fallthrough]];
     case BlockScan::sse2:
@@ -450,6 +515,26 @@ Cp437Line convertPaddedLineToCp437(const char* from, const char* end, std::size_
   const char* const stop = findStopByte(from, reach);
   if (stop == reach) return {};
   return {convertToCp437({from, static_cast<std::size_t>(stop - from)}, out), stop};
+}
+
+Cp437LineRun convertPaddedLinesToCp437(const char* from, const char* end, char* to, char* toEnd,
+                                       std::string_view prefix, const Cp437LineLimits& limits,
+                                       BlockScan scan) {
+  switch (scan) {
+    case BlockScan::avx2:
+#if defined(TINTWELL_SCAN_AVX2)
+      if (avx2WalkRuns()) return walkLinesAvx2(from, end, to, toEnd, prefix, limits);
+#endif
+      [[fallthrough]];
+    case BlockScan::sse2:
+#if defined(TINTWELL_SCAN_SSE2)
+      return walkLinesSse2(from, end, to, toEnd, prefix, limits);
+#endif
+      [[fallthrough]];
+    case BlockScan::portable:
+      break;
+  }
+  return walkLinesPortably(from, end, to, toEnd, prefix, limits);
 }
 
 Cp437Conversion appendCp437(std::string_view text, std::string& out) {
