@@ -26,6 +26,9 @@ constexpr std::uint8_t markBit = 0x08;      // a combining mark: composed or dro
 // No character of two or three bytes: what an overlong form or a surrogate would
 // decode to, which the fast way leaves to the careful one.
 constexpr std::uint8_t noCharacterBit = 0x10;
+// A character of two bytes: as three, an overlong form.
+constexpr int twoByteShift = 5;
+constexpr std::uint8_t twoByteBit = 1 << twoByteShift;
 struct FormCell {
   char bytes[3] = {'?', 0, 0};
   std::uint8_t facts = 1 | unmappedBit;
@@ -44,26 +47,38 @@ constexpr FormCell cellOf(const Cp437Form& form) {
 }
 
 constexpr std::size_t planeSize = 0x10000;
-constexpr std::size_t twoByteCells = 0x800;
 
-// One lookup for any sequence of two or three bytes: first the 2,048 values of a
-// two-byte sequence's eleven bits (those below 0x80 are overlong forms), then every
-// character of the Basic Multilingual Plane by its code point, as three bytes give it
-// (those below 0x800 are overlong forms, and the surrogates are none). 264 KB, made
-// on first use.
+// Where a character of the Basic Multilingual Plane has its cell: its bits as the
+// bytes of its sequence hold them, read off a sequence in a few steps (see the
+// walk below). The six bits of the byte before the last first, the last byte's six
+// from bit 8, and the lead's four in the gaps, two at bit 6 and two at bit 14. A
+// two-byte sequence is read as three whose lead has no bits: its cell is that of its
+// character too.
+constexpr std::uint32_t cellIndex(char32_t codePoint) {
+  const std::uint32_t lead = codePoint >> 12 & 0x0F;
+  return (codePoint >> 6 & 0x3F) | (codePoint & 0x3F) << 8 | (lead & 0x03) << 6 | (lead >> 2) << 14;
+}
+constexpr char32_t codePointOfCell(std::uint32_t index) {
+  const std::uint32_t lead = (index >> 6 & 0x03) | (index >> 14 & 0x03) << 2;
+  return lead << 12 | (index & 0x3F) << 6 | (index >> 8 & 0x3F);
+}
+static_assert(codePointOfCell(cellIndex(0xE9)) == 0xE9 && cellIndex(0xFFFF) == 0xFFFF &&
+              codePointOfCell(cellIndex(0x2500)) == 0x2500);
+
+// One lookup for any sequence of two or three bytes: every character of the Basic
+// Multilingual Plane, and marks where a sequence is none (the overlong forms of
+// two bytes and the surrogates) and where it is none as three (the characters of
+// two bytes). 256 KB, made on first use.
 struct FormPlane {
-  std::array<FormCell, twoByteCells + planeSize> cells{};
+  std::array<FormCell, planeSize> cells{};
   FormPlane() {
-    for (const Cp437Form& form : cp437Forms) {
-      if (form.codePoint >= planeSize) continue;
-      cells[twoByteCells + form.codePoint] = cellOf(form);
-      if (form.codePoint < twoByteCells) cells[form.codePoint] = cellOf(form);
-    }
-    for (char32_t ascii = 0; ascii < 0x80; ++ascii) cells[ascii].facts |= noCharacterBit;
-    for (char32_t shortForm = 0; shortForm < twoByteCells; ++shortForm)
-      cells[twoByteCells + shortForm].facts |= noCharacterBit;
+    for (const Cp437Form& form : cp437Forms)
+      if (form.codePoint < planeSize) cells[cellIndex(form.codePoint)] = cellOf(form);
+    for (char32_t shortForm = 0; shortForm < 0x800; ++shortForm)
+      cells[cellIndex(shortForm)].facts |= twoByteBit;
+    for (char32_t ascii = 0; ascii < 0x80; ++ascii) cells[cellIndex(ascii)].facts |= noCharacterBit;
     for (char32_t surrogate = 0xD800; surrogate <= 0xDFFF; ++surrogate)
-      cells[twoByteCells + surrogate].facts |= noCharacterBit;
+      cells[cellIndex(surrogate)].facts |= noCharacterBit;
   }
 };
 
@@ -82,7 +97,7 @@ FormCell formBeyondPlane(char32_t codePoint) {
 }
 
 FormCell formOf(const FormCell* plane, char32_t codePoint) {
-  return codePoint < planeSize ? plane[twoByteCells + codePoint] : formBeyondPlane(codePoint);
+  return codePoint < planeSize ? plane[cellIndex(codePoint)] : formBeyondPlane(codePoint);
 }
 
 // The character a letter and a mark after it compose into, where that has a better
@@ -344,17 +359,17 @@ template <class Bytes, bool lineEnds>
       if (at < from) continue;  // inside the sequence before it, which is broken
       copyInThirtyTwos(to, from, at - from);
       to += at - from;
-      // Two bytes or three, decoded from one word without a branch on which: which
-      // it is varies from one character to the next. Two bytes are shifted up to
-      // stand where the last two of three would: the lead's five bits where a
-      // continuation byte's six would be (its sixth bit is 0).
+      // Two bytes or three, looked up from one word without a branch on which:
+      // which it is varies from one character to the next. Two bytes are shifted up
+      // to stand where the last two of three would, after a lead of no bits: the
+      // lead's five bits where a continuation byte's six would be (its sixth bit is
+      // 0). Three bytes that give a character of two are an overlong form.
       std::uint32_t word;
       std::memcpy(&word, at, sizeof word);
       if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap32(word);
       const auto three = static_cast<std::uint32_t>(longLeads >> offset) & 1;
       const std::uint32_t framed = word << (8 - 8 * three);
-      const std::uint32_t index =
-          ((framed & 0x0F) << 12 | (framed >> 2 & 0xFC0) | (framed >> 16 & 0x3F)) + (three << 11);
+      const std::uint32_t index = (framed >> 8 & 0x3F3F) | ((framed & 0x0F) * 0x1040 & 0xC0C0);
       // The cell is moved whole, four bytes: its fourth lands past the form, where
       // the next bytes go.
       std::uint32_t cell;
@@ -363,9 +378,9 @@ template <class Bytes, bool lineEnds>
       const std::uint32_t facts =
           std::endian::native == std::endian::little ? cell >> 24 : cell & 0xFF;
       // A mark, an overlong form and a surrogate are told by the cell.
-      broken |= facts & (markBit | noCharacterBit);
+      broken |= facts & (markBit | noCharacterBit | three << twoByteShift);
       if ((facts & unmappedBit) != 0 && conversion.unmapped++ == 0)
-        conversion.firstUnmapped = index - (three << 11);
+        conversion.firstUnmapped = codePointOfCell(index);
       to += facts & sizeBits;
       from = at + 2 + three;
     }
