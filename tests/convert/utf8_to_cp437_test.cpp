@@ -158,6 +158,7 @@ TEST(Utf8ToCp437Test, CharactersBecomeTheirBytes) {
       {"a three-byte sequence broken after two", "\xe2\x82z", "\xe2\x82z", 0, 2},
       {"overlong NUL", "\xc0\x80", "\xc0\x80", 0, 2},
       {"overlong slash", "\xe0\x80\xaf", "\xe0\x80\xaf", 0, 3},
+      {"overlong letter of three bytes", "\xe0\x83\xa9", "\xe0\x83\xa9", 0, 3},
       {"surrogate", "\xed\xa0\x80", "\xed\xa0\x80", 0, 3},
       {"past U+10FFFF", "\xf4\x90\x80\x80", "\xf4\x90\x80\x80", 0, 4},
       {"bytes that lead nothing", "\xf5\xff", "\xf5\xff", 0, 2},
