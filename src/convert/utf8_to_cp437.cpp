@@ -318,16 +318,18 @@ struct PaddedWalk {
 // hold them to it).
 template <class Bytes, bool lineEnds>
 [[gnu::always_inline]] inline PaddedWalk walkPadded(const unsigned char* const start,
-                                                    const unsigned char* end, char* out) {
-  // The table is made on first use: a text of ASCII never needs it.
-  const FormCell* plane = nullptr;
+                                                    const unsigned char* end, char* out,
+                                                    const FormCell*& plane) {
   char* to = out;
   PaddedWalk walk{{}, end, true};
   Cp437Conversion& conversion = walk.conversion;
   const auto* from = start;
   std::uint64_t broken = 0;
-  while (from < end) {
-    const auto* const base = from;
+  // The continuation bytes the last character of the 64 bytes before calls for
+  // past them, at the start of these.
+  std::uint64_t calledFor = 0;
+  const auto* base = from;
+  for (; from < end; base += 64) {
     const HighBytes found = Bytes::template of64<lineEnds>(base);
     // The bytes of the text among the 64: up to `end`, and with `lineEnds` up to
     // the first stop byte, where the text ends.
@@ -348,11 +350,13 @@ template <class Bytes, bool lineEnds>
     const std::uint64_t leads = high & ~continuation;
     const std::uint64_t longLeads = found.longLeads & leads;
     conversion.ascii &= high == 0;
+    // The table is made on first use: a text of ASCII never needs it.
     if (plane == nullptr && high != 0) plane = formPlane();
     // Every continuation byte is one a lead before it calls for, and each one a lead
-    // calls for is there (those past the 64 bytes are looked at below); no lead is
-    // of four bytes or none.
-    broken |= (continuation ^ (leads << 1 | longLeads << 2)) | (found.beyond & leads);
+    // calls for is there (those past the 64 bytes in the next 64); no lead is of
+    // four bytes or none.
+    broken |= (continuation ^ (leads << 1 | longLeads << 2 | calledFor)) | (found.beyond & leads);
+    calledFor = leads >> 63 | longLeads >> 62;
     for (std::uint64_t rest = leads; rest != 0; rest &= rest - 1) {
       const int offset = std::countr_zero(rest);
       const auto* const at = base + offset;
@@ -384,16 +388,15 @@ template <class Bytes, bool lineEnds>
       to += facts & sizeBits;
       from = at + 2 + three;
     }
-    // A character the 64 bytes cut: its bytes past them continue it.
-    const auto past = static_cast<unsigned>(std::clamp<std::ptrdiff_t>(from - windowEnd, 0, 2));
-    const unsigned after = windowEnd[0] | windowEnd[1] << 8;
-    broken |= (after ^ 0x8080) & (0xC0C0u >> (16 - 8 * past));
     if (from < windowEnd) {
       copyInThirtyTwos(to, from, windowEnd - from);
       to += windowEnd - from;
       from = windowEnd;
     }
   }
+  // A character that ends the text past its last 64 bytes: the bytes past them.
+  const unsigned after = base[0] | base[1] << 8;
+  broken |= (after ^ 0x8080) & ((calledFor & 1) * 0xC0 | (calledFor & 2) * 0x6000);
   walk.plain = broken == 0 && from == end;
   walk.textEnd = end;
   conversion.written = static_cast<std::size_t>(to - out);
@@ -411,6 +414,7 @@ template <class Bytes>
                                                      std::string_view prefix,
                                                      const Cp437LineLimits& limits) {
   Cp437LineRun run{from, to};
+  const FormCell* plane = nullptr;
   for (;;) {
     const auto room = static_cast<std::size_t>(toEnd - to);
     if (room < prefix.size() + lineRoomReserve) break;
@@ -420,7 +424,7 @@ template <class Bytes>
     const auto* const limit = reinterpret_cast<const unsigned char*>(
         end - from > static_cast<std::ptrdiff_t>(longest) ? from + longest + 1 : end);
     putPaddedPrefix(to, prefix);
-    const PaddedWalk walk = walkPadded<Bytes, true>(start, limit, to + prefix.size());
+    const PaddedWalk walk = walkPadded<Bytes, true>(start, limit, to + prefix.size(), plane);
     if (!walk.plain || walk.textEnd == limit) break;
     const char* const next =
         lineAfter(reinterpret_cast<const char*>(walk.textEnd), end, limits.lineFeedEnds);
@@ -449,7 +453,8 @@ template <class Bytes>
 
 template <bool lineEnds>
 PaddedWalk walkPortably(const unsigned char* start, const unsigned char* end, char* out) {
-  return walkPadded<PortableHighBytes, lineEnds>(start, end, out);
+  const FormCell* plane = nullptr;
+  return walkPadded<PortableHighBytes, lineEnds>(start, end, out, plane);
 }
 Cp437LineRun walkLinesPortably(const char* from, const char* end, char* to, char* toEnd,
                                std::string_view prefix, const Cp437LineLimits& limits) {
@@ -458,7 +463,8 @@ Cp437LineRun walkLinesPortably(const char* from, const char* end, char* to, char
 #if defined(TINTWELL_SCAN_SSE2)
 template <bool lineEnds>
 PaddedWalk walkSse2(const unsigned char* start, const unsigned char* end, char* out) {
-  return walkPadded<Sse2HighBytes, lineEnds>(start, end, out);
+  const FormCell* plane = nullptr;
+  return walkPadded<Sse2HighBytes, lineEnds>(start, end, out, plane);
 }
 Cp437LineRun walkLinesSse2(const char* from, const char* end, char* to, char* toEnd,
                            std::string_view prefix, const Cp437LineLimits& limits) {
@@ -470,7 +476,8 @@ Cp437LineRun walkLinesSse2(const char* from, const char* end, char* to, char* to
 template <bool lineEnds>
 __attribute__((target("avx2,bmi,bmi2"))) PaddedWalk walkAvx2(const unsigned char* start,
                                                              const unsigned char* end, char* out) {
-  return walkPadded<Avx2HighBytes, lineEnds>(start, end, out);
+  const FormCell* plane = nullptr;
+  return walkPadded<Avx2HighBytes, lineEnds>(start, end, out, plane);
 }
 __attribute__((target("avx2,bmi,bmi2"))) Cp437LineRun walkLinesAvx2(const char* from,
                                                                     const char* end, char* to,
