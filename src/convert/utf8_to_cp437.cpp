@@ -198,9 +198,9 @@ Cp437Conversion convertToCp437(std::string_view text, char* out) {
 namespace {
 
 // One bit a byte for 64 bytes: the bytes above 0x7F, among them the continuation
-// bytes (10xxxxxx), the leads of three bytes or more (0xE0-0xFF) and the bytes that
-// lead no sequence of two or three (0xF0-0xFF); with `lineEnds`, the stop bytes too
-// (NUL, LF, CR, 0x1A).
+// bytes (10xxxxxx), and among the leads those of three bytes or more (0xE0-0xFF)
+// and those that lead no sequence of two or three (0xF0-0xFF), where other bytes
+// may be marked too; with `lineEnds`, the stop bytes (NUL, LF, CR, 0x1A).
 struct HighBytes {
   std::uint64_t high = 0;
   std::uint64_t continuation = 0;
@@ -233,7 +233,8 @@ struct PortableHighBytes {
 
 #if defined(TINTWELL_SCAN_SSE2)
 // 16 bytes at a time; as signed bytes, the continuation bytes are those below -64,
-// and the bytes above -33 and -17 are 0xE0-0x7F and 0xF0-0x7F.
+// and the bytes above -33 and -17 are 0xE0-0x7F and 0xF0-0x7F (the leads among
+// them are 0xE0-0xFF and 0xF0-0xFF).
 struct Sse2HighBytes {
   template <bool lineEnds>
   static HighBytes of64(const unsigned char* base) {
@@ -247,8 +248,8 @@ struct Sse2HighBytes {
       const std::uint64_t high = maskOf(bytes);
       found.high |= high << shift;
       found.continuation |= maskOf(_mm_cmplt_epi8(bytes, _mm_set1_epi8(-64))) << shift;
-      found.longLeads |= (maskOf(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-33))) & high) << shift;
-      found.beyond |= (maskOf(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-17))) & high) << shift;
+      found.longLeads |= maskOf(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-33))) << shift;
+      found.beyond |= maskOf(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-17))) << shift;
       if constexpr (lineEnds) {
         const __m128i stops =
             _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_setzero_si128()),
@@ -268,24 +269,31 @@ struct Sse2HighBytes {
 struct Avx2HighBytes {
   template <bool lineEnds>
   __attribute__((target("avx2"))) static HighBytes of64(const unsigned char* base) {
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + 32));
+    const auto maskOf = [](__m256i first, __m256i second) __attribute__((target("avx2"))) {
+      return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(first))} |
+             std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(second))} << 32;
+    };
+    const __m256i continuationTop = _mm256_set1_epi8(-64);
+    const __m256i longLeadBottom = _mm256_set1_epi8(-33);
+    const __m256i beyondBottom = _mm256_set1_epi8(-17);
     HighBytes found;
-    for (int part = 0; part < 2; ++part) {
-      const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + 32 * part));
-      const auto maskOf = [](__m256i marks) __attribute__((target("avx2"))) {
-        return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(marks))};
-      };
-      const int shift = 32 * part;
-      const std::uint64_t high = maskOf(bytes);
-      found.high |= high << shift;
-      found.continuation |= maskOf(_mm256_cmpgt_epi8(_mm256_set1_epi8(-64), bytes)) << shift;
-      found.longLeads |= (maskOf(_mm256_cmpgt_epi8(bytes, _mm256_set1_epi8(-33))) & high) << shift;
-      found.beyond |= (maskOf(_mm256_cmpgt_epi8(bytes, _mm256_set1_epi8(-17))) & high) << shift;
-      if constexpr (lineEnds) {
-        const __m256i stops =
-            _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_shuffle_epi8(Avx2Mask::table(), bytes), bytes),
-                            _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\n')));
-        found.stops |= maskOf(stops) << shift;
-      }
+    found.high = maskOf(low, high);
+    found.continuation =
+        maskOf(_mm256_cmpgt_epi8(continuationTop, low), _mm256_cmpgt_epi8(continuationTop, high));
+    found.longLeads =
+        maskOf(_mm256_cmpgt_epi8(low, longLeadBottom), _mm256_cmpgt_epi8(high, longLeadBottom));
+    found.beyond =
+        maskOf(_mm256_cmpgt_epi8(low, beyondBottom), _mm256_cmpgt_epi8(high, beyondBottom));
+    if constexpr (lineEnds) {
+      const __m256i table = Avx2Mask::table();
+      const __m256i lineFeed = _mm256_set1_epi8('\n');
+      found.stops =
+          maskOf(_mm256_or_si256(_mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, low), low),
+                                 _mm256_cmpeq_epi8(low, lineFeed)),
+                 _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, high), high),
+                                 _mm256_cmpeq_epi8(high, lineFeed)));
     }
     return found;
   }
@@ -395,8 +403,10 @@ template <class Bytes, bool lineEnds>
     }
   }
   // A character that ends the text past its last 64 bytes: the bytes past them.
-  const unsigned after = base[0] | base[1] << 8;
-  broken |= (after ^ 0x8080) & ((calledFor & 1) * 0xC0 | (calledFor & 2) * 0x6000);
+  if (calledFor != 0) {
+    const unsigned after = base[0] | base[1] << 8;
+    broken |= (after ^ 0x8080) & ((calledFor & 1) * 0xC0 | (calledFor & 2) * 0x6000);
+  }
   walk.plain = broken == 0 && from == end;
   walk.textEnd = end;
   conversion.written = static_cast<std::size_t>(to - out);
