@@ -99,7 +99,7 @@ bool PosixFileSystem::hasRoomForFile(const std::string& folder) {
 
 // Learnt at the first question: the standard descriptors are set up before the
 // first file, and stay.
-std::vector<FileIdentity> PosixFileSystem::standardStreams() {
+const std::vector<FileIdentity>& PosixFileSystem::standardStreams() {
   if (standardStreams_) return *standardStreams_;
   std::vector<FileIdentity>& streams = standardStreams_.emplace();
   for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {

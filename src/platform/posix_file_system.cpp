@@ -96,12 +96,16 @@ PosixFileSystem::~PosixFileSystem() {
   for (FileHandle handle : handles) close(handle);
 }
 
-DirectoryResult PosixFileSystem::currentDirectory() {
-  if (currentDirectory_) return {{}, *currentDirectory_};
+const DirectoryResult& PosixFileSystem::currentDirectory() {
+  if (currentDirectory_) return *currentDirectory_;
   std::vector<char> buffer(4096);
   for (;;) {
-    if (::getcwd(buffer.data(), buffer.size())) return {{}, *(currentDirectory_ = buffer.data())};
-    if (errno != ERANGE || buffer.size() > (1u << 20)) return {reportOf(errno, SystemCall::open)};
+    if (::getcwd(buffer.data(), buffer.size()))
+      return currentDirectory_.emplace(DirectoryResult{{}, buffer.data()});
+    if (errno != ERANGE || buffer.size() > (1u << 20)) {
+      unknownDirectory_ = {reportOf(errno, SystemCall::open), {}};
+      return unknownDirectory_;
+    }
     buffer.resize(buffer.size() * 2);
   }
 }

@@ -25,7 +25,7 @@ class PosixFileSystem final : public FileSystem {
   PosixFileSystem(const PosixFileSystem&) = delete;
   PosixFileSystem& operator=(const PosixFileSystem&) = delete;
 
-  DirectoryResult currentDirectory() override;
+  const DirectoryResult& currentDirectory() override;
   std::uint32_t userId() override;
   // Questions about names and changes of names (posix_file_names.cpp).
   FileStatus status(const std::string& path) override;
@@ -34,7 +34,7 @@ class PosixFileSystem final : public FileSystem {
   FaultReport mayAccess(const std::string& path, unsigned access) override;
   bool hasRoomForFile(const std::string& folder) override;
   std::optional<FileAttributes> attributes(const std::string& path) override;
-  std::vector<FileIdentity> standardStreams() override;
+  const std::vector<FileIdentity>& standardStreams() override;
   TemporaryResult createTemporary(const std::string& folder, unsigned permissions) override;
   OpenResult createScratch() override;
   FaultReport rename(const std::string& from, const std::string& to) override;
@@ -73,7 +73,8 @@ class PosixFileSystem final : public FileSystem {
   std::optional<std::vector<FileIdentity>> standardStreams_;
   // Learnt at the first question: the program changes directory only before its
   // first file (main's --directory).
-  std::optional<std::string> currentDirectory_;
+  std::optional<DirectoryResult> currentDirectory_;
+  DirectoryResult unknownDirectory_;  // why the last question could not learn it
 };
 
 }  // namespace tintwell
