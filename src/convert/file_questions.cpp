@@ -198,10 +198,10 @@ Presence examine(FileSystem& files, const std::string& path) {
 }
 
 OutputFacts describeOutput(FileSystem& files, const std::string& path) {
-  const WalkedPath walked = walkPath(files, path);
+  WalkedPath walked = walkPath(files, path);
   OutputFacts facts;
   facts.fault = walked.fault;
-  facts.finalPath = walked.finalPath;
+  facts.finalPath = std::move(walked.finalPath);
   if (!walked.exists) return facts;
   const FileStatus& found = walked.status;
   facts.exists = true;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -65,8 +64,14 @@ class PosixFileSystem final : public FileSystem {
   OpenResult adoptOpened(int fd, Direction direction);
   OpenResult createThroughLink(const std::string& path);
   std::optional<Direction> directionOf(FileHandle handle) const;
+  // The name the system is given for `path`: below the current directory, the part
+  // after it, so that the system looks up one name in that folder (as the walk takes
+  // it) instead of every folder from the root again.
+  const char* systemPath(const std::string& path);
 
-  std::map<FileHandle, Direction> open_;  // the handle is the descriptor
+  // The direction of each open handle, by its descriptor (descriptors are small and
+  // taken lowest first); nothing for one this file system did not open.
+  std::vector<std::optional<Direction>> open_;
   unsigned umask_ = 022;
   // The letters of temporary files' names, seeded at the first.
   std::optional<std::minstd_rand> nameSource_;
