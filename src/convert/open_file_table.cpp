@@ -240,7 +240,7 @@ FileTicket OpenFileTable::openFile(std::string_view path, FileMode mode) {
     raiseRunError(readOpenFailureCode(opened.fault), path, systemCause(opened.fault));
   }
   open.handle = opened.handle;
-  open.reading.emplace(files_, open.handle, std::move(open.buffer));
+  open.reading.emplace(files_, open.handle, std::move(open.buffer), opened.size);
   if (!open.identity)
     open.identity = opened.identity ? opened.identity : identityOf(files_, open.resolvedName);
   return {fileNumber, open.serial};

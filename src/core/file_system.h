@@ -111,6 +111,8 @@ struct OpenResult {
   FileHandle handle = -1;
   // The identity of the file opened, when the open learnt it on the way.
   std::optional<FileIdentity> identity = std::nullopt;
+  // The size of an ordinary file at its open, when the open learnt it.
+  std::optional<std::int64_t> size = std::nullopt;
 };
 
 struct TransferResult {

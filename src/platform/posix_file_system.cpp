@@ -139,6 +139,7 @@ OpenResult PosixFileSystem::adopt(int fd, Direction direction) {
 OpenResult PosixFileSystem::adopt(int fd, Direction direction, const struct stat& status) {
   OpenResult opened = adopt(fd, direction);
   opened.identity = identityOf(status);
+  if (S_ISREG(status.st_mode)) opened.size = static_cast<std::int64_t>(status.st_size);
   return opened;
 }
 
