@@ -207,6 +207,38 @@ TEST(BoardFiles, ViewInColourShowsEveryCellOfThePicture) {
   }
 }
 
+// Colour codes typed in a bulletin, an entry option of its line, come out as
+// colours a board terminal shows, and no code is left in the text.
+TEST(BoardFiles, ColourCodesOfAnEntryShowAsColoursInTheView) {
+  WorkFolder folder;
+  folder.write("tintwell.cfg",
+               "menu.txt menu.ans white --codes=pipe\r\nplain.txt plain.ans red\r\n");
+  const std::string line = "|14Today|07: the board is |12down|07 from 22:00.";
+  folder.write("menu.txt", line + "\r\n");
+  folder.write("plain.txt", line + "\r\n");
+  TerminalSession run(folder.path(), optionsFor(folder, {"-q"}));
+  run.runToEnd();
+  ASSERT_FALSE(run.timedOut());
+  EXPECT_EQ(run.exitStatus(), 0);
+  EXPECT_EQ(folder.read("stderr.txt"), "");
+  EXPECT_EQ(folder.read("menu.ans").value_or("|").find('|'), std::string::npos);
+  EXPECT_EQ(folder.read("plain.ans"), crlfLines({red + "\x1b[2J", red + line}))
+      << "an entry without the option keeps its codes as text";
+
+  TerminalSession view(folder.path(), optionsFor(folder, {"--view", "menu.ans"}));
+  view.runToEnd();
+  ASSERT_FALSE(view.timedOut());
+  EXPECT_EQ(view.exitStatus(), 0);
+  const VirtualScreen& screen = view.screen();
+  const std::string shown = "Today: the board is down from 22:00.";
+  ASSERT_TRUE(showsAt(screen, 2, 1, shown)) << screen.text(2);
+  const int black = terminalColour(0);
+  EXPECT_TRUE(colouredAs(screen, 2, 1, 5, terminalColour(14), black));
+  EXPECT_TRUE(colouredAs(screen, 2, 6, 20, terminalColour(7), black));
+  EXPECT_TRUE(colouredAs(screen, 2, 21, 24, terminalColour(12), black));
+  EXPECT_TRUE(colouredAs(screen, 2, 25, static_cast<int>(shown.size()), terminalColour(7), black));
+}
+
 TEST(BoardFiles, ViewIntoAFileIsPlainTextAndNamesAFileItCannotRead) {
   WorkFolder folder;
   folder.write("news.ans", converted);
