@@ -73,6 +73,12 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
   constexpr bool codes = lead != '\0';
   constexpr ColourCodes family = lead == '@' ? ColourCodes::pcboard : ColourCodes::pipe;
   std::uint64_t stops = stopsAt<Mask, lineFeedEnds, high, lead>(base, end);
+  // The longest line that is not broken: any without a wrap.
+  const std::size_t wrapWidth = form && form->form().wrapColumns != 0
+                                    ? static_cast<std::size_t>(form->form().wrapColumns)
+                                    : ~std::size_t{0};
+  // The longest line copied as it is; a wider one is the wrap's.
+  const std::size_t copiedLongest = std::min(longest, wrapWidth);
   for (;;) {
     char* const lineTo = to;
     if (static_cast<std::size_t>(toEnd - to) < prefix.size() + 2) return {from, lineTo, lines};
@@ -87,7 +93,7 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
     const auto copyPiece = [&](const char* pieceEnd) __attribute__((always_inline)) {
       const auto count = static_cast<std::size_t>(pieceEnd - piece);
       const std::size_t sequence = codes && line.pending ? longestColourSequence : 0;
-      if (static_cast<std::size_t>(to - textTo) + count + sequence > longest ||
+      if (static_cast<std::size_t>(to - textTo) + count + sequence > copiedLongest ||
           static_cast<std::size_t>(toEnd - to) < count + sequence + 2)
         return false;
       if constexpr (codes) {
@@ -104,6 +110,19 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
       } else {
         to = putPiece(to, piece, count);
       }
+      return true;
+    };
+    // The line [from, stop) in the wrap, from the read block at `lineTo`, with the
+    // plain lines before it counted first (the tally numbers the lines); false when
+    // it does not fit.
+    const auto putBroken = [&]() __attribute__((always_inline)) {
+      form->tally().countCopied(lines, 0);
+      lines = 0;
+      char* const formed =
+          form->putWrapped(lineTo, toEnd, prefix, {from, static_cast<std::size_t>(stop - from)});
+      if (!formed) return false;
+      to = formed;
+      from = next;
       return true;
     };
     for (;;) {
@@ -182,7 +201,14 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
     }
     // The read limit, where the bytes written are not the bytes read.
     if (codes && static_cast<std::size_t>(stop - from) >= longestText) return {from, lineTo, lines};
-    if (!copyPiece(stop)) return {from, lineTo, lines};
+    if (!copyPiece(stop)) {
+      // A line wider than the wrap goes from the read block in its pieces (no code
+      // and no NUL was in it), not copied first.
+      if (static_cast<std::size_t>(stop - from) <= wrapWidth || piece != from ||
+          static_cast<std::size_t>(stop - from) > longest || !putBroken())
+        return {from, lineTo, lines};
+      continue;
+    }
     if constexpr (codes) {
       if (line.pending) to = writeColourSequence(line.colours, to);
       if (translator->restoresAtLineEnd() && line.colours != translator->startState()) {
@@ -199,14 +225,7 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
       // A wrap takes the line from the read block, where it lies whole when it held
       // no NUL and no code; every other form is left to the board's own copy.
       if (piece != from || form->form().wrapColumns == 0) return {from, lineTo, lines};
-      // The plain lines before it are counted first: the tally numbers the lines.
-      form->tally().countCopied(lines, 0);
-      lines = 0;
-      const auto count = static_cast<std::size_t>(stop - piece);
-      char* const formed = form->putWrapped(lineTo, toEnd, prefix, {from, count});
-      if (!formed) return {from, lineTo, lines};
-      to = formed;
-      from = next;
+      if (!putBroken()) return {from, lineTo, lines};
       continue;
     }
     *to++ = '\r';
