@@ -205,6 +205,23 @@ char* BoardLines::putWrapped(char* to, char* const toEnd, std::string_view prefi
   // its slack past the room's end. Nothing is committed until every piece fits.
   const bool padded = wrapped_.inLine();
   const std::size_t pieces = pieceCount();
+  if (form_.wrapColumns != 0 && form_.codes == ColourCodes::none && padded &&
+      prefix.size() <= 16) {
+    // Each piece behind the prefix in fixed moves, with nothing carried.
+    for (std::size_t i = 0; i < pieces; ++i) {
+      const std::string_view text = wrapped_.piece(i);
+      if (prefix.size() + text.size() > longestText) return nullptr;
+      if (prefix.size() + text.size() + lineEndSize > static_cast<std::size_t>(toEnd - to))
+        return nullptr;
+      std::memcpy(to, prefix.data(), 16);
+      to = putPiece(to + prefix.size(), text.data(), text.size());
+      std::memcpy(to, "\r\n", lineEndSize);
+      to += lineEndSize;
+    }
+    commitLine();
+    tally_.lines += pieces;
+    return to;
+  }
   for (std::size_t i = 0; i < pieces; ++i) {
     const std::string_view text = piece(i);
     const std::string_view carried = carry(i);

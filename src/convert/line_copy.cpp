@@ -41,6 +41,15 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
   return stopsOf<Mask, lineFeedEnds, high, lead>(tail) | ~std::uint64_t{0} << (end - base);
 }
 
+// Whether [text, text + size) holds `byte`, 64 bytes at a time: up to 63 bytes past
+// the span are read (a line in the write block has the block's slack after it).
+template <class Mask>
+[[gnu::always_inline]] inline bool spanHolds(const char* text, std::size_t size, char byte) {
+  for (; size > 64; text += 64, size -= 64)
+    if (Mask::matches(text, byte)) return true;
+  return size != 0 && (Mask::matches(text, byte) & (~std::uint64_t{0} >> (64 - size))) != 0;
+}
+
 // What the walk makes of the colour codes of a line (with codes only): the colours
 // in force, and whether their sequence is still to be written (it is written before
 // the next byte of text, so codes with nothing but NULs between them make one).
@@ -74,9 +83,10 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
   constexpr ColourCodes family = lead == '@' ? ColourCodes::pcboard : ColourCodes::pipe;
   std::uint64_t stops = stopsAt<Mask, lineFeedEnds, high, lead>(base, end);
   // The longest line that is not broken: any without a wrap.
+  constexpr std::size_t noWrap = ~std::size_t{0};
   const std::size_t wrapWidth = form && form->form().wrapColumns != 0
                                     ? static_cast<std::size_t>(form->form().wrapColumns)
-                                    : ~std::size_t{0};
+                                    : noWrap;
   // The longest line copied as it is; a wider one is the wrap's.
   const std::size_t copiedLongest = std::min(longest, wrapWidth);
   for (;;) {
@@ -218,10 +228,13 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
         to = writeColourSequence(translator->startState(), to);
       }
     }
-    // The scan found the line ASCII already when `high` marks the bytes above 0x7F.
+    // The scan found the line ASCII already when `high` marks the bytes above 0x7F
+    // (and there is no form from UTF-8 without it), so the form keeps the line as it
+    // is unless a wrap breaks it: a line wider than the width or with a TAB to turn
+    // into spaces.
     const auto kept = static_cast<std::size_t>(to - textTo);
-    if (form && !(high ? form->form().fitsWidth(textTo, kept)
-                       : form->form().keepsTextAsItIs(textTo, kept))) {
+    if (form &&
+        (kept > wrapWidth || (wrapWidth != noWrap && spanHolds<Mask>(textTo, kept, '\t')))) {
       // A wrap takes the line from the read block, where it lies whole when it held
       // no NUL and no code; every other form is left to the board's own copy.
       if (piece != from || form->form().wrapColumns == 0) return {from, lineTo, lines};
