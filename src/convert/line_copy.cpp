@@ -12,6 +12,7 @@
 #include "convert/line_reader.h"
 #include "convert/line_writer.h"
 #include "convert/open_file_table.h"
+#include "convert/span_bytes.h"
 #include "core/run_error.h"
 
 namespace tintwell {
@@ -39,15 +40,6 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
   char tail[64] = {};
   std::memcpy(tail, base, static_cast<std::size_t>(end - base));
   return stopsOf<Mask, lineFeedEnds, high, lead>(tail) | ~std::uint64_t{0} << (end - base);
-}
-
-// Whether [text, text + size) holds `byte`, 64 bytes at a time: up to 63 bytes past
-// the span are read (a line in the write block has the block's slack after it).
-template <class Mask>
-[[gnu::always_inline]] inline bool spanHolds(const char* text, std::size_t size, char byte) {
-  for (; size > 64; text += 64, size -= 64)
-    if (Mask::matches(text, byte)) return true;
-  return size != 0 && (Mask::matches(text, byte) & (~std::uint64_t{0} >> (64 - size))) != 0;
 }
 
 // What the walk makes of the colour codes of a line (with codes only): the colours
@@ -233,8 +225,8 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
     // is unless a wrap breaks it: a line wider than the width or with a TAB to turn
     // into spaces.
     const auto kept = static_cast<std::size_t>(to - textTo);
-    if (form &&
-        (kept > wrapWidth || (wrapWidth != noWrap && spanHolds<Mask>(textTo, kept, '\t')))) {
+    if (form && (kept > wrapWidth ||
+                 (wrapWidth != noWrap && paddedSpanHoldsWith<Mask>(textTo, kept, '\t')))) {
       // A wrap takes the line from the read block, where it lies whole when it held
       // no NUL and no code; every other form is left to the board's own copy.
       if (piece != from || form->form().wrapColumns == 0) return {from, lineTo, lines};
