@@ -57,7 +57,7 @@ std::string numberItem(std::int16_t value) {
 
 }  // namespace
 
-TextConsole::TextConsole(Display& display) : display_(display) {}
+TextConsole::TextConsole(Display& display) : display_(display), drawn_(display.showsPicture()) {}
 
 std::uint8_t TextConsole::currentAttribute() const {
   const int blink = foreground_ >= 16 ? 0x80 : 0;
@@ -65,7 +65,8 @@ std::uint8_t TextConsole::currentAttribute() const {
 }
 
 void TextConsole::clearScreen() {
-  for (int row = 1; row <= screenRows; ++row) blankRow(row);
+  if (drawn_)
+    for (int row = 1; row <= screenRows; ++row) blankRow(row);
   row_ = 1;
   column_ = 1;
 }
@@ -85,20 +86,23 @@ void TextConsole::setColour(int foreground, int background) {
 }
 
 void TextConsole::printText(std::string_view text) {
-  writeItem(text);
+  if (drawn_) writeItem(text);
 }
 
 void TextConsole::printLine(std::string_view text) {
+  if (!drawn_) return;
   writeItem(text);
   lineEnd();
 }
 
 void TextConsole::printIntegerLine(std::int16_t value) {
+  if (!drawn_) return;
   writeItem(numberItem(value));
   lineEnd();
 }
 
 void TextConsole::tabTo(int column) {
+  if (!drawn_) return;
   int target = column > screenColumns ? column % screenColumns : column;
   if (target < 1) target = 1;
   if (column_ > target) lineEnd();
@@ -106,7 +110,7 @@ void TextConsole::tabTo(int column) {
 }
 
 void TextConsole::present() {
-  display_.show(cells_);
+  if (drawn_) display_.show(cells_);
 }
 
 // An item that does not fit in what is left of the row starts on the next one,

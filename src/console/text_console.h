@@ -11,7 +11,9 @@ namespace tintwell {
 class Display;
 
 // The 80x25 text screen with the PC's cursor, wrap and scroll rules. It owns the
-// cells and the cursor; the Display only shows them.
+// cells and the cursor; the Display only shows them. On a display that shows no
+// picture it draws nothing: its cells stay blank, and only a place or a clear
+// moves its cursor.
 class TextConsole {
  public:
   explicit TextConsole(Display& display);
@@ -49,6 +51,7 @@ class TextConsole {
   void blankRow(int row);
 
   Display& display_;
+  bool drawn_;
   CellGrid cells_{};
   int row_ = 1;
   int column_ = 1;

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string_view>
 
 #include "core/file_system.h"
@@ -64,8 +66,10 @@ inline constexpr std::size_t longestMovedPiece = 256;
 // the span's end.
 class ReadBlock {
  public:
-  ReadBlock(FileSystem& files, FileHandle handle, FileBuffer buffer)
-      : files_(files), handle_(handle), buffer_(std::move(buffer)) {}
+  // `size`: an ordinary file's size at its open, when known.
+  ReadBlock(FileSystem& files, FileHandle handle, FileBuffer buffer,
+            std::optional<std::int64_t> size = std::nullopt)
+      : files_(files), handle_(handle), buffer_(std::move(buffer)), size_(size) {}
 
   const char* begin() const { return buffer_.get() + position_; }
   const char* end() const { return buffer_.get() + fill_; }
@@ -79,13 +83,22 @@ class ReadBlock {
   bool ended() const { return ended_; }
   void endHere() { ended_ = true; }
   // Reads the next block once every byte is taken (never before): the fault of the
-  // read, or none; no bytes at all end the reading.
+  // read, or none; no bytes at all end the reading. An ordinary file whose read
+  // gave less than was asked, and all the bytes it had at its open, is at its end:
+  // the next refill ends the reading without asking the system again.
   FaultReport refill() {
+    if (drained_) {
+      position_ = fill_ = 0;
+      ended_ = true;
+      return FileFault::none;
+    }
     TransferResult result = files_.read(handle_, buffer_.get(), fileBufferSize);
     if (result.fault != FileFault::none) return result.fault;
     position_ = 0;
     fill_ = result.count;
     if (fill_ == 0) ended_ = true;
+    taken_ += static_cast<std::int64_t>(fill_);
+    drained_ = fill_ > 0 && fill_ < fileBufferSize && size_ && taken_ == *size_;
     return FileFault::none;
   }
 
@@ -98,6 +111,9 @@ class ReadBlock {
   std::size_t fill_ = 0;
   std::size_t position_ = 0;
   bool ended_ = false;
+  std::optional<std::int64_t> size_;
+  std::int64_t taken_ = 0;  // read so far
+  bool drained_ = false;
 };
 
 // A writer's block: the bytes held until they are written out. Writers see its room

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tintwell {
@@ -102,17 +103,29 @@ WalkedPath found(std::string path, const FileStatus& status) {
 // below the current directory starts there, since the system names that folder
 // without links: a bare name costs one question.
 WalkedPath walkPath(FileSystem& files, const std::string& path) {
+  const DirectoryResult& current = files.currentDirectory();
+  const std::string& start = current.path;
+  const bool below = start.size() > 1 && path.size() > start.size() + 1 &&
+                     path.starts_with(start) && path[start.size()] == '/';
+  const std::string_view rest = std::string_view(path).substr(below ? start.size() + 1 : 0);
+  // A bare name that is no link, FIFO, device or socket is what its one question told;
+  // any other goes on below with that answer.
+  std::optional<FileStatus> told;
+  if (below && rest.find('/') == std::string_view::npos && rest != "." && rest != "..") {
+    const FileStatus& status = told.emplace(files.linkStatus(path));
+    if (status.fault == FileFault::notFound) {
+      WalkedPath missing;
+      missing.finalPath = path;
+      return missing;
+    }
+    if (status.fault != FileFault::none) return refused(status.fault);
+    if (status.kind == FileKind::regular || status.kind == FileKind::directory)
+      return found(path, status);
+  }
   WalkedFolder folder(files);
   std::vector<std::string> pending;
-  const DirectoryResult current = files.currentDirectory();
-  const std::string& start = current.path;
-  if (start.size() > 1 && path.size() > start.size() + 1 && path.starts_with(start) &&
-      path[start.size()] == '/') {
-    folder.restart(start);
-    pushParts(std::string_view(path).substr(start.size()), pending);
-  } else {
-    pushParts(path, pending);
-  }
+  if (below) folder.restart(start);
+  pushParts(below ? std::string_view(path).substr(start.size()) : std::string_view(path), pending);
   int hops = 0;
   while (!pending.empty()) {
     const std::string part = std::move(pending.back());
@@ -123,7 +136,7 @@ WalkedPath walkPath(FileSystem& files, const std::string& path) {
       continue;
     }
     std::string here = folder.path() + "/" + part;
-    const FileStatus status = files.linkStatus(here);
+    const FileStatus status = told ? *std::exchange(told, std::nullopt) : files.linkStatus(here);
     if (status.fault == FileFault::notFound && pending.empty()) {
       WalkedPath missing;
       missing.finalPath = std::move(here);
@@ -156,16 +169,28 @@ WalkedPath walkPath(FileSystem& files, const std::string& path) {
 }
 
 Presence examine(FileSystem& files, const std::string& path) {
-  const WalkedPath walked = walkPath(files, path);
+  WalkedPath walked = walkPath(files, path);
   if (walked.fault != FileFault::none) return {walked.fault};
   if (walked.exists) {
     const std::string& name = walked.finalPath;
     if (walked.status.kind == FileKind::directory) return {FileFault::accessDenied};
-    if (files.mayAccess(name, readAccess) != FileFault::none) {
+    std::optional<OpenResult> opened;
+    if (walked.status.kind == FileKind::regular && walked.status.size > 0) {
+      opened = files.openForReading(name);
+      // Another file took the name since: the reader walks it again.
+      if (opened->fault == FileFault::none && opened->identity &&
+          *opened->identity != walked.status.identity) {
+        files.close(opened->handle);
+        opened.reset();
+      }
+    }
+    const bool readable = opened && opened->fault == FileFault::none;
+    if (!readable && files.mayAccess(name, readAccess) != FileFault::none) {
       if (FaultReport refused = files.mayAccess(name, writeAccess); refused != FileFault::none)
         return {refused};
     }
-    return {FileFault::none, true, walked.status.size, walked};
+    const std::int64_t size = walked.status.size;
+    return {FileFault::none, true, size, std::move(walked), opened};
   }
   if (FaultReport refused = folderTakesNewFile(files, walked.finalPath); refused != FileFault::none)
     return {refused};
@@ -173,17 +198,17 @@ Presence examine(FileSystem& files, const std::string& path) {
 }
 
 OutputFacts describeOutput(FileSystem& files, const std::string& path) {
-  const WalkedPath walked = walkPath(files, path);
+  WalkedPath walked = walkPath(files, path);
   OutputFacts facts;
   facts.fault = walked.fault;
-  facts.finalPath = walked.finalPath;
+  facts.finalPath = std::move(walked.finalPath);
   if (!walked.exists) return facts;
   const FileStatus& found = walked.status;
   facts.exists = true;
   facts.regular = found.kind == FileKind::regular;
   facts.directory = found.kind == FileKind::directory;
   facts.writable = files.mayAccess(facts.finalPath, writeAccess) == FileFault::none;
-  const std::vector<FileIdentity> streams = files.standardStreams();
+  const std::vector<FileIdentity>& streams = files.standardStreams();
   facts.standardStream = std::find(streams.begin(), streams.end(), found.identity) != streams.end();
   facts.status = found;
   return facts;
@@ -192,7 +217,8 @@ OutputFacts describeOutput(FileSystem& files, const std::string& path) {
 OpenResult openWalkedForReading(FileSystem& files, const std::string& path,
                                 const WalkedPath* known) {
   for (int attempt = 0; attempt < openAttempts; ++attempt) {
-    const WalkedPath walked = attempt == 0 && known ? *known : walkPath(files, path);
+    WalkedPath fresh;
+    const WalkedPath& walked = attempt == 0 && known ? *known : (fresh = walkPath(files, path));
     if (walked.fault != FileFault::none) return {walked.fault};
     if (!walked.exists) return {FileFault::notFound};
     OpenResult opened = files.openForReading(walked.finalPath);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/file_system.h"
@@ -33,12 +34,16 @@ WalkedPath walkPath(FileSystem& files, const std::string& path);
 OpenResult openWalkedForReading(FileSystem& files, const std::string& path,
                                 const WalkedPath* known = nullptr);
 
-// What the presence probe learns of a path without leaving anything behind.
+// What the presence probe learns of a path.
 struct Presence {
   FaultReport fault;
   bool exists = false;
   std::int64_t size = 0;
   WalkedPath walked;  // what the walk found, for the open that follows
+  // An ordinary file with bytes in it is opened for reading at once: the open tells
+  // whether it may be read, and serves the reader that follows. Its handle (the
+  // file the walk found), or the fault the open met; nothing was opened otherwise.
+  std::optional<OpenResult> opened;
 };
 
 // Whether a file exists, with its size, as an open for update would answer: a file

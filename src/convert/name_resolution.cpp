@@ -2,8 +2,7 @@
 #include "convert/name_resolution.h"
 
 #include <algorithm>
-#include <optional>
-#include <vector>
+#include <array>
 
 #include "core/file_system.h"
 #include "core/run_error.h"
@@ -15,21 +14,28 @@ bool isSeparator(char byte) {
   return byte == '/' || byte == '\\';
 }
 
+// The bytes no name may hold, one flag for each byte value.
+constexpr std::array<bool, 256> forbiddenBytes = [] {
+  std::array<bool, 256> forbidden{};
+  for (std::size_t byte = 0; byte < 0x20; ++byte) forbidden[byte] = true;
+  for (char byte : forbiddenNameBytes) forbidden[static_cast<unsigned char>(byte)] = true;
+  return forbidden;
+}();
+
 bool isForbidden(char byte) {
-  return static_cast<unsigned char>(byte) < 0x20 ||
-         forbiddenNameBytes.find(byte) != std::string_view::npos;
+  return forbiddenBytes[static_cast<unsigned char>(byte)];
 }
 
-std::vector<std::string_view> splitParts(std::string_view path, bool backslashSeparates) {
-  std::vector<std::string_view> parts;
+// Calls `each` with every part of `path` between separators, in order.
+template <typename Each>
+void forEachPart(std::string_view path, bool backslashSeparates, Each each) {
   std::size_t start = 0;
   for (std::size_t i = 0; i <= path.size(); ++i) {
     bool ends = i == path.size() || path[i] == '/' || (backslashSeparates && path[i] == '\\');
     if (!ends) continue;
-    if (i > start) parts.push_back(path.substr(start, i - start));
+    if (i > start) each(path.substr(start, i - start));
     start = i + 1;
   }
-  return parts;
 }
 
 // The rule a part of the name as written breaks: a leading dot, or a second dot.
@@ -43,20 +49,53 @@ NameRule brokenPartRule(std::string_view part) {
   raiseRunError(ErrorCode::badFileName, name, FailureCause{.nameRule = rule, .byte = byte});
 }
 
-std::size_t writtenLength(bool absolute, const std::vector<std::string_view>& parts) {
-  std::size_t length = absolute ? 1 : 0;
-  for (std::string_view part : parts) length += part.size();
-  if (parts.size() > 1) length += parts.size() - 1;
-  return length;
-}
+// The path being made, part by part: the current directory's parts, then those of
+// the name as written, with the room they take as written.
+class ResolvedPath {
+ public:
+  explicit ResolvedPath(std::size_t room) { path_.reserve(room); }
+  void addBase(std::string_view part) {
+    (path_ += '/') += part;
+    ++baseParts_;
+  }
+  void addWritten(std::string_view part) {
+    (path_ += '/') += part;
+    ++writtenParts_;
+    writtenBytes_ += part.size();
+  }
+  // Drops the last part, the name's own before the directory's: false when there is
+  // none.
+  bool dropLast() {
+    if (writtenParts_ == 0 && baseParts_ == 0) return false;
+    const std::size_t slash = path_.rfind('/');
+    if (writtenParts_ > 0) {
+      --writtenParts_;
+      writtenBytes_ -= path_.size() - slash - 1;
+    } else {
+      --baseParts_;
+    }
+    path_.resize(slash);
+    return true;
+  }
+  // The name's length as written, with its separators.
+  std::size_t writtenLength(bool absolute) const {
+    return (absolute ? 1 : 0) + writtenBytes_ + (writtenParts_ > 1 ? writtenParts_ - 1 : 0);
+  }
+  std::string take() { return path_.empty() ? std::string("/") : std::move(path_); }
 
-// The current directory's parts, or 68 when it cannot be learnt.
-std::vector<std::string_view> currentParts(const DirectoryResult& directory,
-                                           std::string_view name) {
+ private:
+  std::string path_;
+  std::size_t baseParts_ = 0;
+  std::size_t writtenParts_ = 0;
+  std::size_t writtenBytes_ = 0;
+};
+
+// The current directory, or 68 when it cannot be learnt.
+const std::string& currentPath(const DirectoryResult& directory, std::string_view name) {
   if (directory.fault != FileFault::none || !directory.path.starts_with('/'))
     raiseRunError(ErrorCode::deviceUnavailable, name,
                   {.currentDirectory = true, .systemError = directory.fault.systemError});
-  return splitParts(directory.path, false);
+  return directory.path;
 }
 
 }  // namespace
@@ -66,40 +105,27 @@ std::string resolveName(std::string_view name, FileSystem& files) {
   // There are no drives on this platform, so a drive prefix names one that is not there.
   if (name.size() >= 2 && name[1] == ':')
     raiseRunError(ErrorCode::deviceUnavailable, name, FailureCause{.nameRule = NameRule::drive});
-  bool absolute = isSeparator(name.front());
-  DirectoryResult directory;
-  std::vector<std::string_view> base;
-  if (!absolute) {
-    directory = files.currentDirectory();
-    base = currentParts(directory, name);
-  }
+  const bool absolute = isSeparator(name.front());
+  std::string_view base;
+  if (!absolute) base = currentPath(files.currentDirectory(), name);
   if (auto byte = std::find_if(name.begin(), name.end(), isForbidden); byte != name.end())
     refuseName(name, NameRule::forbiddenByte, *byte);
 
+  ResolvedPath resolved(base.size() + name.size() + 1);
+  forEachPart(base, false, [&](std::string_view part) { resolved.addBase(part); });
   // The checks apply to the name as written, never to the current directory in front.
-  std::vector<std::string_view> written;
-  for (std::string_view part : splitParts(name, true)) {
-    if (part == ".") continue;
+  forEachPart(name, true, [&](std::string_view part) {
+    if (part == ".") return;
     if (part == "..") {
-      if (!written.empty()) {
-        written.pop_back();
-      } else if (!base.empty()) {
-        base.pop_back();
-      } else {
-        refuseName(name, NameRule::aboveRoot);
-      }
-      continue;
+      if (!resolved.dropLast()) refuseName(name, NameRule::aboveRoot);
+      return;
     }
     if (const NameRule broken = brokenPartRule(part); broken != NameRule::none)
       refuseName(name, broken);
-    written.push_back(part);
-  }
-  if (writtenLength(absolute, written) > longestName) refuseName(name, NameRule::tooLong);
-
-  std::string resolved;
-  for (std::string_view part : base) (resolved += '/') += part;
-  for (std::string_view part : written) (resolved += '/') += part;
-  return resolved.empty() ? "/" : resolved;
+    resolved.addWritten(part);
+  });
+  if (resolved.writtenLength(absolute) > longestName) refuseName(name, NameRule::tooLong);
+  return resolved.take();
 }
 
 }  // namespace tintwell

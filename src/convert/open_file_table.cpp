@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "convert/open_file_table.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -49,19 +50,14 @@ OpenFileTable::~OpenFileTable() {
 
 int OpenFileTable::openCount() const {
   int count = 0;
-  for (const auto& open : entries_)
-    if (open) ++count;
+  for (int fileNumber = 1; fileNumber <= highestOpen_; ++fileNumber)
+    if (entries_[fileNumber]) ++count;
   return count;
 }
 
-int OpenFileTable::highestOpenNumber() const {
-  for (int fileNumber = highestFileNumber; fileNumber >= 1; --fileNumber)
-    if (entries_[fileNumber]) return fileNumber;
-  return 0;
-}
-
 void OpenFileTable::abandonFilesAbove(int fileNumber) {
-  for (int above = fileNumber + 1; above <= highestFileNumber; ++above) abandon(above);
+  dropProbe();
+  for (int above = fileNumber + 1; above <= highestOpen_; ++above) abandon(above);
 }
 
 OpenFileTable::OpenFile* OpenFileTable::entry(int fileNumber) const {
@@ -103,13 +99,21 @@ void OpenFileTable::keepBuffer(FileBuffer buffer) {
     spareBuffers_.push_back(std::move(buffer));
 }
 
+// The entry is kept for the next reservation, with the room its names had.
 void OpenFileTable::discard(int fileNumber) {
   OpenFile* open = entry(fileNumber);
   if (!open) return;
   keepBuffer(std::move(open->buffer));
   if (open->reading) keepBuffer(open->reading->release());
   if (open->writing) keepBuffer(open->writing->release());
-  entries_[fileNumber].reset();
+  if (open->mode == FileMode::writing) --writersOpen_;
+  open->reading.reset();
+  open->writing.reset();
+  open->output.reset();
+  open->identity.reset();
+  open->handle = -1;
+  spareEntry_ = std::move(entries_[fileNumber]);
+  while (highestOpen_ > 0 && !entries_[highestOpen_]) --highestOpen_;
 }
 
 FileBuffer OpenFileTable::takeBuffer() {
@@ -120,9 +124,7 @@ FileBuffer OpenFileTable::takeBuffer() {
 }
 
 bool OpenFileTable::writerOpen() const {
-  for (const auto& open : entries_)
-    if (open && open->mode == FileMode::writing) return true;
-  return false;
+  return writersOpen_ > 0;
 }
 
 // Two names of one existing file are the same file, whatever path reaches it.
@@ -136,6 +138,9 @@ bool OpenFileTable::conflicts(const OpenFile& open, FileMode mode, const std::st
 
 int OpenFileTable::reserve(std::string_view path, FileMode mode) {
   std::string resolvedName = resolveName(path, files_);
+  // A handle the probe left is for the open that follows it: a reader's open, or the
+  // probe's own next question.
+  if (mode == FileMode::writing) dropProbe();
   // Another name of an open file is found by the file's identity. A reader's or the
   // probe's is looked up only when a writer is open (an open learns it on the way);
   // an output's always, since a file opened after it may be in its way.
@@ -146,14 +151,17 @@ int OpenFileTable::reserve(std::string_view path, FileMode mode) {
 
 int OpenFileTable::reserveResolved(std::string_view path, FileMode mode, std::string resolvedName,
                                    std::optional<FileIdentity> identity) {
-  for (const auto& open : entries_)
+  for (int number = 1; number <= highestOpen_; ++number) {
+    const OpenFile* open = entries_[number].get();
     if (open && conflicts(*open, mode, resolvedName, identity))
       raiseRunError(ErrorCode::fileAlreadyOpen, path, FailureCause{.clashesWith = open->name});
+  }
   int fileNumber = 1;
   while (fileNumber <= highestFileNumber && entries_[fileNumber]) ++fileNumber;
   if (fileNumber > highestFileNumber) raiseRunError(ErrorCode::badFileNameOrNumber, path);
   try {
-    auto open = std::make_unique<OpenFile>();
+    std::unique_ptr<OpenFile> open =
+        spareEntry_ ? std::move(spareEntry_) : std::make_unique<OpenFile>();
     open->mode = mode;
     open->name = path;
     open->resolvedName = std::move(resolvedName);
@@ -164,6 +172,8 @@ int OpenFileTable::reserveResolved(std::string_view path, FileMode mode, std::st
   } catch (const std::bad_alloc&) {
     raiseRunError(ErrorCode::outOfMemory, path);
   }
+  if (mode == FileMode::writing) ++writersOpen_;
+  highestOpen_ = std::max(highestOpen_, fileNumber);
   return fileNumber;
 }
 
@@ -199,20 +209,38 @@ void OpenFileTable::sweepFolder(const std::string& folder) {
   removeLeftoverTemporaries(files_, folder);
 }
 
+void OpenFileTable::noteProbe(const std::string& resolvedName, WalkedPath walked,
+                              std::optional<OpenResult> opened) {
+  dropProbe();
+  probed_.resolvedName = resolvedName;
+  probed_.walked = std::move(walked);
+  probed_.opened = opened;
+  probeHeld_ = true;
+}
+
+void OpenFileTable::dropProbe() {
+  if (probeHeld_ && probed_.opened && probed_.opened->fault == FileFault::none)
+    files_.close(probed_.opened->handle);
+  probeHeld_ = false;
+}
+
 FileTicket OpenFileTable::openFile(std::string_view path, FileMode mode) {
   if (mode == FileMode::writing) return openOutputFile(path);
   const int fileNumber = reserve(path, mode);
   OpenFile& open = *entry(fileNumber);
-  std::optional<std::pair<std::string, WalkedPath>> probed = std::exchange(probedWalk_, {});
-  const bool walked = probed && probed->first == open.resolvedName;
+  const bool probed = probeHeld_ && probed_.resolvedName == open.resolvedName;
+  if (!probed) dropProbe();
+  probeHeld_ = false;
   OpenResult opened =
-      openWalkedForReading(files_, open.resolvedName, walked ? &probed->second : nullptr);
+      probed && probed_.opened
+          ? *probed_.opened
+          : openWalkedForReading(files_, open.resolvedName, probed ? &probed_.walked : nullptr);
   if (opened.fault != FileFault::none) {
     discard(fileNumber);
     raiseRunError(readOpenFailureCode(opened.fault), path, systemCause(opened.fault));
   }
   open.handle = opened.handle;
-  open.reading.emplace(files_, open.handle, std::move(open.buffer));
+  open.reading.emplace(files_, open.handle, std::move(open.buffer), opened.size);
   if (!open.identity)
     open.identity = opened.identity ? opened.identity : identityOf(files_, open.resolvedName);
   return {fileNumber, open.serial};
@@ -276,8 +304,9 @@ void OpenFileTable::abandon(int fileNumber) {
 }
 
 std::optional<FileFailure> OpenFileTable::closeAllFiles() {
+  dropProbe();
   std::optional<FileFailure> first;
-  for (int fileNumber = 1; fileNumber <= highestFileNumber; ++fileNumber) {
+  for (int fileNumber = 1; fileNumber <= highestOpen_; ++fileNumber) {
     OpenFile* open = entry(fileNumber);
     if (!open) continue;
     if (open->output && !open->output->writtenAsItComes()) {

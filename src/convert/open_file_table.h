@@ -59,7 +59,7 @@ class OpenFileTable {
   // with their dates: nothing a caller sees changed in them.
   std::uint64_t outputsKept() const { return outputsKept_; }
   // The highest number of an open file; 0 when none is open.
-  int highestOpenNumber() const;
+  int highestOpenNumber() const { return highestOpen_; }
   // Releases every file numbered above `fileNumber`, as an early end does: a writer
   // that replaces its output leaves the output as it was. For a run that goes past
   // a failing entry, whose files were all opened after the configuration.
@@ -79,12 +79,12 @@ class OpenFileTable {
     return found->second;
   }
 
-  // The walk the presence probe made of a source's resolved name: it serves the
-  // next open of that name for reading, once, as long as the file is still the one it
-  // found.
-  void noteProbedWalk(std::string resolvedName, WalkedPath walked) {
-    probedWalk_.emplace(std::move(resolvedName), std::move(walked));
-  }
+  // The walk the presence probe made of a source's resolved name, and what its open
+  // met: they serve the next open of that name for reading, once (the walk as long as
+  // the file is still the one it found). A handle that no such open takes is closed
+  // by the next reservation, an early end or closeAllFiles.
+  void noteProbe(const std::string& resolvedName, WalkedPath walked,
+                 std::optional<OpenResult> opened);
 
   // Resolves the name, makes the conflict test and takes the lowest free number for
   // a new entry in `mode`, which the caller then opens; raises on failure, naming
@@ -138,6 +138,11 @@ class OpenFileTable {
 
   FileSystem& files_;
   std::array<std::unique_ptr<OpenFile>, highestFileNumber + 1> entries_;  // [0] unused
+  // No entry above this one is open; the scans of the table stop there.
+  int highestOpen_ = 0;
+  int writersOpen_ = 0;
+  // The last entry freed, for the next reservation.
+  std::unique_ptr<OpenFile> spareEntry_;
   std::uint64_t lastSerial_ = 0;
   std::uint64_t outputsKept_ = 0;
   // The blocks of closed files, for the files opened after them: a run allocates
@@ -146,7 +151,15 @@ class OpenFileTable {
   // The folders whose leftover temporary files this run has removed.
   std::set<std::string> sweptFolders_;
   std::map<std::string, std::size_t> plannedOutputs_;
-  std::optional<std::pair<std::string, WalkedPath>> probedWalk_;
+  struct Probed {
+    std::string resolvedName;
+    WalkedPath walked;
+    std::optional<OpenResult> opened;
+  };
+  // Closes the handle the probe left, if no open took it.
+  void dropProbe();
+  Probed probed_;
+  bool probeHeld_ = false;
 };
 
 }  // namespace tintwell

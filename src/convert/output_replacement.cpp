@@ -146,14 +146,17 @@ std::optional<FileFailure> OutputFile::write(const char* data, std::size_t size)
 }
 
 // The new bytes against the old ones in the same place. A block that differs, or
-// that the old file has not got, ends the comparison; the block is put whole.
+// that the old file has not got, ends the comparison; the block is put whole. The old
+// bytes are read onto the stack: an output that is left as it was costs no block
+// from the heap.
 std::optional<FileFailure> OutputFile::compare(const char* data, std::size_t size) {
   bool same = compared_ + static_cast<std::int64_t>(size) <= facts_.status.size;
+  char oldBytes[scratchSize];
   for (std::size_t done = 0; same && done < size;) {
     const std::size_t wanted = std::min(scratchSize, size - done);
-    TransferResult old = readFully(files_, old_, scratch(), wanted);
+    TransferResult old = readFully(files_, old_, oldBytes, wanted);
     if (old.fault != FileFault::none) return transferFailure(old.fault);
-    same = old.count == wanted && std::memcmp(scratch(), data + done, wanted) == 0;
+    same = old.count == wanted && std::memcmp(oldBytes, data + done, wanted) == 0;
     done += wanted;
   }
   if (same) {
@@ -329,9 +332,10 @@ OutputOpening openOutput(FileSystem& files, OutputFacts facts) {
   // What the walk to the output met (a link refused, a loop, a missing folder), an
   // open for writing would meet too.
   if (facts.fault != FileFault::none) return {facts.fault, nullptr, std::nullopt};
-  std::unique_ptr<OutputFile> output(new OutputFile(files, facts));
-  if (!facts.exists) {
-    TemporaryResult temporary = makeTemporary(files, facts);
+  std::unique_ptr<OutputFile> output(new OutputFile(files, std::move(facts)));
+  const OutputFacts& described = output->facts_;
+  if (!described.exists) {
+    TemporaryResult temporary = makeTemporary(files, described);
     if (temporary.fault == FileFault::none) {
       output->way_ = OutputFile::Way::replacing;
       output->handle_ = temporary.handle;
@@ -341,14 +345,15 @@ OutputOpening openOutput(FileSystem& files, OutputFacts facts) {
     // Any other fault (no file handle left, a failing device) would meet the open in
     // place too; a refusal is met there as an open for writing meets it.
     if (!refusesNewFile(temporary.fault)) return {temporary.fault, nullptr, std::nullopt};
-  } else if (facts.regular && facts.writable) {
+  } else if (described.regular && described.writable) {
     // The program's own standard output or error is replaced even when its bytes
     // are the same, so that what the program writes there does not land in it; a
     // file that cannot be read (write-only) is taken as changed.
     // The walk described it: opened without following a link put there since, and
     // asked nothing more.
-    OpenResult old = facts.standardStream ? OpenResult{FileFault::accessDenied, -1, std::nullopt}
-                                          : files.openDescribedForReading(facts.finalPath);
+    OpenResult old = described.standardStream
+                         ? OpenResult{FileFault::accessDenied, -1, std::nullopt}
+                         : files.openDescribedForReading(described.finalPath);
     output->way_ = OutputFile::Way::comparing;
     if (old.fault == FileFault::none) {
       output->old_ = old.handle;
@@ -357,9 +362,9 @@ OutputOpening openOutput(FileSystem& files, OutputFacts facts) {
     }
     return {FileFault::none, std::move(output), std::nullopt};
   }
-  OpenResult opened = openInPlace(files, facts);
+  OpenResult opened = openInPlace(files, described);
   if (opened.fault != FileFault::none)
-    return {inPlaceFault(facts, opened.fault), nullptr, std::nullopt};
+    return {inPlaceFault(described, opened.fault), nullptr, std::nullopt};
   output->way_ = OutputFile::Way::direct;
   output->handle_ = opened.handle;
   output->pendingCut_ = true;

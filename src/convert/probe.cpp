@@ -16,11 +16,11 @@ bool probeFile(OpenFileTable& table, std::string_view path) {
   const std::string resolved = table.resolvedName(fileNumber);
   Presence presence = examine(table.fileSystem(), resolved);
   table.discard(fileNumber);
+  if (presence.exists) table.noteProbe(resolved, std::move(presence.walked), presence.opened);
   // The output of an earlier entry of a rehearsal has its header line at least.
   if (table.plannedOutput(resolved) && presence.fault == FileFault::none) return true;
   if (presence.fault != FileFault::none)
     raiseRunError(updateOpenFailureCode(presence.fault), path, systemCause(presence.fault));
-  if (presence.exists) table.noteProbedWalk(resolved, std::move(presence.walked));
   return presence.exists && presence.size > 0;
 }
 

@@ -15,6 +15,9 @@ class Display {
   // Brings the device up to date with the picture.
   virtual void show(const CellGrid& cells) = 0;
   virtual void bell() = 0;
+  // Whether anything handed over is ever seen: a console on a display that shows
+  // nothing keeps no picture.
+  virtual bool showsPicture() const { return true; }
 };
 
 }  // namespace tintwell

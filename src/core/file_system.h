@@ -111,6 +111,8 @@ struct OpenResult {
   FileHandle handle = -1;
   // The identity of the file opened, when the open learnt it on the way.
   std::optional<FileIdentity> identity = std::nullopt;
+  // The size of an ordinary file at its open, when the open learnt it.
+  std::optional<std::int64_t> size = std::nullopt;
 };
 
 struct TransferResult {
@@ -142,7 +144,8 @@ struct DirectoryResult {
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  virtual DirectoryResult currentDirectory() = 0;
+  // Told as it was at the time of asking; it holds until the next question.
+  virtual const DirectoryResult& currentDirectory() = 0;
   // The user the process acts as (its effective user id): the one whose names it
   // may trust in a folder anyone may write to.
   virtual std::uint32_t userId() = 0;
@@ -161,7 +164,7 @@ class FileSystem {
   // file system without them; nothing when they cannot be read.
   virtual std::optional<FileAttributes> attributes(const std::string& path) = 0;
   // The files the process's standard output and error are, where they are files.
-  virtual std::vector<FileIdentity> standardStreams() = 0;
+  virtual const std::vector<FileIdentity>& standardStreams() = 0;
 
   // An existing file, for reading.
   virtual OpenResult openForReading(const std::string& path) = 0;

@@ -49,7 +49,7 @@ bool wanted(const FileAttributes& attributes, const std::string& name) {
 }  // namespace
 
 std::optional<FileAttributes> PosixFileSystem::attributes(const std::string& path) {
-  const char* file = path.c_str();
+  const char* file = systemPath(path);
   std::optional<std::string> list =
       sized([&](char* into, std::size_t size) { return ::listxattr(file, into, size); });
   if (!list) {

@@ -68,24 +68,24 @@ std::uint32_t PosixFileSystem::userId() {
 
 FileStatus PosixFileSystem::status(const std::string& path) {
   struct stat status {};
-  return statusOf(::stat(path.c_str(), &status), status);
+  return statusOf(::stat(systemPath(path), &status), status);
 }
 
 FileStatus PosixFileSystem::linkStatus(const std::string& path) {
   struct stat status {};
-  return statusOf(::lstat(path.c_str(), &status), status);
+  return statusOf(::lstat(systemPath(path), &status), status);
 }
 
 std::optional<std::string> PosixFileSystem::readLink(const std::string& path) {
   std::string target(PATH_MAX, '\0');
-  ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+  ssize_t length = ::readlink(systemPath(path), target.data(), target.size());
   if (length < 0 || static_cast<std::size_t>(length) == target.size()) return std::nullopt;
   target.resize(static_cast<std::size_t>(length));
   return target;
 }
 
 FaultReport PosixFileSystem::mayAccess(const std::string& path, unsigned access) {
-  if (::faccessat(AT_FDCWD, path.c_str(), static_cast<int>(access), AT_EACCESS) == 0)
+  if (::faccessat(AT_FDCWD, systemPath(path), static_cast<int>(access), AT_EACCESS) == 0)
     return FileFault::none;
   return reportOf(errno, SystemCall::open);
 }
@@ -93,13 +93,13 @@ FaultReport PosixFileSystem::mayAccess(const std::string& path, unsigned access)
 // A file system that counts no inodes at all keeps no such limit.
 bool PosixFileSystem::hasRoomForFile(const std::string& folder) {
   struct statvfs status {};
-  if (::statvfs(folder.c_str(), &status) != 0) return true;
+  if (::statvfs(systemPath(folder), &status) != 0) return true;
   return status.f_files == 0 || status.f_ffree > 0;
 }
 
 // Learnt at the first question: the standard descriptors are set up before the
 // first file, and stay.
-std::vector<FileIdentity> PosixFileSystem::standardStreams() {
+const std::vector<FileIdentity>& PosixFileSystem::standardStreams() {
   if (standardStreams_) return *standardStreams_;
   std::vector<FileIdentity>& streams = standardStreams_.emplace();
   for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
@@ -116,7 +116,7 @@ TemporaryResult PosixFileSystem::createTemporary(const std::string& folder, unsi
     std::string name = folder + "/" + std::string(temporaryPrefix);
     for (int count = 0; count < temporaryLetters; ++count)
       name += nameLetters[letter(*nameSource_)];
-    int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
+    int fd = ::open(systemPath(name), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
                     static_cast<mode_t>(permissions & modeBits));
     if (fd >= 0 && !lockedAndNamed(fd)) {
       ::close(fd);  // taken for a leftover by another run, which removes it
@@ -150,20 +150,21 @@ OpenResult PosixFileSystem::createScratch() {
 }
 
 FaultReport PosixFileSystem::rename(const std::string& from, const std::string& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) return reportOf(errno, SystemCall::create);
+  if (::rename(systemPath(from), systemPath(to)) != 0) return reportOf(errno, SystemCall::create);
   TemporaryNames::forget(from.c_str());
   return FileFault::none;
 }
 
 FaultReport PosixFileSystem::remove(const std::string& path) {
   TemporaryNames::forget(path.c_str());
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return reportOf(errno, SystemCall::create);
+  if (::unlink(systemPath(path)) != 0 && errno != ENOENT)
+    return reportOf(errno, SystemCall::create);
   return FileFault::none;
 }
 
 std::vector<std::string> PosixFileSystem::folderEntries(const std::string& folder) {
   std::vector<std::string> names;
-  DIR* listing = ::opendir(folder.c_str());
+  DIR* listing = ::opendir(systemPath(folder));
   if (!listing) return names;
   while (const dirent* entry = ::readdir(listing)) names.emplace_back(entry->d_name);
   ::closedir(listing);
@@ -173,15 +174,15 @@ std::vector<std::string> PosixFileSystem::folderEntries(const std::string& folde
 // The lock is taken without waiting: one that is held is a file in use. The name is
 // removed only while it still names the file locked, an ordinary one.
 bool PosixFileSystem::removeUnlocked(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  const char* name = systemPath(path);
+  const int fd = ::open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return false;
   bool removed = false;
   struct stat opened {};
   struct stat named {};
   if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
-      ::lstat(path.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
-      named.st_dev == opened.st_dev)
-    removed = ::unlink(path.c_str()) == 0;
+      ::lstat(name, &named) == 0 && named.st_ino == opened.st_ino && named.st_dev == opened.st_dev)
+    removed = ::unlink(name) == 0;
   ::close(fd);
   return removed;
 }

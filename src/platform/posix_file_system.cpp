@@ -92,18 +92,31 @@ PosixFileSystem::PosixFileSystem() {
 
 PosixFileSystem::~PosixFileSystem() {
   std::vector<FileHandle> handles;
-  for (const auto& [handle, direction] : open_) handles.push_back(handle);
+  for (std::size_t fd = 0; fd < open_.size(); ++fd)
+    if (open_[fd]) handles.push_back(static_cast<FileHandle>(fd));
   for (FileHandle handle : handles) close(handle);
 }
 
-DirectoryResult PosixFileSystem::currentDirectory() {
-  if (currentDirectory_) return {{}, *currentDirectory_};
+const DirectoryResult& PosixFileSystem::currentDirectory() {
+  if (currentDirectory_) return *currentDirectory_;
   std::vector<char> buffer(4096);
   for (;;) {
-    if (::getcwd(buffer.data(), buffer.size())) return {{}, *(currentDirectory_ = buffer.data())};
-    if (errno != ERANGE || buffer.size() > (1u << 20)) return {reportOf(errno, SystemCall::open)};
+    if (::getcwd(buffer.data(), buffer.size()))
+      return currentDirectory_.emplace(DirectoryResult{{}, buffer.data()});
+    if (errno != ERANGE || buffer.size() > (1u << 20)) {
+      unknownDirectory_ = {reportOf(errno, SystemCall::open), {}};
+      return unknownDirectory_;
+    }
     buffer.resize(buffer.size() * 2);
   }
+}
+
+const char* PosixFileSystem::systemPath(const std::string& path) {
+  const DirectoryResult& current = currentDirectory();
+  const std::string& start = current.path;
+  const bool below = start.size() > 1 && path.size() > start.size() + 1 &&
+                     path.compare(0, start.size(), start) == 0 && path[start.size()] == '/';
+  return below ? path.c_str() + start.size() + 1 : path.c_str();
 }
 
 namespace {
@@ -115,7 +128,9 @@ FileIdentity identityOf(const struct stat& status) {
 }  // namespace
 
 OpenResult PosixFileSystem::adopt(int fd, Direction direction) {
-  open_.insert_or_assign(fd, direction);
+  const auto slot = static_cast<std::size_t>(fd);
+  if (slot >= open_.size()) open_.resize(slot + 1);
+  open_[slot] = direction;
   return {FileFault::none, fd};
 }
 
@@ -124,6 +139,7 @@ OpenResult PosixFileSystem::adopt(int fd, Direction direction) {
 OpenResult PosixFileSystem::adopt(int fd, Direction direction, const struct stat& status) {
   OpenResult opened = adopt(fd, direction);
   opened.identity = identityOf(status);
+  if (S_ISREG(status.st_mode)) opened.size = static_cast<std::int64_t>(status.st_size);
   return opened;
 }
 
@@ -138,7 +154,7 @@ OpenResult PosixFileSystem::adoptOpened(int fd, Direction direction) {
 }
 
 OpenResult PosixFileSystem::openForReading(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | commonFlags);
+  int fd = ::open(systemPath(path), O_RDONLY | O_NONBLOCK | commonFlags);
   if (fd < 0) return {openFault(errno, path, SystemCall::open)};
   struct stat status {};
   if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
@@ -150,7 +166,7 @@ OpenResult PosixFileSystem::openForReading(const std::string& path) {
 
 // One call: the walk knew the file, so no status is asked for.
 OpenResult PosixFileSystem::openDescribedForReading(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | commonFlags);
+  int fd = ::open(systemPath(path), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | commonFlags);
   if (fd < 0) return {openFault(errno, path, SystemCall::open)};
   return adopt(fd, Direction::reading);
 }
@@ -160,12 +176,12 @@ OpenResult PosixFileSystem::openDescribedForReading(const std::string& path) {
 // gone, between the calls is tried again, a few times only.
 OpenResult PosixFileSystem::openForWriting(const std::string& path) {
   for (int attempt = 0; attempt < openAttempts; ++attempt) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | commonFlags, 0666);
+    int fd = ::open(systemPath(path), O_WRONLY | O_CREAT | O_EXCL | commonFlags, 0666);
     if (fd >= 0) return adoptOpened(fd, Direction::writing);
     // A directory part of the path is missing.
     if (errno == ENOENT) return {FileFault::pathNotFound};
     if (errno != EEXIST) return {reportOf(errno, SystemCall::create)};
-    fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | commonFlags);
+    fd = ::open(systemPath(path), O_WRONLY | O_NONBLOCK | commonFlags);
     if (fd >= 0) return adoptOpened(fd, Direction::writing);
     if (errno != ENOENT) return {reportOf(errno, SystemCall::open)};
     if (isSymbolicLink(path)) return createThroughLink(path);
@@ -176,7 +192,7 @@ OpenResult PosixFileSystem::openForWriting(const std::string& path) {
 // A link to a missing file is written through, and the file it names is created,
 // as the shell's redirection does.
 OpenResult PosixFileSystem::createThroughLink(const std::string& path) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | commonFlags, 0666);
+  int fd = ::open(systemPath(path), O_WRONLY | O_CREAT | O_NONBLOCK | commonFlags, 0666);
   if (fd >= 0) return adoptOpened(fd, Direction::writing);
   // The link names a file in a directory that does not exist.
   if (errno == ENOENT) return {FileFault::pathNotFound};
@@ -241,16 +257,16 @@ FaultReport PosixFileSystem::changeMode(FileHandle handle, unsigned permissions)
 }
 
 FaultReport PosixFileSystem::close(FileHandle handle) {
-  if (open_.erase(handle) == 0) return FileFault::other;
+  if (!directionOf(handle)) return FileFault::other;
+  open_[static_cast<std::size_t>(handle)].reset();
   // A close that fails with EINTR has still released the descriptor on Linux.
   if (::close(handle) != 0 && errno != EINTR) return reportOf(errno, SystemCall::close);
   return FileFault::none;
 }
 
 std::optional<PosixFileSystem::Direction> PosixFileSystem::directionOf(FileHandle handle) const {
-  auto found = open_.find(handle);
-  if (found == open_.end()) return std::nullopt;
-  return found->second;
+  if (handle < 0 || static_cast<std::size_t>(handle) >= open_.size()) return std::nullopt;
+  return open_[static_cast<std::size_t>(handle)];
 }
 
 }  // namespace tintwell

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -25,7 +24,7 @@ class PosixFileSystem final : public FileSystem {
   PosixFileSystem(const PosixFileSystem&) = delete;
   PosixFileSystem& operator=(const PosixFileSystem&) = delete;
 
-  DirectoryResult currentDirectory() override;
+  const DirectoryResult& currentDirectory() override;
   std::uint32_t userId() override;
   // Questions about names and changes of names (posix_file_names.cpp).
   FileStatus status(const std::string& path) override;
@@ -34,7 +33,7 @@ class PosixFileSystem final : public FileSystem {
   FaultReport mayAccess(const std::string& path, unsigned access) override;
   bool hasRoomForFile(const std::string& folder) override;
   std::optional<FileAttributes> attributes(const std::string& path) override;
-  std::vector<FileIdentity> standardStreams() override;
+  const std::vector<FileIdentity>& standardStreams() override;
   TemporaryResult createTemporary(const std::string& folder, unsigned permissions) override;
   OpenResult createScratch() override;
   FaultReport rename(const std::string& from, const std::string& to) override;
@@ -65,15 +64,22 @@ class PosixFileSystem final : public FileSystem {
   OpenResult adoptOpened(int fd, Direction direction);
   OpenResult createThroughLink(const std::string& path);
   std::optional<Direction> directionOf(FileHandle handle) const;
+  // The name the system is given for `path`: below the current directory, the part
+  // after it, so that the system looks up one name in that folder (as the walk takes
+  // it) instead of every folder from the root again.
+  const char* systemPath(const std::string& path);
 
-  std::map<FileHandle, Direction> open_;  // the handle is the descriptor
+  // The direction of each open handle, by its descriptor (descriptors are small and
+  // taken lowest first); nothing for one this file system did not open.
+  std::vector<std::optional<Direction>> open_;
   unsigned umask_ = 022;
   // The letters of temporary files' names, seeded at the first.
   std::optional<std::minstd_rand> nameSource_;
   std::optional<std::vector<FileIdentity>> standardStreams_;
   // Learnt at the first question: the program changes directory only before its
   // first file (main's --directory).
-  std::optional<std::string> currentDirectory_;
+  std::optional<DirectoryResult> currentDirectory_;
+  DirectoryResult unknownDirectory_;  // why the last question could not learn it
 };
 
 }  // namespace tintwell

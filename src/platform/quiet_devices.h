@@ -12,6 +12,7 @@ class NoDisplay : public Display {
   void setColourMode(bool) override {}
   void show(const CellGrid&) override {}
   void bell() override {}
+  bool showsPicture() const override { return false; }
 };
 
 // A speaker that is never heard.

@@ -339,5 +339,23 @@ TEST_F(TextConsoleTest, PresentHandsThePictureToTheDisplay) {
   EXPECT_EQ(display.shown, console.cells());
 }
 
+// A quiet run's display: nothing handed to it is seen, so nothing is drawn.
+TEST(TextConsoleUnseenTest, AConsoleOnADisplayThatShowsNoPictureDrawsNothing) {
+  struct Unseen : FakeDisplay {
+    bool showsPicture() const override { return false; }
+  } display;
+  TextConsole console(display);
+  console.setColour(14, 1);
+  console.printLine("Creating NEWS.ANS");
+  console.tabTo(40);
+  console.printIntegerLine(42);
+  console.present();
+  EXPECT_EQ(console.cells(), CellGrid{});
+  EXPECT_EQ(display.showCount, 0);
+  console.locate(3, 7);
+  EXPECT_EQ(console.cursorRow(), 3);
+  EXPECT_EQ(console.cursorColumn(), 7);
+}
+
 }  // namespace
 }  // namespace tintwell

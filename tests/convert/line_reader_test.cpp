@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "convert/file_block.h"
 #include "convert/file_fault_codes.h"
 #include "convert/open_file_table.h"
 #include "core/run_error.h"
@@ -229,6 +232,40 @@ TEST(LineReaderTest, ReadsThePlatformInWholeBlocks) {
   OpenFileTable table(files);
   EXPECT_EQ(readAllLines(table, "f.txt"), lines);
   EXPECT_EQ(files.callCount("/work/f.txt", FileCall::read), 5);  // 4 blocks and the end
+}
+
+// A read that gives less than it asked and brings the bytes up to the size the open
+// told is the file's end: no read is made to hear it. A file that grew since its
+// open, one whose size is unknown or a block filled whole is read until a read gives
+// nothing.
+TEST(LineReaderTest, AShortReadThatReachesTheSizeAtTheOpenEndsTheFile) {
+  struct Case {
+    std::size_t bytes;
+    std::optional<std::int64_t> sizeAtOpen;
+    int reads;
+  };
+  const std::int64_t whole = static_cast<std::int64_t>(fileBufferSize);
+  const Case cases[] = {
+      {10, 10, 1},
+      {10, 4, 2},
+      {10, std::nullopt, 2},
+      {fileBufferSize, whole, 2},
+      {fileBufferSize + 10, whole + 10, 2},
+  };
+  for (const Case& c : cases) {
+    MemoryFileSystem files;
+    files.addFile("/work/f.txt", std::string(c.bytes, 'x'));
+    const OpenResult opened = files.openForReading("/work/f.txt");
+    ReadBlock block(files, opened.handle, makeFileBuffer(), c.sizeAtOpen);
+    std::size_t taken = 0;
+    while (!block.ended()) {
+      ASSERT_EQ(block.refill(), FileFault::none);
+      taken += static_cast<std::size_t>(block.end() - block.begin());
+      block.consume(block.end());
+    }
+    EXPECT_EQ(taken, c.bytes) << c.bytes;
+    EXPECT_EQ(files.callCount("/work/f.txt", FileCall::read), c.reads) << c.bytes;
+  }
 }
 
 }  // namespace

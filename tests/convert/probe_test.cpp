@@ -88,6 +88,46 @@ TEST(ProbeTest, AFaultGivesTheCodeOfAnOpenForUpdateAndHoldsNoEntry) {
   EXPECT_EQ(table.openCount(), 0);
 }
 
+// The probe opens a source with bytes in it: that open tells whether it may be read,
+// and is the reader's; one that no reader takes is closed all the same.
+TEST(ProbeTest, TheProbesOpenIsTheReadersAndIsNeverLeftOpen) {
+  MemoryFileSystem files;
+  files.addFile("/work/news.txt", "news\r\n");
+  files.addFile("/work/other.txt", "other\r\n");
+  OpenFileTable table(files);
+  ASSERT_TRUE(probeFile(table, "news.txt"));
+  LineReader reader(table);
+  reader.open("news.txt");
+  EXPECT_EQ(reader.readLine(), "news");
+  reader.close();
+  EXPECT_EQ(files.callCount("/work/news.txt", FileCall::open), 1);
+  EXPECT_EQ(files.openHandleCount(), 0);
+
+  // Taken by no reader: the next probe, or the end of the run, closes it.
+  ASSERT_TRUE(probeFile(table, "news.txt"));
+  ASSERT_TRUE(probeFile(table, "other.txt"));
+  EXPECT_EQ(files.openHandleCount(), 1);
+  reader.open("news.txt");
+  EXPECT_EQ(files.openHandleCount(), 1);
+  EXPECT_EQ(table.closeAllFiles(), std::nullopt);
+  EXPECT_EQ(files.openHandleCount(), 0);
+}
+
+// A source that may be written but not read is there for an open for update: the
+// reader's open then meets the refusal the probe's met.
+TEST(ProbeTest, AWriteOnlySourceIsPresentAndItsReaderIsRefused) {
+  MemoryFileSystem files;
+  files.addFile("/work/news.txt", "news\r\n");
+  files.makeWriteOnly("/work/news.txt");
+  OpenFileTable table(files);
+  EXPECT_TRUE(probeFile(table, "news.txt"));
+  LineReader reader(table);
+  EXPECT_EQ(failureOf([&] { reader.open("news.txt"); }),
+            readOpenFailureCode(FileFault::accessDenied));
+  EXPECT_EQ(table.openCount(), 0);
+  EXPECT_EQ(files.openHandleCount(), 0);
+}
+
 TEST(ProbeTest, AWriteProtectedMediumRefusesANewFileWith70) {
   MemoryFileSystem files;
   files.writeProtectMedium();

@@ -15,6 +15,7 @@
 #include <functional>
 #include <sstream>
 
+#include "convert/file_fault_codes.h"
 #include "convert/line_reader.h"
 #include "convert/line_writer.h"
 #include "convert/open_file_table.h"
@@ -216,9 +217,9 @@ TEST_F(PosixFilesTest, ProbesRealFilesLeavingNothingBehind) {
   EXPECT_EQ(table.openCount(), 0);
 }
 
-// The probe's walk serves the source's open only while the name is still the file it
-// found: a stranger's link put in its place in a shared folder is walked, and refused.
-TEST_F(PosixFilesTest, AProbedSourceReplacedByAStrangersLinkIsRefused) {
+// The probe opens the file its walk found and hands it to the source's open: a
+// stranger's link put in its place in a shared folder since is never followed.
+TEST_F(PosixFilesTest, AProbedSourceReplacedByAStrangersLinkIsNotFollowed) {
   if (::geteuid() != 0) GTEST_SKIP() << "a stranger's link takes the superuser to make";
   fs::create_directory(path("shared"));
   ::chmod(path("shared").c_str(), 01777);
@@ -229,9 +230,13 @@ TEST_F(PosixFilesTest, AProbedSourceReplacedByAStrangersLinkIsRefused) {
   fs::create_symlink(path("secret.txt"), path("shared/news.txt"));
   ASSERT_EQ(::lchown(path("shared/news.txt").c_str(), 65534, 65534), 0);
   LineReader reader(table, LoneLineFeed::ordinary);
-  EXPECT_EQ(failureOf([&] { reader.open(path("shared/news.txt")); }),
-            ErrorCode::pathFileAccessError);
+  reader.open(path("shared/news.txt"));
+  EXPECT_EQ(reader.readLine(), "news");
+  reader.close();
   EXPECT_EQ(table.openCount(), 0);
+  // Probed again now, the stranger's link is refused.
+  EXPECT_EQ(failureOf([&] { probeFile(table, path("shared/news.txt")); }),
+            updateOpenFailureCode(FileFault::linkInSharedFolder));
 }
 
 TEST_F(PosixFilesTest, ADirectoryRefusingNewFilesWhereTheMachineRefuses) {

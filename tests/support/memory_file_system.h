@@ -111,9 +111,10 @@ class MemoryFileSystem : public FileSystem {
   int callCount(const std::string& path, FileCall call) const;
 
   // No current directory is one that was removed, as the system tells it.
-  DirectoryResult currentDirectory() override {
-    if (!currentDirectory_) return {{FileFault::notFound, ENOENT}};
-    return {{}, *currentDirectory_};
+  const DirectoryResult& currentDirectory() override {
+    current_ = currentDirectory_ ? DirectoryResult{{}, *currentDirectory_}
+                                 : DirectoryResult{{FileFault::notFound, ENOENT}, {}};
+    return current_;
   }
   std::uint32_t userId() override { return owner_; }
   FileStatus status(const std::string& path) override;
@@ -122,7 +123,7 @@ class MemoryFileSystem : public FileSystem {
   FaultReport mayAccess(const std::string& path, unsigned access) override;
   bool hasRoomForFile(const std::string& folder) override;
   std::optional<FileAttributes> attributes(const std::string& path) override;
-  std::vector<FileIdentity> standardStreams() override { return {}; }
+  const std::vector<FileIdentity>& standardStreams() override { return standardStreams_; }
   OpenResult openForReading(const std::string& path) override;
   OpenResult openDescribedForReading(const std::string& path) override;
   OpenResult openForWriting(const std::string& path) override;
@@ -195,6 +196,8 @@ class MemoryFileSystem : public FileSystem {
   std::map<std::pair<std::string, FileCall>, int> calls_;
   std::vector<Injection> injections_;
   std::optional<std::string> currentDirectory_;
+  DirectoryResult current_;  // what currentDirectory last told
+  std::vector<FileIdentity> standardStreams_;
   std::size_t freeSpace_ = static_cast<std::size_t>(-1);
   bool writeProtected_ = false;
   std::uint64_t nextInode_ = 1;
