@@ -12,7 +12,8 @@
 //     at most 1.3 of the run without --wrap.
 //   40-79-byte lines with a NUL in every 8 bytes, against the rules limit
 //     (rules_prefixer), target at most 1.05.
-//   BENCH_MB (default 100) and BENCH_ROUNDS (default 5) change the run.
+//   BENCH_MB (default 100) and BENCH_ROUNDS (default 11: runs this short need more
+//   rounds for their least to hold on a busy machine) change the run.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -147,7 +148,7 @@ bool sameBytes(const fs::path& folder, bool wrap, Command other, const std::stri
 int main() {
   try {
     const long megabytes = environmentNumber("BENCH_MB", 100);
-    const long rounds = std::max(1L, environmentNumber("BENCH_ROUNDS", 5));
+    const long rounds = std::max(1L, environmentNumber("BENCH_ROUNDS", 11));
     char pattern[] = "/tmp/tintwell-wrap-bench-XXXXXX";
     if (!mkdtemp(pattern)) throw std::runtime_error("cannot make a temporary folder");
     const fs::path root = pattern;
