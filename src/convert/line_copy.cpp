@@ -72,13 +72,14 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
   const char* base = from;
   std::size_t lines = 0;
   constexpr bool codes = lead != '\0';
+  // Whether the form may change an ASCII line: only a wrap does (asked once, not for
+  // every line).
+  const bool wraps = form && form->form().wrapColumns != 0;
   constexpr ColourCodes family = lead == '@' ? ColourCodes::pcboard : ColourCodes::pipe;
   std::uint64_t stops = stopsAt<Mask, lineFeedEnds, high, lead>(base, end);
   // The longest line that is not broken: any without a wrap.
   constexpr std::size_t noWrap = ~std::size_t{0};
-  const std::size_t wrapWidth = form && form->form().wrapColumns != 0
-                                    ? static_cast<std::size_t>(form->form().wrapColumns)
-                                    : noWrap;
+  const std::size_t wrapWidth = wraps ? static_cast<std::size_t>(form->form().wrapColumns) : noWrap;
   // The longest line copied as it is; a wider one is the wrap's.
   const std::size_t copiedLongest = std::min(longest, wrapWidth);
   for (;;) {
@@ -225,12 +226,10 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
     // is unless a wrap breaks it: a line wider than the width or with a TAB to turn
     // into spaces.
     const auto kept = static_cast<std::size_t>(to - textTo);
-    if (form && (kept > wrapWidth ||
-                 (wrapWidth != noWrap && paddedSpanHoldsWith<Mask>(textTo, kept, '\t')))) {
+    if (kept > wrapWidth || (wraps && paddedSpanHoldsWith<Mask>(textTo, kept, '\t'))) {
       // A wrap takes the line from the read block, where it lies whole when it held
       // no NUL and no code; every other form is left to the board's own copy.
-      if (piece != from || form->form().wrapColumns == 0) return {from, lineTo, lines};
-      if (!putBroken()) return {from, lineTo, lines};
+      if (piece != from || !putBroken()) return {from, lineTo, lines};
       continue;
     }
     *to++ = '\r';
@@ -366,7 +365,7 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
       const std::size_t copied = copyPlainLines(in, out, paddedPrefix, walk, form, translator);
       if (board) board->tally().countCopied(copied, roomBefore - out.roomLeft());
       more = board && board->form().changesLines() &&
-             board->copyChangedLines(in, out, paddedPrefix, lineFeedEnds) > 0;
+             board->copyChangedLines(in, out, paddedPrefix, lineFeedEnds, scan) > 0;
     }
     if (reader.atEnd()) return;
     const std::string_view line = reader.readLine(spill);
