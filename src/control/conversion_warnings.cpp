@@ -38,8 +38,9 @@ std::vector<Diagnostic> conversionWarnings(std::string_view source, const BoardT
   }
   if (tally.malformed > 0) {
     const bool one = tally.malformed == 1;
-    out.emplace_back(lead(), tally.malformed, one ? Diagnostic(" byte is") : Diagnostic(" bytes are"),
-                     " not UTF-8 (", placeOf(tally.malformed, tally.firstMalformedLine), ")",
+    out.emplace_back(lead(), tally.malformed,
+                     one ? Diagnostic(" byte is") : Diagnostic(" bytes are"), " not UTF-8 (",
+                     placeOf(tally.malformed, tally.firstMalformedLine), ")",
                      one ? Diagnostic(", copied as it is") : Diagnostic(", copied as they are"));
   }
   return out;
