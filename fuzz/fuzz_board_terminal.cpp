@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as a board file to view: the picture is whole rows of 80 cells, grows by
 // no more than the input can make it, and is the same when the file is read in two
-// pieces cut anywhere.
+// pieces cut anywhere and when it is read a byte at a time (where no run of glyphs
+// or whole sequence is taken at once).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -34,5 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   if (terminal.feed(file.substr(0, cut))) terminal.feed(file.substr(cut));
   terminal.finish();
   check(pieces == whole);
+
+  std::vector<tintwell::Cell> bytewise;
+  BoardTerminal slow([&bytewise](std::span<const tintwell::Cell> rows) {
+    bytewise.insert(bytewise.end(), rows.begin(), rows.end());
+  });
+  for (std::size_t at = 0; at < size && slow.feed(file.substr(at, 1)); ++at) {
+  }
+  slow.finish();
+  check(bytewise == whole);
   return 0;
 }

@@ -2,6 +2,7 @@
 #include "console/board_terminal.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/ansi_colours.h"
 
@@ -34,10 +35,19 @@ BoardTerminal::Row blankRow(std::uint8_t attribute) {
   return row;
 }
 
+// Whether none of the eight bytes at `bytes` is below 0x20, where every byte the
+// terminal acts on lies: all eight are glyphs.
+bool eightGlyphs(const std::uint8_t* bytes) {
+  constexpr std::uint64_t everyByte = 0x0101010101010101;
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return ((word - everyByte * 0x20) & ~word & everyByte * 0x80) == 0;
+}
+
 }  // namespace
 
-BoardTerminal::BoardTerminal(RowSink sink) : sink_(std::move(sink)) {
-  screen_.fill(blankRow(fill_));
+BoardTerminal::BoardTerminal(RowSink sink) : sink_(std::move(sink)), blank_(blankRow(fill_)) {
+  screen_.fill(blank_);
 }
 
 // Row 0 is the top of the screen; the screen's rows turn round as it scrolls.
@@ -57,6 +67,10 @@ bool BoardTerminal::feed(std::string_view bytes) {
     if (state_ == State::text) {
       at = printRun(bytes, at);
       if (at == bytes.size()) break;
+      if (const std::size_t after = wholeSequence(bytes, at)) {
+        at = after;
+        continue;
+      }
     }
     take(static_cast<std::uint8_t>(bytes[at++]));
   }
@@ -73,6 +87,8 @@ std::size_t BoardTerminal::printRun(std::string_view bytes, std::size_t at) {
     touchedAt(row_) = true;
     int column = column_;
     const std::size_t end = std::min(bytes.size(), at + static_cast<std::size_t>(columns - column));
+    for (; end - at >= 8 && eightGlyphs(data + at); at += 8, column += 8)
+      for (int i = 0; i < 8; ++i) row[column + i] = Cell{data[at + i], attribute};
     for (; at < end && glyphBytes[data[at]]; ++at) row[column++] = Cell{data[at], attribute};
     column_ = column;
     if (column_ == columns) {
@@ -81,6 +97,22 @@ std::size_t BoardTerminal::printRun(std::string_view bytes, std::size_t at) {
     }
   }
   return at;
+}
+
+// An escape sequence at `at` of digits and semicolons, such as sets colours, that
+// lies whole in `bytes`, run at once: where it ends. 0 for anything else, which the
+// bytes take one at a time.
+std::size_t BoardTerminal::wholeSequence(std::string_view bytes, std::size_t at) {
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  if (data[at] != escape || bytes.size() - at < 3 || data[at + 1] != '[') return 0;
+  parameters_[0] = -1;
+  parameterCount_ = 1;
+  std::size_t end = at + 2;
+  for (; end < bytes.size() && ((data[end] >= '0' && data[end] <= '9') || data[end] == ';'); ++end)
+    sequenceByte(data[end]);
+  if (end == bytes.size() || data[end] < 0x40 || data[end] > 0x7E) return 0;
+  runSequence(data[end]);
+  return end + 1;
 }
 
 void BoardTerminal::take(std::uint8_t byte) {
@@ -149,7 +181,7 @@ void BoardTerminal::lineFeed() {
 
 void BoardTerminal::scroll() {
   keep(rowAt(0));
-  rowAt(0) = blankRow(fill_);
+  rowAt(0) = blank_;
   touchedAt(0) = showsBlank(fill_);
   top_ = top_ + 1 < rows ? top_ + 1 : 0;  // the old top row is the new bottom one
 }
@@ -168,7 +200,8 @@ void BoardTerminal::keepTouchedRows() {
 void BoardTerminal::clearScreen() {
   keepTouchedRows();
   fill_ = attribute_;
-  screen_.fill(blankRow(fill_));
+  blank_ = blankRow(fill_);
+  screen_.fill(blank_);
   touched_.fill(showsBlank(fill_));
   row_ = column_ = top_ = 0;
 }
@@ -255,7 +288,11 @@ void BoardTerminal::selectGraphicRendition() {
   const std::size_t count = std::min(parameterCount_, mostParameters);
   for (std::size_t index = 0; index < count; ++index) {
     const int value = std::max(parameters_[index], 0);
-    if (value == 0) {
+    if (value >= 30 && value <= 37) {
+      foreground_ = cgaOfAnsi(value - 30);
+    } else if (value >= 40 && value <= 47) {
+      background_ = cgaOfAnsi(value - 40);
+    } else if (value == 0) {
       foreground_ = 7;
       background_ = 0;
       bold_ = blink_ = reverse_ = false;
@@ -271,12 +308,8 @@ void BoardTerminal::selectGraphicRendition() {
       reverse_ = true;
     } else if (value == 27) {
       reverse_ = false;
-    } else if (value >= 30 && value <= 37) {
-      foreground_ = cgaOfAnsi(value - 30);
     } else if (value == 39) {
       foreground_ = 7;
-    } else if (value >= 40 && value <= 47) {
-      background_ = cgaOfAnsi(value - 40);
     } else if (value == 49) {
       background_ = 0;
     }
@@ -294,7 +327,7 @@ void BoardTerminal::updateAttribute() {
 
 void BoardTerminal::finish() {
   keepTouchedRows();
-  screen_.fill(blankRow(fill_));
+  screen_.fill(blank_);
   touched_.fill(false);
   top_ = 0;
 }

@@ -46,6 +46,7 @@ class BoardTerminal {
   enum class State { text, escape, sequence };
   static constexpr std::size_t mostParameters = 16;
 
+  std::size_t wholeSequence(std::string_view bytes, std::size_t at);
   void take(std::uint8_t byte);
   std::size_t printRun(std::string_view bytes, std::size_t at);
   void print(std::uint8_t byte);
@@ -79,8 +80,9 @@ class BoardTerminal {
   bool blink_ = false;
   bool reverse_ = false;
   std::uint8_t attribute_ = 0x07;
-  // The colours of the last clear, which new rows are blank in.
+  // The colours of the last clear, which new rows are blank in, and such a row.
   std::uint8_t fill_ = 0x07;
+  Row blank_;
   State state_ = State::text;
   std::array<int, mostParameters> parameters_{};  // -1: not given
   std::size_t parameterCount_ = 0;                // those seen, the dropped ones too

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstring>
 
 #include "core/ansi_colours.h"
@@ -13,56 +12,54 @@ namespace tintwell {
 namespace {
 
 constexpr std::uint8_t blinkBit = 0x80;
-constexpr int foregroundBase = 30;
-constexpr int brightForegroundBase = 90;
-constexpr int backgroundBase = 40;
+constexpr unsigned foregroundBits = 0x0F;
+constexpr unsigned backgroundBits = 0x70;
+// The colours in force when they are the terminal's own: no attribute's.
+constexpr unsigned terminalsOwn = 0x100;
 
-// A colour code held whole, so the loop copies all of it and moves on by its size.
-struct HeldCode {
-  std::array<char, 16> bytes{};
-  std::uint8_t size = 0;
-};
-constexpr std::size_t mostBytesPerCell = sizeof(HeldCode::bytes) + sizeof(Utf8Glyph::bytes);
+// The room a cell may take: a colour code (of at most 11 bytes, put with moves that
+// store 16) and its glyph, copied whole.
+constexpr std::size_t mostBytesPerCell = 16 + sizeof(Utf8Glyph::bytes);
 
-// The code of each attribute, after one that does not blink (first 256) and after
-// one that does (the next 256).
-struct ColourCodes {
-  std::array<HeldCode, 512> codes;
+// The parameters of each foreground (3x, or 9x for the bright ones) and background
+// (4x), each with its separator, in the ANSI order of the CGA colours.
+constexpr std::array<std::array<char, 4>, 16> foregroundParameters = [] {
+  std::array<std::array<char, 4>, 16> parameters{};
+  for (std::size_t colour = 0; colour < parameters.size(); ++colour)
+    parameters[colour] = {colour < 8 ? '3' : '9', static_cast<char>('0' + ansiOfCga[colour % 8]),
+                          ';', '\0'};
+  return parameters;
+}();
+constexpr std::array<std::array<char, 4>, 8> backgroundParameters = [] {
+  std::array<std::array<char, 4>, 8> parameters{};
+  for (std::size_t colour = 0; colour < parameters.size(); ++colour)
+    parameters[colour] = {'4', static_cast<char>('0' + ansiOfCga[colour]), ';', '\0'};
+  return parameters;
+}();
 
-  ColourCodes() {
-    for (std::size_t index = 0; index < codes.size(); ++index) {
-      const std::string code = colourCode(static_cast<std::uint8_t>(index & 0xFF), index > 0xFF);
-      std::memcpy(codes[index].bytes.data(), code.data(), code.size());
-      codes[index].size = static_cast<std::uint8_t>(code.size());
-    }
-  }
-};
-
-// Four cells as one word, in this machine's byte order.
-constexpr std::uint64_t fourCells(Cell cell) {
-  return std::bit_cast<std::uint64_t>(std::array<Cell, 4>{cell, cell, cell, cell});
-}
-
-// The first cell from `from` on whose attribute is not `attribute`, or `end`: four
-// cells at a time, their attribute bytes compared at once.
-const Cell* endOfRun(const Cell* from, const Cell* end, std::uint8_t attribute) {
-  static_assert(sizeof(Cell) == 2);
-  constexpr std::uint64_t attributeBytes = fourCells(Cell{0, 0xFF});
-  constexpr std::uint64_t attributeOnes = attributeBytes / 0xFF;  // 1 in each attribute byte
-  const std::uint64_t wanted = attributeOnes * attribute;
-  while (end - from >= 4) {
-    std::uint64_t four;
-    std::memcpy(&four, from, sizeof four);
-    if (((four ^ wanted) & attributeBytes) != 0) break;
-    from += 4;
-  }
-  while (from < end && from->attribute == attribute) ++from;
-  return from;
-}
-
-const ColourCodes& colourCodes() {
-  static const ColourCodes table;
-  return table;
+// The shortest code that takes the terminal from the colours `inForce` (an
+// attribute, or terminalsOwn) to `attribute`, at `to`, which has room for 16 bytes:
+// blink switched off, the foreground, the background and blink switched on, each
+// only where it changes (all but blink from the terminal's own colours). Gives its
+// end.
+char* putColourCode(char* to, unsigned inForce, std::uint8_t attribute) {
+  const bool fromOwn = inForce == terminalsOwn;
+  const unsigned changed = fromOwn ? 0x7Fu | (attribute & blinkBit) : inForce ^ attribute;
+  const bool blink = (attribute & blinkBit) != 0;
+  to[0] = '\x1b';
+  to[1] = '[';
+  char* at = to + 2;
+  const bool blinkOff = (changed & blinkBit) != 0 && !blink;
+  std::memcpy(at, "25;", 3);
+  at += blinkOff ? 3 : 0;
+  std::memcpy(at, foregroundParameters[attribute & foregroundBits].data(), 4);
+  at += (changed & foregroundBits) != 0 ? 3 : 0;
+  std::memcpy(at, backgroundParameters[(attribute & backgroundBits) >> 4].data(), 4);
+  at += (changed & backgroundBits) != 0 ? 3 : 0;
+  std::memcpy(at, "5;", 2);
+  at += (changed & blinkBit) != 0 && blink ? 2 : 0;
+  at[-1] = 'm';
+  return at;
 }
 
 }  // namespace
@@ -84,48 +81,32 @@ void TextBlock::append(std::string_view bytes) {
   size_ += bytes.size();
 }
 
-std::string colourCode(std::uint8_t attribute, bool blinkInForce) {
-  const int foreground = attribute & 0x0F;
-  const int background = (attribute >> 4) & 0x07;
-  const bool blink = attribute & blinkBit;
-  const int foregroundCode = foreground < 8 ? foregroundBase + ansiOfCga[foreground]
-                                            : brightForegroundBase + ansiOfCga[foreground - 8];
-  std::string body;
-  if (blinkInForce && !blink) body += "25;";
-  body +=
-      std::to_string(foregroundCode) + ";" + std::to_string(backgroundBase + ansiOfCga[background]);
-  if (blink) body += ";5";
-  return "\x1b[" + body + "m";
+std::string colourCode(int inForce, std::uint8_t attribute) {
+  char code[16];
+  char* end =
+      putColourCode(code, inForce < 0 ? terminalsOwn : static_cast<unsigned>(inForce), attribute);
+  return std::string(code, static_cast<std::size_t>(end - code));
 }
 
 CellWriter::CellWriter(bool useColour, std::string resetAttributes)
     : useColour_(useColour), reset_(std::move(resetAttributes)) {}
 
-// A run of cells of one attribute at a time: its code once, then its glyphs.
+// A cell at a time: its glyph, behind a code where its colours are not those in
+// force. A code is rare beside the glyphs: its test is the one branch of the loop.
 void CellWriter::write(TextBlock& out, std::span<const Cell> cells) {
   char* at = out.room(cells.size() * mostBytesPerCell);
-  const HeldCode* codes = colourCodes().codes.data();
-  const Cell* cell = cells.data();
-  const Cell* const end = cell + cells.size();
-  while (cell < end) {
-    const Cell* runEnd = end;
-    if (useColour_) {
-      const std::uint8_t attribute = cell->attribute;
-      if (attribute != inForce_) {
-        const bool blinking = inForce_ >= 0 && (inForce_ & blinkBit) != 0;
-        const HeldCode& code = codes[attribute + (blinking ? 256 : 0)];
-        std::memcpy(at, code.bytes.data(), code.bytes.size());
-        at += code.size;
-        inForce_ = attribute;
-      }
-      runEnd = endOfRun(cell + 1, end, attribute);
+  const bool useColour = useColour_;
+  unsigned inForce = inForce_ < 0 ? terminalsOwn : static_cast<unsigned>(inForce_);
+  for (const Cell& cell : cells) {
+    if (useColour && cell.attribute != inForce) {
+      at = putColourCode(at, inForce, cell.attribute);
+      inForce = cell.attribute;
     }
-    for (; cell < runEnd; ++cell) {
-      const Utf8Glyph& glyph = utf8Glyphs[cell->character];
-      std::memcpy(at, glyph.bytes.data(), glyph.bytes.size());
-      at += glyph.size;
-    }
+    const Utf8Glyph& glyph = utf8Glyphs[cell.character];
+    std::memcpy(at, glyph.bytes.data(), glyph.bytes.size());
+    at += glyph.size;
   }
+  inForce_ = inForce == terminalsOwn ? -1 : static_cast<int>(inForce);
   out.setEnd(at);
 }
 

@@ -31,13 +31,15 @@ class TextBlock {
   std::size_t capacity_ = 0;
 };
 
-// The colour code of an attribute, given whether blinking is in force before it
-// (the terminal's own colours do not blink).
-std::string colourCode(std::uint8_t attribute, bool blinkInForce);
+// The shortest colour code that takes the terminal from the attribute `inForce`
+// (-1: its own colours) to `attribute`: only what changes of blink, foreground and
+// background, in that order; from its own colours, the foreground and the
+// background, and blink when it is on.
+std::string colourCode(int inForce, std::uint8_t attribute);
 
 // Cells as text for this terminal: the one loop that writes cells, for the run's
 // picture and for the viewer. Each glyph comes from the UTF-8 table; with colour, a
-// colour code goes before each cell whose attribute is not the one in force, so a
+// colour code goes before each cell whose colours are not the ones in force, so a
 // run of cells of one colour has one code.
 class CellWriter {
  public:

@@ -190,6 +190,41 @@ TEST(BoardTerminalTest, PiecesCutAnywhereShowTheSame) {
   }
 }
 
+// The picture of bytes fed one at a time, where every byte takes the terminal's
+// byte rules alone.
+std::vector<Cell> pictureByteByByte(std::string_view file) {
+  std::vector<Cell> picture;
+  BoardTerminal terminal([&picture](std::span<const Cell> rows) {
+    picture.insert(picture.end(), rows.begin(), rows.end());
+  });
+  for (std::size_t at = 0; at < file.size() && terminal.feed(file.substr(at, 1)); ++at) {
+  }
+  terminal.finish();
+  return picture;
+}
+
+// Glyphs eight at a time and sequences read whole show what the bytes show one at a
+// time: runs across a row's end, glyphs below 0x20, and every kind of sequence that
+// is not digits and semicolons alone.
+TEST(BoardTerminalTest, RunsAndWholeSequencesShowWhatTheBytesShowOneAtATime) {
+  const std::string files[] = {
+      std::string(75, 'a') +
+          "\x01\x02\x03"
+          "bcdefghijklmnop\xdb\xb1\x7f" +
+          std::string(170, 'z'),
+      "\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;31;44mcolours past the 16th",
+      "\x1b[?25lprivate \x1b[38:5:1mcolon \x1b[1 qintermediate \x1b[=5mmarker",
+      "\x1b[3\n1mbroken by a line feed \x1b[4\x1a after",
+      "\x1bMnot a sequence \x1b\x1b[32mtwo escapes \x1b[;;5m\x1b[m reset",
+      "\x1b[99999;99999H\x1b[5;20Hmoved\x1b[s\x1b[2Aup\x1b[u\x1b[1Kback\x1b[99999C!",
+      "\x1b[2J\x1b[44m\x1b[J\x1b[1J\x1b[2Ktail\x1b[",
+  };
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    EXPECT_TRUE(boardPicture(file) == pictureByteByByte(file));
+  }
+}
+
 // Rows go out one at a time as they scroll past, so a file of any length is held
 // in a screen.
 TEST(BoardTerminalTest, HoldsAScreenWhateverTheFile) {

@@ -8,7 +8,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e_support.h"
@@ -125,6 +127,84 @@ TEST(BoardFiles, ViewShowsTheFileAsABoardTerminalDoes) {
   EXPECT_EQ(screen.text(8).find("SAUCE"), std::string::npos) << screen.text(8);
   EXPECT_NE(session.output().rfind("\x1b(B\x1b[m\r\n"), std::string::npos);
   EXPECT_EQ(session.output().find("\x1b[0m"), std::string::npos);
+}
+
+// A board file of 24 rows whose every cell sets all of its colours (reset, blink,
+// bold, foreground, background): runs of one to six cells, each changing one part of
+// the colours or all of them, with the cells as the terminal must show them.
+struct ColouredFile {
+  std::string bytes;
+  std::vector<std::vector<ScreenCell>> rows;  // the cells each row shows
+};
+ColouredFile colouredFile(unsigned seed) {
+  std::minstd_rand random(seed);
+  const auto draw = [&random](int below) { return static_cast<int>(random() % below); };
+  const std::pair<char, char32_t> glyphs[] = {
+      {'a', U'a'},         {'Z', U'Z'},         {' ', U' '},         {'#', U'#'},
+      {'\xdb', U'\u2588'}, {'\xb1', U'\u2592'}, {'\x82', U'\u00e9'}, {'\x01', U'\u263a'}};
+  ColouredFile file;
+  int foreground = 7;
+  int background = 0;
+  bool blink = false;
+  for (int row = 0; row < 24; ++row) {
+    std::vector<ScreenCell>& cells = file.rows.emplace_back();
+    const int length = 1 + draw(79);  // a full row would take a line feed of its own
+    while (static_cast<int>(cells.size()) < length) {
+      const int part = draw(4);
+      if (part == 0 || part == 3) foreground = draw(16);
+      if (part == 1 || part == 3) background = draw(8);
+      if (part == 2 || part == 3) blink = draw(2) == 1;
+      const std::string code = "\x1b[0;" + std::string(blink ? "5;" : "") +
+                               (foreground >= 8 ? "1;" : "") + "3" +
+                               std::to_string(terminalColour(foreground % 8)) + ";4" +
+                               std::to_string(terminalColour(background)) + "m";
+      for (int run = 1 + draw(6); run > 0 && static_cast<int>(cells.size()) < length; --run) {
+        const auto& [byte, shown] = glyphs[draw(8)];
+        file.bytes += code + byte;
+        cells.push_back({shown, terminalColour(foreground), terminalColour(background), blink});
+      }
+    }
+    // The view leaves out the blanks at a row's end that show no background.
+    while (!cells.empty() && cells.back().character == U' ' && cells.back().background == 0)
+      cells.pop_back();
+    file.bytes += "\r\n";
+  }
+  return file;
+}
+
+// The colours of a view written into a pipe, as short as they are, show on a
+// terminal the picture of the file cell for cell, and the rest of each row in the
+// terminal's own colours.
+TEST(BoardFiles, ViewInColourShowsEveryCellOfThePicture) {
+  for (unsigned seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    WorkFolder folder;
+    const ColouredFile file = colouredFile(seed);
+    folder.write("art.ans", file.bytes);
+    int status = -1;
+    std::string shown =
+        outputOf(folder, std::string(TINTWELL_BINARY) + " --view --color=always art.ans", status);
+    EXPECT_EQ(status, 0);
+    VirtualScreen screen(25, 80);
+    for (std::size_t at = shown.find('\n'); at != std::string::npos; at = shown.find('\n', at + 2))
+      shown.insert(at, "\r");
+    screen.feed(shown);
+    for (int row = 1; row <= 24; ++row) {
+      const std::vector<ScreenCell>& cells = file.rows[static_cast<std::size_t>(row - 1)];
+      for (int column = 1; column <= 80; ++column) {
+        const ScreenCell wanted = static_cast<std::size_t>(column) <= cells.size()
+                                      ? cells[static_cast<std::size_t>(column - 1)]
+                                      : ScreenCell{};
+        const ScreenCell cell = screen.cell(row, column);
+        ASSERT_TRUE(cell.character == wanted.character && cell.foreground == wanted.foreground &&
+                    cell.background == wanted.background && cell.blink == wanted.blink)
+            << "row " << row << ", column " << column << ": " << utf8(cell.character) << " "
+            << cell.foreground << "/" << cell.background << "/" << cell.blink << ", not "
+            << utf8(wanted.character) << " " << wanted.foreground << "/" << wanted.background << "/"
+            << wanted.blink;
+      }
+    }
+  }
 }
 
 // Colour codes typed in a bulletin, an entry option of its line, come out as

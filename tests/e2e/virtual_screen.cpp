@@ -39,6 +39,7 @@ ScreenCell VirtualScreen::cell(int row, int column) const {
   cell.character = raw.chars[0] == 0 ? U' ' : static_cast<char32_t>(raw.chars[0]);
   cell.foreground = colourOf(raw.fg, false);
   cell.background = colourOf(raw.bg, true);
+  cell.blink = raw.attrs.blink != 0;
   return cell;
 }
 

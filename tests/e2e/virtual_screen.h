@@ -18,6 +18,7 @@ struct ScreenCell {
   char32_t character = U' ';
   int foreground = defaultColour;
   int background = defaultColour;
+  bool blink = false;
 };
 
 // The terminal that the program draws on: an emulator fed with every byte the

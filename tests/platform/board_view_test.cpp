@@ -51,11 +51,15 @@ TEST(BoardViewTest, PlainTextOfABoardFile) {
 TEST(BoardViewTest, ColoursOfABoardFile) {
   EXPECT_EQ(viewed(ownOutput, true),
             "\n\x1b[31;40mCafé ─┐" + reset + "\n\n\x1b[31;40mend" + reset + "\n");
-  // The colours change where the cells change, and blanks on black are left out;
-  // blanks in a background colour are kept, to the end of the row.
+  // The colours change where the cells change, by what changes alone, and blanks on
+  // black are left out; blanks in a background colour are kept, to the end of the
+  // row.
   EXPECT_EQ(viewed("a\x1b[1;32mb\x1b[0m  \r\n\r\nc\x1b[44m\x1b[K", true),
-            "\x1b[37;40ma\x1b[92;40mb" + reset + "\n\n\x1b[37;40mc\x1b[37;44m" +
-                std::string(79, ' ') + reset + "\n");
+            "\x1b[37;40ma\x1b[92mb" + reset + "\n\n\x1b[37;40mc\x1b[44m" + std::string(79, ' ') +
+                reset + "\n");
+  // Each line starts from the terminal's own colours, with the whole code.
+  EXPECT_EQ(viewed("\x1b[1;33;44mx\r\n y\r\n", true),
+            "\x1b[93;44mx" + reset + "\n\x1b[93;44m y" + reset + "\n");
 }
 
 // A picture longer than a block goes out whole, a block at a time.

@@ -65,7 +65,7 @@ TEST(TerminalRendererTest, OnlyChangedCellsAreSentWithOneMovePerRun) {
   put(after, 5, 20, 'S', 0x1E);
   put(after, 7, 1, 'T', 0x8E);
   EXPECT_EQ(renderPicture(&before, after, true, TerminalSize{}),
-            "\x1b[5;10H\x1b[93;44mQR\x1b[5;20HS\x1b[7;1H\x1b[93;40;5mT\x1b[0m");
+            "\x1b[5;10H\x1b[93;44mQR\x1b[5;20HS\x1b[7;1H\x1b[40;5mT\x1b[0m");
   EXPECT_EQ(renderPicture(&after, after, true, TerminalSize{}), "");
 }
 
@@ -93,14 +93,32 @@ TEST(TerminalRendererTest, ColourCodesUseTheAnsiHuesAndBrightForegrounds) {
   for (int foreground = 0; foreground < 16; ++foreground) {
     for (int background = 0; background < 8; ++background) {
       const auto attribute = static_cast<std::uint8_t>(background << 4 | foreground);
-      EXPECT_EQ(colourCode(attribute, false), std::string("\x1b[") + foregrounds[foreground] + ";" +
-                                                  backgrounds[background] + "m")
+      EXPECT_EQ(colourCode(-1, attribute), std::string("\x1b[") + foregrounds[foreground] + ";" +
+                                               backgrounds[background] + "m")
           << int(attribute);
     }
   }
-  EXPECT_EQ(colourCode(0x8E, false), "\x1b[93;40;5m");
-  EXPECT_EQ(colourCode(0x1E, true), "\x1b[25;93;44m");  // blink switched off
-  EXPECT_EQ(colourCode(0x8E, true), "\x1b[93;40;5m");
+  EXPECT_EQ(colourCode(-1, 0x8E), "\x1b[93;40;5m");
+}
+
+// From colours in force, a code sets only what changes, in the shortest form.
+TEST(TerminalRendererTest, AColourCodeSetsOnlyWhatChanges) {
+  struct Case {
+    int inForce;
+    std::uint8_t attribute;
+    const char* code;
+  };
+  const Case cases[] = {
+      {0x1E, 0x1F, "\x1b[97m"},        // the foreground alone
+      {0x1E, 0x16, "\x1b[33m"},        // bright to dim: its own code, no bold to undo
+      {0x1E, 0x2E, "\x1b[42m"},        // the background alone
+      {0x0E, 0x8E, "\x1b[5m"},         // blink on
+      {0x8E, 0x0E, "\x1b[25m"},        // blink off
+      {0x8E, 0x1F, "\x1b[25;97;44m"},  // all three, blink off first
+      {0x07, 0x9F, "\x1b[97;44;5m"},   // all three, blink on last
+      {0x70, 0x07, "\x1b[37;40m"},     // foreground and background
+  };
+  for (const Case& c : cases) EXPECT_EQ(colourCode(c.inForce, c.attribute), c.code) << c.inForce;
 }
 
 TEST(TerminalRendererTest, BlinkIsSwitchedOffForTheNextCell) {
@@ -109,7 +127,7 @@ TEST(TerminalRendererTest, BlinkIsSwitchedOffForTheNextCell) {
   put(after, 1, 1, 'X', 0x8E);
   put(after, 1, 2, 'Y', 0x1E);
   EXPECT_EQ(renderPicture(&before, after, true, TerminalSize{}),
-            "\x1b[1;1H\x1b[93;40;5mX\x1b[25;93;44mY\x1b[0m");
+            "\x1b[1;1H\x1b[93;40;5mX\x1b[25;44mY\x1b[0m");
 }
 
 TEST(TerminalRendererTest, GlyphsOfCodePage437) {
