@@ -20,15 +20,6 @@ void noteFirst(std::uint64_t found, std::uint64_t& count, std::uint64_t& firstLi
   count += found;
 }
 
-// The prefix at `to`, which has room after it (the copy loop pads the prefix): a
-// short one is moved with one fixed move.
-void putPaddedPrefix(char* to, std::string_view prefix) {
-  if (prefix.size() <= cp437PaddingWritten)
-    std::memcpy(to, prefix.data(), cp437PaddingWritten);
-  else
-    std::memcpy(to, prefix.data(), prefix.size());
-}
-
 }  // namespace
 
 void BoardLines::formLine(std::string_view line, bool padded) {
@@ -90,6 +81,17 @@ void BoardLines::commitLine() {
   noteFirst(lost_.malformed, tally_.malformed, tally_.firstMalformedLine, lineNumber);
 }
 
+void BoardLines::countRun(const Cp437LineRun& run, std::size_t bytes) {
+  if (run.unmapped != 0 && tally_.unmapped == 0) {
+    tally_.firstUnmapped = run.firstUnmapped;
+    tally_.firstUnmappedLine = tally_.sourceLines + run.firstUnmappedLine + 1;
+  }
+  tally_.unmapped += run.unmapped;
+  tally_.sourceLines += run.lines;
+  tally_.lines += run.lines;
+  tally_.bytes += bytes;
+}
+
 void BoardLines::put(LineWriter& writer, std::string_view prefix, std::string_view carry,
                      std::string_view text) {
   if (carry.empty()) {
@@ -120,7 +122,7 @@ void BoardLines::count(std::string_view line) {
 }
 
 std::size_t BoardLines::copyChangedLines(ReadBlock& in, WriteBlock& out, std::string_view prefix,
-                                         bool lineFeedEnds) {
+                                         bool lineFeedEnds, BlockScan scan) {
   if (in.ended()) return 0;
   const char* from = in.begin();
   const char* const end = in.end();
@@ -133,6 +135,19 @@ std::size_t BoardLines::copyChangedLines(ReadBlock& in, WriteBlock& out, std::st
   for (;; ++copied) {
     const char* next;
     if (onePass) {
+      // The lines the fast way takes whole go in one run; the line it stops before
+      // is taken here, the careful way, or not at all.
+      const Cp437LineRun run = convertPaddedLinesToCp437(
+          from, end, to, toEnd, prefix,
+          {longestText - 1, longestText - std::min(prefix.size(), longestText), lineFeedEnds},
+          scan);
+      if (run.lines != 0) {
+        countRun(run, static_cast<std::size_t>(run.to - to));
+        copied += run.lines;
+        from = run.from;
+        to = run.to;
+        if (run.endsAscii) break;
+      }
       // The longest line whose conversion has room in the write block (a line that
       // turns out too long for the writer is left to it to refuse).
       constexpr std::size_t reserve = cp437PaddingWritten + lineEndSize + 9;
@@ -141,7 +156,7 @@ std::size_t BoardLines::copyChangedLines(ReadBlock& in, WriteBlock& out, std::st
       const std::size_t longest =
           std::min(longestText - 1, (room - prefix.size() - reserve) * 2 / 3);
       putPaddedPrefix(to, prefix);
-      const Cp437Line line = convertPaddedLineToCp437(from, end, longest, to + prefix.size());
+      const Cp437Line line = convertPaddedLineToCp437(from, end, longest, to + prefix.size(), scan);
       next = line.stop ? lineAfter(line.stop, end, lineFeedEnds) : nullptr;
       // What the reader's own rules take (or refuse).
       if (!next) break;
@@ -165,7 +180,7 @@ std::size_t BoardLines::copyChangedLines(ReadBlock& in, WriteBlock& out, std::st
       const std::size_t most = prefix.size() + cp437Capacity(length) + cp437PaddingWritten;
       if (most + lineEndSize > static_cast<std::size_t>(toEnd - to)) break;
       putPaddedPrefix(to, prefix);
-      lost_ = convertPaddedToCp437({from, length}, to + prefix.size());
+      lost_ = convertPaddedToCp437({from, length}, to + prefix.size(), scan);
     }
     if (prefix.size() + lost_.written > longestText) break;
     char* const lineEnd = to + prefix.size() + lost_.written;

@@ -71,6 +71,9 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
   const char* base = from;
   std::size_t lines = 0;
   constexpr bool codes = lead != '\0';
+  // Whether the form may change an ASCII line: only a wrap does (asked once, not for
+  // every line).
+  const bool wraps = form && form->form().wrapColumns != 0;
   constexpr ColourCodes family = lead == '@' ? ColourCodes::pcboard : ColourCodes::pipe;
   std::uint64_t stops = stopsAt<Mask, lineFeedEnds, high, lead>(base, end);
   for (;;) {
@@ -194,8 +197,8 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
     }
     // The scan found the line ASCII already when `high` marks the bytes above 0x7F.
     const auto kept = static_cast<std::size_t>(to - textTo);
-    if (form && !(high ? form->form().fitsWidth(textTo, kept)
-                       : form->form().keepsTextAsItIs(textTo, kept))) {
+    if (high ? wraps && !form->form().fitsWidth(textTo, kept)
+             : form && !form->form().keepsTextAsItIs(textTo, kept)) {
       // A wrap takes the line from the read block, where it lies whole when it held
       // no NUL and no code; every other form is left to the board's own copy.
       if (piece != from || form->form().wrapColumns == 0) return {from, lineTo, lines};
@@ -342,7 +345,7 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
       const std::size_t copied = copyPlainLines(in, out, paddedPrefix, walk, form, translator);
       if (board) board->tally().countCopied(copied, roomBefore - out.roomLeft());
       more = board && board->form().changesLines() &&
-             board->copyChangedLines(in, out, paddedPrefix, lineFeedEnds) > 0;
+             board->copyChangedLines(in, out, paddedPrefix, lineFeedEnds, scan) > 0;
     }
     if (reader.atEnd()) return;
     const std::string_view line = reader.readLine(spill);

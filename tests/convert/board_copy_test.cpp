@@ -10,6 +10,7 @@
 #include "convert/line_reader.h"
 #include "convert/line_writer.h"
 #include "convert/open_file_table.h"
+#include "core/run_error.h"
 #include "support/memory_file_system.h"
 
 namespace tintwell {
@@ -65,8 +66,29 @@ std::string mixedSource() {
   return source;
 }
 
-TEST(BoardCopyTest, WritesWhatWritingEveryLineInTheFormWrites) {
-  const std::string source = mixedSource();
+// Lines of every length up to 150 that all hold characters outside ASCII, so that
+// they go one after another in a run: now and then one with a character without a
+// form, one the careful way takes (a four-byte character, a mark, a byte that is
+// not UTF-8, a sequence cut by the line end), an ASCII line, a lone CR or LF, over
+// three blocks.
+std::string utf8Source() {
+  const std::string odd[] = {"☺", "😀", "e\u0301", "\xff", "\xe2\x94", "", "日"};
+  const std::string letters[] = {"é", "─", "ü", "“", "€", "ß", "…"};
+  std::string source;
+  for (std::size_t i = 0; source.size() < 3 * fileBufferSize + 5000; ++i) {
+    for (std::size_t j = 0; j < i % 151; ++j)
+      source += j % 9 == 4 ? letters[(i + j) % std::size(letters)]
+                           : std::string(1, static_cast<char>('a' + (i + j) % 26));
+    if (i % 5 != 3) source += letters[i % std::size(letters)];
+    if (i % 17 == 0) source += odd[(i / 17) % std::size(odd)];
+    source += i % 23 == 0 ? "\n" : i % 29 == 0 ? "\r" : "\r\n";
+  }
+  return source;
+}
+
+// The copy loop, by every scan, writes and counts what writing every line of
+// `source` in each form writes and counts.
+void expectCopyAgrees(const std::string& source) {
   const BoardForm forms[] = {
       {true, 0, false, ""},
       {false, 40, false, ""},
@@ -99,9 +121,38 @@ TEST(BoardCopyTest, WritesWhatWritingEveryLineInTheFormWrites) {
           EXPECT_EQ(copied.tally.sourceLines, expected.tally.sourceLines);
           EXPECT_EQ(copied.tally.unmapped, expected.tally.unmapped);
           EXPECT_EQ(copied.tally.firstUnmappedLine, expected.tally.firstUnmappedLine);
+          EXPECT_EQ(copied.tally.firstUnmapped, expected.tally.firstUnmapped);
           EXPECT_EQ(copied.tally.malformed, expected.tally.malformed);
           EXPECT_EQ(copied.tally.firstMalformedLine, expected.tally.firstMalformedLine);
         }
+      }
+    }
+  }
+}
+
+TEST(BoardCopyTest, WritesWhatWritingEveryLineInTheFormWrites) {
+  for (const std::string& source : {mixedSource(), utf8Source()}) {
+    expectCopyAgrees(source);
+  }
+}
+
+// A line that the conversion makes longer than the writer takes behind the prefix
+// fails as writing it line by line fails (with 5); one that just fits is written.
+TEST(BoardCopyTest, ALineConvertedPastTheTextLimitFails) {
+  const BoardForm form{.utf8 = true};
+  const std::size_t most = (longestText - red.size()) / 3;  // each "¾" is written "3/4"
+  for (std::size_t count : {most, most + 1}) {
+    std::string source = "kept é\r\n";
+    for (std::size_t i = 0; i < count; ++i) source += "¾";
+    source += "\r\nafter é\r\n";
+    for (BlockScan scan : allBlockScans) {
+      if (!blockScanRuns(scan)) continue;
+      SCOPED_TRACE(std::to_string(count) + " " + blockScanName(scan));
+      if (count == most) {
+        EXPECT_TRUE(copyInForm(source, form, LoneLineFeed::ordinary, false, scan).output ==
+                    copyInForm(source, form, LoneLineFeed::ordinary, true).output);
+      } else {
+        EXPECT_THROW(copyInForm(source, form, LoneLineFeed::ordinary, false, scan), RunError);
       }
     }
   }
