@@ -38,19 +38,21 @@ void BoardLines::formLine(std::string_view line, bool padded) {
     padded = true;
   }
   if (form_.utf8) {
-    // The buffer only grows, so a line costs no clearing of it.
-    const std::size_t room = cp437Capacity(text.size()) + cp437PaddingWritten;
+    // The buffer only grows, so a line costs no clearing of it. The wrap reads up to
+    // 64 bytes past the converted text.
+    const std::size_t room = cp437Capacity(text.size()) + cp437PaddingRead;
     if (converted_.size() < room) converted_.resize(2 * room);
     lost_ = padded ? convertPaddedToCp437(text, converted_.data())
                    : convertToCp437(text, converted_.data());
     text = std::string_view(converted_).substr(0, lost_.written);
+    padded = true;
   }
   if (form_.wrapColumns == 0) {
     single_ = text;
     return;
   }
   single_ = {};
-  wrapped_.wrap(text, form_.wrapColumns);
+  wrapped_.wrap(text, form_.wrapColumns, padded);
   if (form_.codes == ColourCodes::none) return;
   const std::size_t pieces = wrapped_.pieceCount();
   if (carries_.size() < pieces) carries_.resize(pieces);
@@ -213,27 +215,47 @@ std::string sauceText(std::string_view text, const BoardForm& form) {
 char* BoardLines::putWrapped(char* to, char* const toEnd, std::string_view prefix,
                              std::string_view line) {
   formLine(line, true);
-  std::size_t needed = 0;
-  for (std::size_t i = 0; i < pieceCount(); ++i) {
-    const std::size_t size = prefix.size() + carry(i).size() + piece(i).size();
-    if (size > longestText) return nullptr;  // the writer refuses it
-    needed += size + lineEndSize;
-  }
-  if (needed > static_cast<std::size_t>(toEnd - to)) return nullptr;
   // The pieces of a line that lies in the block, or in the converted text, have
-  // room after them for wide moves, as the padded prefix has.
+  // room after them for wide moves, as the padded prefix has; the write block has
+  // its slack past the room's end. Nothing is committed until every piece fits.
   const bool padded = wrapped_.inLine();
-  for (std::size_t i = 0; i < pieceCount(); ++i) {
+  const std::size_t pieces = pieceCount();
+  if (form_.wrapColumns != 0 && form_.codes == ColourCodes::none && padded &&
+      prefix.size() <= 16) {
+    // Each piece behind the prefix in fixed moves, with nothing carried.
+    for (std::size_t i = 0; i < pieces; ++i) {
+      const std::string_view text = wrapped_.piece(i);
+      if (prefix.size() + text.size() > longestText) return nullptr;
+      if (prefix.size() + text.size() + lineEndSize > static_cast<std::size_t>(toEnd - to))
+        return nullptr;
+      std::memcpy(to, prefix.data(), 16);
+      to = putPiece(to + prefix.size(), text.data(), text.size());
+      std::memcpy(to, "\r\n", lineEndSize);
+      to += lineEndSize;
+    }
+    commitLine();
+    tally_.lines += pieces;
+    return to;
+  }
+  for (std::size_t i = 0; i < pieces; ++i) {
     const std::string_view text = piece(i);
     const std::string_view carried = carry(i);
+    const std::size_t size = prefix.size() + carried.size() + text.size();
+    if (size > longestText) return nullptr;  // the writer refuses it
+    if (size + lineEndSize > static_cast<std::size_t>(toEnd - to)) return nullptr;
     to = putPiece(to, prefix.data(), prefix.size());
     to = std::copy(carried.begin(), carried.end(), to);
-    to = padded ? putPiece(to, text.data(), text.size()) : std::copy(text.begin(), text.end(), to);
-    *to++ = '\r';
-    *to++ = '\n';
+    if (padded) {
+      putPiece(to, text.data(), text.size());
+    } else {
+      std::memcpy(to, text.data(), text.size());
+    }
+    to += text.size();
+    std::memcpy(to, "\r\n", lineEndSize);
+    to += lineEndSize;
   }
   commitLine();
-  tally_.lines += pieceCount();
+  tally_.lines += pieces;
   return to;
 }
 

@@ -158,5 +158,43 @@ TEST(BoardCopyTest, ALineConvertedPastTheTextLimitFails) {
   }
 }
 
+// Lines about a block's edges with a TAB, a sequence or a code at every offset, and
+// lines of words several widths long: the walk's own question whether a line fits
+// the wrap, and the lines it hands the wrap uncopied, against every line written in
+// the form.
+TEST(BoardCopyTest, AWrapTakesTheLinesItBreaksWhateverTheOffset) {
+  std::string source;
+  const std::string inserts[] = {"\t", "\x1b[1m", "|04"};
+  for (const std::size_t length : {20, 63, 64, 65, 79, 80, 81, 128, 129}) {
+    for (std::size_t offset = 0; offset < length; ++offset) {
+      std::string line(length, 'w');
+      for (std::size_t at = 6; at < length; at += 9) line[at] = ' ';
+      line.replace(offset, 1, inserts[offset % std::size(inserts)]);
+      source += line + "\r\n";
+    }
+  }
+  for (std::size_t length = 300; length < 520; length += 7) {
+    for (std::size_t at = 0; at < length; ++at) source += at % 6 == 5 ? ' ' : 'a' + at % 26;
+    source += "\r\n";
+  }
+  const BoardForm forms[] = {
+      {.wrapColumns = 79},
+      {.wrapColumns = 64},
+      {.utf8 = true, .wrapColumns = 79},
+      {.wrapColumns = 20, .codes = ColourCodes::pipe},
+  };
+  for (const BoardForm& form : forms) {
+    const Copy expected = copyInForm(source, form, LoneLineFeed::ordinary, true);
+    for (BlockScan scan : allBlockScans) {
+      if (!blockScanRuns(scan)) continue;
+      SCOPED_TRACE(std::to_string(form.wrapColumns) + " " + blockScanName(scan));
+      const Copy copied = copyInForm(source, form, LoneLineFeed::ordinary, false, scan);
+      EXPECT_TRUE(copied.output == expected.output);
+      EXPECT_EQ(copied.tally.lines, expected.tally.lines);
+      EXPECT_EQ(copied.tally.bytes, expected.output.size());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tintwell
