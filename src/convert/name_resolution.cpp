@@ -114,7 +114,7 @@ const std::string& currentPath(const DirectoryResult& directory, std::string_vie
 
 }  // namespace
 
-std::string resolveName(std::string_view name, FileSystem& files) {
+void resolveNameInto(std::string_view name, FileSystem& files, std::string& resolved) {
   if (name.empty()) raiseRunError(ErrorCode::badFileNameOrNumber, name);
   // There are no drives on this platform, so a drive prefix names one that is not there.
   if (name.size() >= 2 && name[1] == ':')
@@ -129,27 +129,32 @@ std::string resolveName(std::string_view name, FileSystem& files) {
     if (const NameRule broken = brokenPartRule(name); broken != NameRule::none)
       refuseName(name, broken);
     if (name.size() > longestName) refuseName(name, NameRule::tooLong);
-    std::string resolved;
-    resolved.reserve(base.size() + name.size() + 1);
-    if (base.size() > 1) resolved = base;
+    resolved.clear();
+    if (base.size() > 1) resolved.append(base);
     (resolved += '/') += name;
-    return resolved;
+    return;
   }
-  ResolvedPath resolved(base.size() + name.size() + 1);
-  forEachPart(base, false, [&](std::string_view part) { resolved.addBase(part); });
+  ResolvedPath path(base.size() + name.size() + 1);
+  forEachPart(base, false, [&](std::string_view part) { path.addBase(part); });
   // The checks apply to the name as written, never to the current directory in front.
   forEachPart(name, true, [&](std::string_view part) {
     if (part == ".") return;
     if (part == "..") {
-      if (!resolved.dropLast()) refuseName(name, NameRule::aboveRoot);
+      if (!path.dropLast()) refuseName(name, NameRule::aboveRoot);
       return;
     }
     if (const NameRule broken = brokenPartRule(part); broken != NameRule::none)
       refuseName(name, broken);
-    resolved.addWritten(part);
+    path.addWritten(part);
   });
-  if (resolved.writtenLength(absolute) > longestName) refuseName(name, NameRule::tooLong);
-  return resolved.take();
+  if (path.writtenLength(absolute) > longestName) refuseName(name, NameRule::tooLong);
+  resolved = path.take();
+}
+
+std::string resolveName(std::string_view name, FileSystem& files) {
+  std::string resolved;
+  resolveNameInto(name, files, resolved);
+  return resolved;
 }
 
 }  // namespace tintwell

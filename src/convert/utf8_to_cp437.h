@@ -112,7 +112,14 @@ inline bool hasNonAscii(std::string_view text) {
   std::uint64_t seen = 0;
   std::uint64_t word;
   if (size >= 8) {
-    for (std::size_t at = 0; at + 8 <= size; at += 8) {
+    std::size_t at = 0;
+    // Four words at a time: the common first block is read in a quarter of the steps.
+    std::uint64_t words[4];
+    for (; at + sizeof words <= size; at += sizeof words) {
+      std::memcpy(words, from + at, sizeof words);
+      seen |= words[0] | words[1] | words[2] | words[3];
+    }
+    for (; at + 8 <= size; at += 8) {
       std::memcpy(&word, from + at, sizeof word);
       seen |= word;
     }
