@@ -114,10 +114,13 @@ inline bool hasNonAscii(std::string_view text) {
   if (size >= 8) {
     std::size_t at = 0;
     // Four words at a time: the common first block is read in a quarter of the steps.
-    std::uint64_t words[4];
-    for (; at + sizeof words <= size; at += sizeof words) {
-      std::memcpy(words, from + at, sizeof words);
-      seen |= words[0] | words[1] | words[2] | words[3];
+    for (; at + 32 <= size; at += 32) {
+      std::uint64_t a, b, c, d;
+      std::memcpy(&a, from + at, 8);
+      std::memcpy(&b, from + at + 8, 8);
+      std::memcpy(&c, from + at + 16, 8);
+      std::memcpy(&d, from + at + 24, 8);
+      seen |= (a | b) | (c | d);
     }
     for (; at + 8 <= size; at += 8) {
       std::memcpy(&word, from + at, sizeof word);
