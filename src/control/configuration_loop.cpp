@@ -129,7 +129,7 @@ RunEnding processLine(Run& run, std::string_view line, int lineNumber) {
     return atLine(run, RunFailed{.code = ErrorCode::illegalFunctionCall, .note = refusal->text()},
                   lineNumber);
   // The entry's failure is a value here, whatever raised it.
-  const std::string source = entry->sourcePath;
+  const std::string_view source = entry->sourcePath;
   RunEnding ending =
       endingOf(run, source, [&] { return convertEntry(run, *entry, line, lineNumber); });
   if (auto* missing = std::get_if<MissingBulletin>(&ending); missing && missing->note.empty())
