@@ -73,7 +73,8 @@ void forEachColourSequence(std::string_view text, Take take) {
 // resets the attributes.
 bool startsWithReset(std::string_view sequence) {
   const std::size_t length = escapeSequenceLength(sequence);
-  if (length == 0 || sequence[length - 1] != 'm') return false;
+  // ESC and one byte ("ESC m") is no SGR sequence.
+  if (length < 3 || sequence[1] != '[' || sequence[length - 1] != 'm') return false;
   std::size_t at = 2;
   while (sequence[at] == '0') ++at;
   return sequence[at] == ';' || sequence[at] == 'm';

@@ -27,8 +27,7 @@ constexpr std::uint8_t markBit = 0x08;      // a combining mark: composed or dro
 // decode to, which the fast way leaves to the careful one.
 constexpr std::uint8_t noCharacterBit = 0x10;
 // A character of two bytes: as three, an overlong form.
-constexpr int twoByteShift = 5;
-constexpr std::uint8_t twoByteBit = 1 << twoByteShift;
+constexpr std::uint8_t twoByteBit = 0x20;
 struct FormCell {
   char bytes[3] = {'?', 0, 0};
   std::uint8_t facts = 1 | unmappedBit;
@@ -211,6 +210,7 @@ struct HighBytes {
 
 // The masks a word at a time, by the bits of each byte.
 struct PortableHighBytes {
+  static void copy32(char* to, const unsigned char* from) { std::memcpy(to, from, 32); }
   template <bool lineEnds>
   static HighBytes of64(const unsigned char* base) {
     HighBytes found;
@@ -236,6 +236,7 @@ struct PortableHighBytes {
 // and the bytes above -33 and -17 are 0xE0-0x7F and 0xF0-0x7F (the leads among
 // them are 0xE0-0xFF and 0xF0-0xFF).
 struct Sse2HighBytes {
+  static void copy32(char* to, const unsigned char* from) { std::memcpy(to, from, 32); }
   template <bool lineEnds>
   static HighBytes of64(const unsigned char* base) {
     HighBytes found;
@@ -267,6 +268,10 @@ struct Sse2HighBytes {
 #if defined(TINTWELL_SCAN_AVX2)
 // 32 bytes at a time, the same tests, and the stop bytes by the block scan's lookup.
 struct Avx2HighBytes {
+  __attribute__((target("avx2"))) static void copy32(char* to, const unsigned char* from) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)));
+  }
   template <bool lineEnds>
   __attribute__((target("avx2"))) static HighBytes of64(const unsigned char* base) {
     const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base));
@@ -301,10 +306,13 @@ struct Avx2HighBytes {
 #endif
 
 // Copies `count` bytes 32 at a time, reaching up to 31 past them on both sides: one
-// move for nearly every run of ASCII between two other characters.
-inline void copyInThirtyTwos(char* to, const unsigned char* from, std::ptrdiff_t count) {
-  std::memcpy(to, from, 32);
-  for (std::ptrdiff_t at = 32; at < count; at += 32) std::memcpy(to + at, from + at, 32);
+// move for nearly every run of ASCII between two other characters (a move of the
+// scan's widest registers).
+template <class Bytes>
+[[gnu::always_inline]] inline void copyInThirtyTwos(char* to, const unsigned char* from,
+                                                    std::ptrdiff_t count) {
+  Bytes::copy32(to, from);
+  for (std::ptrdiff_t at = 32; at < count; at += 32) Bytes::copy32(to + at, from + at);
 }
 
 // What the padded walk made of a text: its conversion, where the text ended (with
@@ -333,6 +341,8 @@ template <class Bytes, bool lineEnds>
   Cp437Conversion& conversion = walk.conversion;
   const auto* from = start;
   std::uint64_t broken = 0;
+  // The facts of the cells met, those of three-byte sequences a byte higher.
+  std::uint32_t factsMet = 0;
   // The continuation bytes the last character of the 64 bytes before calls for
   // past them, at the start of these.
   std::uint64_t calledFor = 0;
@@ -369,7 +379,7 @@ template <class Bytes, bool lineEnds>
       const int offset = std::countr_zero(rest);
       const auto* const at = base + offset;
       if (at < from) continue;  // inside the sequence before it, which is broken
-      copyInThirtyTwos(to, from, at - from);
+      copyInThirtyTwos<Bytes>(to, from, at - from);
       to += at - from;
       // Two bytes or three, looked up from one word without a branch on which:
       // which it is varies from one character to the next. Two bytes are shifted up
@@ -380,7 +390,8 @@ template <class Bytes, bool lineEnds>
       std::memcpy(&word, at, sizeof word);
       if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap32(word);
       const auto three = static_cast<std::uint32_t>(longLeads >> offset) & 1;
-      const std::uint32_t framed = word << (8 - 8 * three);
+      const std::uint32_t byThree = 8 * three;
+      const std::uint32_t framed = (word << 8) >> byThree;
       const std::uint32_t index = (framed >> 8 & 0x3F3F) | ((framed & 0x0F) * 0x1040 & 0xC0C0);
       // The cell is moved whole, four bytes: its fourth lands past the form, where
       // the next bytes go.
@@ -389,15 +400,14 @@ template <class Bytes, bool lineEnds>
       std::memcpy(to, &cell, sizeof cell);
       const std::uint32_t facts =
           std::endian::native == std::endian::little ? cell >> 24 : cell & 0xFF;
-      // A mark, an overlong form and a surrogate are told by the cell.
-      broken |= facts & (markBit | noCharacterBit | three << twoByteShift);
+      factsMet |= facts << byThree;
       if ((facts & unmappedBit) != 0 && conversion.unmapped++ == 0)
         conversion.firstUnmapped = codePointOfCell(index);
       to += facts & sizeBits;
       from = at + 2 + three;
     }
     if (from < windowEnd) {
-      copyInThirtyTwos(to, from, windowEnd - from);
+      copyInThirtyTwos<Bytes>(to, from, windowEnd - from);
       to += windowEnd - from;
       from = windowEnd;
     }
@@ -407,6 +417,9 @@ template <class Bytes, bool lineEnds>
     const unsigned after = base[0] | base[1] << 8;
     broken |= (after ^ 0x8080) & ((calledFor & 1) * 0xC0 | (calledFor & 2) * 0x6000);
   }
+  // A mark, an overlong form and a surrogate are told by the cells.
+  constexpr std::uint32_t noneOfTwo = markBit | noCharacterBit;
+  broken |= factsMet & (noneOfTwo | (noneOfTwo | twoByteBit) << 8);
   walk.plain = broken == 0 && from == end;
   walk.textEnd = end;
   conversion.written = static_cast<std::size_t>(to - out);

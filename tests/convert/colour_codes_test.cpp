@@ -171,6 +171,7 @@ TEST(ColourCodesTest, CarriesTheColoursInForceAcrossABreak) {
       {"\x1b[0;31m", "x\x1b[1my\x1b[44m", "\x1b[0;31m\x1b[1m\x1b[44m"},
       {"\x1b[1m", "\x1b[m", "\x1b[m"},
       {"\x1b[1m", "\x1b[2J\x1b[5A", "\x1b[1m"},
+      {"\x1b[1m", "a\x1bm", "\x1b[1m\x1bm"},
   };
   for (const auto& c : cases) {
     std::string carry = c.held;
