@@ -47,12 +47,10 @@ constexpr FormCell cellOf(const Cp437Form& form) {
 
 constexpr std::size_t planeSize = 0x10000;
 
-// Where a character of the Basic Multilingual Plane has its cell: its bits as the
-// bytes of its sequence hold them, read off a sequence in a few steps (see the
-// walk below). The six bits of the byte before the last first, the last byte's six
-// from bit 8, and the lead's four in the gaps, two at bit 6 and two at bit 14. A
-// two-byte sequence is read as three whose lead has no bits: its cell is that of its
-// character too.
+// Where a character of the Basic Multilingual Plane has its cell: the bits of its
+// code point in the order its sequence's bytes give them cheaply: bits 6-11 (the
+// middle byte's six) at bit 0, bits 0-5 (the last byte's six) at bit 8, and bits
+// 12-15 (the lead's four) two at bit 6 and two at bit 14.
 constexpr std::uint32_t cellIndex(char32_t codePoint) {
   const std::uint32_t lead = codePoint >> 12 & 0x0F;
   return (codePoint >> 6 & 0x3F) | (codePoint & 0x3F) << 8 | (lead & 0x03) << 6 | (lead >> 2) << 14;
@@ -61,8 +59,30 @@ constexpr char32_t codePointOfCell(std::uint32_t index) {
   const std::uint32_t lead = (index >> 6 & 0x03) | (index >> 14 & 0x03) << 2;
   return lead << 12 | (index & 0x3F) << 6 | (index >> 8 & 0x3F);
 }
-static_assert(codePointOfCell(cellIndex(0xE9)) == 0xE9 && cellIndex(0xFFFF) == 0xFFFF &&
-              codePointOfCell(cellIndex(0x2500)) == 0x2500);
+
+// The cell of a sequence of three bytes, the lead in the low byte of `framed`: a
+// few steps, the lead's four bits moved to their two places by one multiply. A
+// two-byte sequence shifted up a byte reads as three whose lead has no bits (its
+// own five bits stand where a continuation byte's six would, the sixth being 0), so
+// it finds its character's cell too.
+constexpr std::uint32_t sequenceCell(std::uint32_t framed) {
+  return (framed >> 8 & 0x3F3F) | ((framed & 0x0F) * 0x1040 & 0xC0C0);
+}
+
+// Every character of two or three bytes finds its cell, and every cell names one.
+constexpr bool cellsAgree() {
+  for (char32_t codePoint = 0x80; codePoint < 0x10000; ++codePoint) {
+    const std::uint32_t framed =
+        codePoint < 0x800 ? (0xC0 | codePoint >> 6) << 8 | (0x80 | (codePoint & 0x3F)) << 16
+                          : (0xE0 | codePoint >> 12) | (0x80 | (codePoint >> 6 & 0x3F)) << 8 |
+                                (0x80 | (codePoint & 0x3F)) << 16;
+    if (sequenceCell(framed) != cellIndex(codePoint) ||
+        codePointOfCell(cellIndex(codePoint)) != codePoint)
+      return false;
+  }
+  return true;
+}
+static_assert(cellsAgree());
 
 // One lookup for any sequence of two or three bytes: every character of the Basic
 // Multilingual Plane, and marks where a sequence is none (the overlong forms of
@@ -383,16 +403,15 @@ template <class Bytes, bool lineEnds>
       to += at - from;
       // Two bytes or three, looked up from one word without a branch on which:
       // which it is varies from one character to the next. Two bytes are shifted up
-      // to stand where the last two of three would, after a lead of no bits: the
-      // lead's five bits where a continuation byte's six would be (its sixth bit is
-      // 0). Three bytes that give a character of two are an overlong form.
+      // a byte to read as three (see sequenceCell); three bytes that give a
+      // character of two are an overlong form.
       std::uint32_t word;
       std::memcpy(&word, at, sizeof word);
       if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap32(word);
       const auto three = static_cast<std::uint32_t>(longLeads >> offset) & 1;
       const std::uint32_t byThree = 8 * three;
       const std::uint32_t framed = (word << 8) >> byThree;
-      const std::uint32_t index = (framed >> 8 & 0x3F3F) | ((framed & 0x0F) * 0x1040 & 0xC0C0);
+      const std::uint32_t index = sequenceCell(framed);
       // The cell is moved whole, four bytes: its fourth lands past the form, where
       // the next bytes go.
       std::uint32_t cell;
