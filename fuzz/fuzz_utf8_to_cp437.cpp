@@ -117,7 +117,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   // Each input byte gives at most the three bytes of a spelled-out form.
   check(whole.size() <= 3 * size);
 
-  check(tintwell::isUtf8Text(text, false) == (all.malformed == 0));
+  // Told by every scan's masks as character by character; a block the file goes on
+  // past may end in a sequence cut short, which every scan tells alike.
+  const bool cutAllowed = tintwell::isUtf8Text(text, true, nullptr, tintwell::BlockScan::portable);
+  for (tintwell::BlockScan scan : tintwell::allBlockScans) {
+    if (!tintwell::blockScanRuns(scan)) continue;
+    check(tintwell::isUtf8Text(text, false, nullptr, scan) == (all.malformed == 0));
+    check(tintwell::isUtf8Text(text, true, nullptr, scan) == cutAllowed);
+    check(all.malformed != 0 || cutAllowed);
+  }
   check(all.unmapped == 0 || all.firstUnmapped >= 0x80);
 
   // The ways for lines in a file block give the same by every scan, with the

@@ -249,6 +249,20 @@ struct PortableHighBytes {
     }
     return found;
   }
+  static std::uint64_t suspectLeads(const unsigned char* base) {
+    constexpr std::uint64_t every = PortableMask::everyByte;
+    std::uint64_t found = 0;
+    for (int word = 0; word < 8; ++word) {
+      std::uint64_t bytes;
+      std::memcpy(&bytes, base + 8 * word, sizeof bytes);
+      if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+      const std::uint64_t none = PortableMask::nonZeroBytes((bytes & every * 0xFE) ^ every * 0xC0) &
+                                 PortableMask::nonZeroBytes(bytes ^ every * 0xE0) &
+                                 PortableMask::nonZeroBytes(bytes ^ every * 0xED);
+      found |= PortableMask::highBits(~none) << 8 * word;
+    }
+    return found;
+  }
 };
 
 #if defined(TINTWELL_SCAN_SSE2)
@@ -279,6 +293,18 @@ struct Sse2HighBytes {
                                       _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x1A))));
         found.stops |= maskOf(stops) << shift;
       }
+    }
+    return found;
+  }
+  static std::uint64_t suspectLeads(const unsigned char* base) {
+    std::uint64_t found = 0;
+    for (int part = 0; part < 4; ++part) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + 16 * part));
+      const __m128i suspects =
+          _mm_or_si128(_mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(-2)), _mm_set1_epi8(-64)),
+                       _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(-32)),
+                                    _mm_cmpeq_epi8(bytes, _mm_set1_epi8(-19))));
+      found |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(suspects))} << 16 * part;
     }
     return found;
   }
@@ -321,6 +347,17 @@ struct Avx2HighBytes {
                                  _mm256_cmpeq_epi8(high, lineFeed)));
     }
     return found;
+  }
+  __attribute__((target("avx2"))) static std::uint64_t suspectLeads(const unsigned char* base) {
+    const auto suspects = [](const unsigned char* at) __attribute__((target("avx2"))) {
+      const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+      const __m256i marks = _mm256_or_si256(
+          _mm256_cmpeq_epi8(_mm256_and_si256(bytes, _mm256_set1_epi8(-2)), _mm256_set1_epi8(-64)),
+          _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(-32)),
+                          _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(-19))));
+      return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(marks))};
+    };
+    return suspects(base) | suspects(base + 32) << 32;
   }
 };
 #endif
@@ -534,6 +571,57 @@ bool avx2WalkRuns() {
 }
 #endif
 
+// Whether the masks of each 64 bytes tell that `block` is UTF-8 text (see
+// isUtf8Text): every continuation byte one a lead calls for, each one called for
+// there, and no lead that four bytes begin or none. A lead whose sequence may still
+// be an overlong form or a surrogate (C0, C1, E0, ED) is left to the careful way, as
+// is a four-byte character: false means "not told", and the careful way decides.
+template <class Bytes>
+[[gnu::always_inline]] inline bool masksTellUtf8(const unsigned char* const start, std::size_t size,
+                                                 bool more) {
+  std::uint64_t broken = 0;
+  std::uint64_t calledFor = 0;
+  std::uint64_t cut = 0;  // continuation bytes called for past the block's end
+  unsigned char last[64];
+  for (std::size_t at = 0; at < size; at += 64) {
+    const unsigned char* base = start + at;
+    std::uint64_t inside = ~std::uint64_t{0};
+    if (size - at < 64) {
+      // The last bytes, with NULs after them: ASCII, which a lead does not call for.
+      std::memset(last, 0, sizeof last);
+      std::memcpy(last, base, size - at);
+      base = last;
+      inside = (std::uint64_t{1} << (size - at)) - 1;
+    }
+    const HighBytes found = Bytes::template of64<false>(base);
+    if ((found.high | calledFor) == 0) continue;
+    const std::uint64_t leads = found.high & ~found.continuation;
+    const std::uint64_t longLeads = found.longLeads & leads;
+    const std::uint64_t wanted = leads << 1 | longLeads << 2 | calledFor;
+    broken |= ((found.continuation ^ wanted) & inside) | (found.beyond & leads) |
+              (Bytes::suspectLeads(base) & leads);
+    cut |= wanted & ~inside;
+    calledFor = leads >> 63 | longLeads >> 62;
+  }
+  cut |= calledFor;
+  return broken == 0 && (cut == 0 || more);
+}
+
+bool masksTellUtf8Portably(const unsigned char* start, std::size_t size, bool more) {
+  return masksTellUtf8<PortableHighBytes>(start, size, more);
+}
+#if defined(TINTWELL_SCAN_SSE2)
+bool masksTellUtf8Sse2(const unsigned char* start, std::size_t size, bool more) {
+  return masksTellUtf8<Sse2HighBytes>(start, size, more);
+}
+#endif
+#if defined(TINTWELL_SCAN_AVX2)
+__attribute__((target("avx2"))) bool masksTellUtf8Avx2(const unsigned char* start, std::size_t size,
+                                                       bool more) {
+  return masksTellUtf8<Avx2HighBytes>(start, size, more);
+}
+#endif
+
 // The walk of the scan, or of the fastest below it that this build has.
 template <bool lineEnds>
 PaddedWalk walkWith(BlockScan scan, const unsigned char* start, const unsigned char* end,
@@ -609,9 +697,34 @@ Cp437Conversion appendCp437(std::string_view text, std::string& out) {
   return conversion;
 }
 
-bool isUtf8Text(std::string_view block, bool more, std::size_t* firstBad) {
+namespace {
+
+bool masksTellUtf8With(BlockScan scan, const unsigned char* start, std::size_t size, bool more) {
+  switch (scan) {
+    case BlockScan::avx2:
+#if defined(TINTWELL_SCAN_AVX2)
+      if (__builtin_cpu_supports("avx2")) return masksTellUtf8Avx2(start, size, more);
+#endif
+      [[fallthrough]];
+    case BlockScan::sse2:
+#if defined(TINTWELL_SCAN_SSE2)
+      return masksTellUtf8Sse2(start, size, more);
+#endif
+      [[fallthrough]];
+    case BlockScan::portable:
+      break;
+  }
+  return masksTellUtf8Portably(start, size, more);
+}
+
+}  // namespace
+
+bool isUtf8Text(std::string_view block, bool more, std::size_t* firstBad, BlockScan scan) {
   const auto* const start = reinterpret_cast<const unsigned char*>(block.data());
   const auto* const end = start + block.size();
+  if (masksTellUtf8With(scan, start, block.size(), more)) return true;
+  // Character by character: the answer for what the masks leave, and where the text
+  // first is not UTF-8.
   const auto* from = start;
   while (from != end) {
     // Runs of ASCII eight bytes at a time.

@@ -99,8 +99,10 @@ Cp437LineRun convertPaddedLinesToCp437(const char* from, const char* end, char* 
 // Whether the first block of a bulletin is UTF-8 text: every byte is ASCII or part
 // of a well-formed sequence. With `more` (the block is not the whole file) a
 // sequence cut by the block's end counts as well-formed. On text that is not, gives
-// the offset of the first byte that is not in `firstBad`.
-bool isUtf8Text(std::string_view block, bool more, std::size_t* firstBad = nullptr);
+// the offset of the first byte that is not in `firstBad`. Told 64 bytes at a time by
+// the masks of `scan` where they can tell it.
+bool isUtf8Text(std::string_view block, bool more, std::size_t* firstBad = nullptr,
+                BlockScan scan = fastestBlockScan());
 
 // Whether any byte of `text` is above 0x7F. It is asked of every plain line of a
 // UTF-8 bulletin, so it looks at eight bytes at a time with no early way out, the

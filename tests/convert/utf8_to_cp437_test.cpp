@@ -292,13 +292,31 @@ TEST(Utf8ToCp437Test, TellsUtf8TextFromCodePage437) {
       {"a sequence cut by the block's end, more to come, E0", "ab\xe0", true, true},
       {"a sequence cut by the file's end", "ab\xe2\x94", false, false, 2},
       {"a broken sequence at the block's end", "ab\xe0\x80", true, false, 2},
+      {"a stray continuation byte", "ab\x94" "cd", false, false, 2},
+      {"a lead without its continuation", "ab\xc3 cd", false, false, 2},
+      {"overlong forms of two bytes", "ab\xc1\x81", false, false, 2},
+      {"overlong forms of three bytes", "ab\xe0\x80\x80", false, false, 2},
+      {"the least of three bytes", "ab\xe0\xa0\x80", false, true},
+      {"a surrogate", "ab\xed\xa0\x80", false, false, 2},
+      {"the last before the surrogates", "ab\xed\x9f\xbf", false, true},
+      {"a four-byte character", "ab 🎉 cd", false, true},
+      {"past U+10FFFF", "ab\xf4\x90\x80\x80", false, false, 2},
+      {"a lead of none", "ab\xf8\x80\x80\x80", false, false, 2},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::size_t firstBad = 99;
-    EXPECT_EQ(isUtf8Text(c.block, c.more, &firstBad), c.utf8);
-    if (!c.utf8) {
-      EXPECT_EQ(firstBad, c.firstBad);
+  // Each at every place in the 64 bytes looked at together, and across them.
+  for (BlockScan scan : allBlockScans) {
+    if (!blockScanRuns(scan)) continue;
+    for (std::size_t before : {0, 1, 30, 60, 61, 62, 63, 64, 125, 200}) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", " + blockScanName(scan) + ", after " +
+                     std::to_string(before));
+        const std::string block = std::string(before, 'x') + c.block;
+        std::size_t firstBad = 99;
+        EXPECT_EQ(isUtf8Text(block, c.more, &firstBad, scan), c.utf8);
+        if (!c.utf8) {
+          EXPECT_EQ(firstBad, before + c.firstBad);
+        }
+      }
     }
   }
 }
