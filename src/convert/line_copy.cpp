@@ -41,11 +41,13 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
   return stopsOf<Mask, lineFeedEnds, high, lead>(tail) | ~std::uint64_t{0} << (end - base);
 }
 
-// What the walk makes of the colour codes of a line (with codes only): the colours
-// in force, and whether their sequence is still to be written (it is written before
-// the next byte of text, so codes with nothing but NULs between them make one).
+// What the walk makes of the colour codes of a line (with codes only), from its
+// first lead byte on: the line (its first byte), the colours in force, and whether
+// their sequence is still to be written (it is written before the next byte of text,
+// so codes with nothing but NULs between them make one).
 struct LineColours {
-  ColourState colours;
+  const char* line = nullptr;
+  ColourState colours = 0;
   bool pending = false;
 };
 
@@ -73,6 +75,9 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
   constexpr bool codes = lead != '\0';
   constexpr ColourCodes family = lead == '@' ? ColourCodes::pcboard : ColourCodes::pipe;
   std::uint64_t stops = stopsAt<Mask, lineFeedEnds, high, lead>(base, end);
+  // A line without a lead byte never touches it: such a line takes the steps of the
+  // walk without codes.
+  LineColours line;
   for (;;) {
     char* const lineTo = to;
     if (static_cast<std::size_t>(toEnd - to) < prefix.size() + 2) return {from, lineTo, lines};
@@ -81,23 +86,24 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
     const char* piece = from;  // the start of the kept bytes not yet copied
     const char* stop;
     const char* next;
-    LineColours line{codes ? translator->startState() : ColourState{}};
-    // Copies the kept bytes before `stop`, behind a code's sequence that waits for
-    // them; false when the line is past the text limit or the block has no room.
-    const auto copyPiece = [&](const char* pieceEnd) __attribute__((always_inline)) {
+    // Copies the kept bytes before `stop`, in a line that met a lead byte (`coded`)
+    // behind a code's sequence that waits for them; false when the line is past the
+    // text limit or the block has no room. Not `coded`, the steps are those of the
+    // walk without codes.
+    const auto copyPiece = [&](const char* pieceEnd, bool coded) __attribute__((always_inline)) {
       const auto count = static_cast<std::size_t>(pieceEnd - piece);
-      const std::size_t sequence = codes && line.pending ? longestColourSequence : 0;
+      const std::size_t sequence = codes && coded && line.pending ? longestColourSequence : 0;
       if (static_cast<std::size_t>(to - textTo) + count + sequence > longest ||
           static_cast<std::size_t>(toEnd - to) < count + sequence + 2)
         return false;
       if constexpr (codes) {
-        if (line.pending && count > 0) {
+        if (coded && line.pending && count > 0) {
           to = writeColourSequence(line.colours, to);
           line.pending = false;
         }
       }
       // A short piece, as most are beside a code, in two fixed moves.
-      if (codes && count <= 2 * widestMove) {
+      if (codes && coded && count <= 2 * widestMove) {
         std::memcpy(to, piece, widestMove);
         std::memcpy(to + widestMove, piece + widestMove, widestMove);
         to += count;
@@ -144,6 +150,7 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
       }
       if constexpr (codes) {
         if (byte == lead) {
+          if (line.line != from) line = {from, translator->startState(), false};
           ColourState colours = line.colours;
           const CodeRead read = readCode(family, stop, end, colours);
           if (!read.code && read.length == 1) {
@@ -155,7 +162,7 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
               return {from, lineTo, lines};
             continue;
           }
-          if (!copyPiece(read.code ? stop : stop + 1)) return {from, lineTo, lines};
+          if (!copyPiece(read.code ? stop : stop + 1, true)) return {from, lineTo, lines};
           if (read.code) {
             line.colours = colours;
             line.pending = true;
@@ -177,13 +184,14 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
         if (byte != '\0' && byte != 0x1A) continue;
       }
       if (byte != '\0') return {from, lineTo, lines};  // 0x1A, the end of the data
-      if (!copyPiece(stop)) return {from, lineTo, lines};
+      if (!(codes && line.line == from ? copyPiece(stop, true) : copyPiece(stop, false)))
+        return {from, lineTo, lines};
       piece = stop + 1;
     }
-    // The read limit, where the bytes written are not the bytes read.
-    if (codes && static_cast<std::size_t>(stop - from) >= longestText) return {from, lineTo, lines};
-    if (!copyPiece(stop)) return {from, lineTo, lines};
-    if constexpr (codes) {
+    if (codes && line.line == from) {
+      // The read limit, where the bytes written are not the bytes read.
+      if (static_cast<std::size_t>(stop - from) >= longestText) return {from, lineTo, lines};
+      if (!copyPiece(stop, true)) return {from, lineTo, lines};
       if (line.pending) to = writeColourSequence(line.colours, to);
       if (translator->restoresAtLineEnd() && line.colours != translator->startState()) {
         if (static_cast<std::size_t>(to - textTo) + longestColourSequence > longest ||
@@ -191,6 +199,8 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
           return {from, lineTo, lines};
         to = writeColourSequence(translator->startState(), to);
       }
+    } else if (!copyPiece(stop, false)) {
+      return {from, lineTo, lines};
     }
     // The scan found the line ASCII already when `high` marks the bytes above 0x7F.
     const auto kept = static_cast<std::size_t>(to - textTo);
