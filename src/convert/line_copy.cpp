@@ -149,7 +149,7 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
         break;
       }
       if constexpr (codes) {
-        if (byte == lead) {
+        if (byte == lead) [[unlikely]] {
           if (line.line != from) line = {from, translator->startState(), false};
           ColourState colours = line.colours;
           const CodeRead read = readCode(family, stop, end, colours);
