@@ -41,12 +41,13 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
   return stopsOf<Mask, lineFeedEnds, high, lead>(tail) | ~std::uint64_t{0} << (end - base);
 }
 
-// What the walk makes of the colour codes of a line (with codes only), from its
-// first lead byte on: the line (its first byte), the colours in force, and whether
-// their sequence is still to be written (it is written before the next byte of text,
-// so codes with nothing but NULs between them make one).
+// What the walk makes of the colour codes of a line (with codes only), from the first
+// byte that splits the line into pieces on (a lead byte or a NUL) to its end:
+// whether it has started, the colours in force, and whether their sequence is still
+// to be written (it is written before the next byte of text, so codes with nothing but
+// NULs between them make one).
 struct LineColours {
-  const char* line = nullptr;
+  bool started = false;
   ColourState colours = 0;
   bool pending = false;
 };
@@ -75,9 +76,13 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
   constexpr bool codes = lead != '\0';
   constexpr ColourCodes family = lead == '@' ? ColourCodes::pcboard : ColourCodes::pipe;
   std::uint64_t stops = stopsAt<Mask, lineFeedEnds, high, lead>(base, end);
-  // A line without a lead byte never touches it: such a line takes the steps of the
-  // walk without codes.
+  // A line that lies in one piece never touches it: such a line takes the steps of
+  // the walk without codes. A line in pieces starts it, and its end sets it back; a
+  // lead byte that starts no code in a line of one piece leaves it as it starts.
   LineColours line;
+  const auto piecesStart = [&]() __attribute__((always_inline)) {
+    if (!line.started) line = {true, translator->startState(), false};
+  };
   for (;;) {
     char* const lineTo = to;
     if (static_cast<std::size_t>(toEnd - to) < prefix.size() + 2) return {from, lineTo, lines};
@@ -150,7 +155,7 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
       }
       if constexpr (codes) {
         if (byte == lead) [[unlikely]] {
-          if (line.line != from) line = {from, translator->startState(), false};
+          piecesStart();
           ColourState colours = line.colours;
           const CodeRead read = readCode(family, stop, end, colours);
           if (!read.code && read.length == 1) {
@@ -184,11 +189,13 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
         if (byte != '\0' && byte != 0x1A) continue;
       }
       if (byte != '\0') return {from, lineTo, lines};  // 0x1A, the end of the data
-      if (!(codes && line.line == from ? copyPiece(stop, true) : copyPiece(stop, false)))
-        return {from, lineTo, lines};
+      if constexpr (codes) piecesStart();
+      if (!copyPiece(stop, codes)) return {from, lineTo, lines};
       piece = stop + 1;
     }
-    if (codes && line.line == from) {
+    // A line whose bytes are one piece from its start read no code: it ends as
+    // without codes, its bytes written as read.
+    if (codes && piece != from) {
       // The read limit, where the bytes written are not the bytes read.
       if (static_cast<std::size_t>(stop - from) >= longestText) return {from, lineTo, lines};
       if (!copyPiece(stop, true)) return {from, lineTo, lines};
@@ -199,6 +206,7 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
           return {from, lineTo, lines};
         to = writeColourSequence(translator->startState(), to);
       }
+      line.started = false;
     } else if (!copyPiece(stop, false)) {
       return {from, lineTo, lines};
     }
