@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The cost of --wrap and of NUL text (make bench). Whole processes, CPU (user +
 // system) and peak memory from wait4, in rounds that run every command once each,
-// the order turned round every other round; outputs on /dev/null (the program
-// writes a device in place), after a first run into files that checks each
-// command's bytes against the program's.
+// the order turned round every other round; each command with its output on
+// /dev/null (the program writes a device in place) and into a new file (removed
+// before each run), after a first run into files that checks each command's bytes
+// against the program's. The targets are judged on /dev/null: a new file's pages
+// are the kernel's work, whose cost swings from run to run.
 //   --wrap at 79 columns on lines of words (one byte in six a space), against a C
 //     loop of the same rules (wrap_loop): 400-500-byte lines and 20-120-byte lines,
 //     target at most 1.5 of the loop; 40-79-byte lines, the typical bulletin, target
 //     at most 1.3 of the run without --wrap.
 //   40-79-byte lines with a NUL in every 8 bytes, against the rules limit
 //     (rules_prefixer), target at most 1.05.
-//   BENCH_MB (default 100) and BENCH_ROUNDS (default 5) change the run.
+//   BENCH_MB (default 100) and BENCH_ROUNDS (default 11: runs this short need more
+//   rounds for their least to hold on a busy machine) change the run.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -90,6 +93,40 @@ Command peer(const fs::path& folder, std::vector<std::string> arguments) {
   return {std::move(arguments), folder.string(), (folder / "news.txt").string(), "/dev/null", {}};
 }
 
+// One command of the bench, on /dev/null and into a new file.
+struct Contender {
+  std::string name;
+  Command onNull;
+  Command intoFile;
+  fs::path written;  // the new file
+};
+
+Contender ours(const char* name, const fs::path& folder, bool wrap) {
+  return {name, program(folder, wrap), program(folder, wrap, "file.cfg"), folder / "news.ans"};
+}
+
+Contender theirs(const char* name, const fs::path& folder, std::vector<std::string> arguments) {
+  Command intoFile = peer(folder, arguments);
+  intoFile.outputPath = (folder / "peer.out").string();
+  return {name, peer(folder, std::move(arguments)), intoFile, folder / "peer.out"};
+}
+
+// Each contender on /dev/null, then each into a new file: every new file is removed
+// before each run, so one at most takes the disk.
+std::vector<Series> seriesOf(const std::vector<Contender>& contenders) {
+  std::vector<fs::path> written;
+  for (const Contender& contender : contenders) written.push_back(contender.written);
+  const auto removeWritten = [written] {
+    for (const fs::path& path : written) fs::remove(path);
+  };
+  std::vector<Series> all;
+  for (const Contender& contender : contenders)
+    all.push_back({contender.name, contender.onNull, {}});
+  for (const Contender& contender : contenders)
+    all.push_back({contender.name + ", new file", contender.intoFile, {}, removeWritten});
+  return all;
+}
+
 // Whether the peer writes the program's lines: the program's output into a file,
 // past its header line, against the peer's into another.
 bool sameBytes(const fs::path& folder, bool wrap, Command other, const std::string& report) {
@@ -111,7 +148,7 @@ bool sameBytes(const fs::path& folder, bool wrap, Command other, const std::stri
 int main() {
   try {
     const long megabytes = environmentNumber("BENCH_MB", 100);
-    const long rounds = std::max(1L, environmentNumber("BENCH_ROUNDS", 5));
+    const long rounds = std::max(1L, environmentNumber("BENCH_ROUNDS", 11));
     char pattern[] = "/tmp/tintwell-wrap-bench-XXXXXX";
     if (!mkdtemp(pattern)) throw std::runtime_error("cannot make a temporary folder");
     const fs::path root = pattern;
@@ -124,36 +161,60 @@ int main() {
     const std::vector<std::string> wrapLoop = {helper("wrap_loop"), prefix, wrapColumns};
     const std::vector<std::string> rulesLimit = {helper("rules_prefixer"), prefix};
 
-    std::vector<Series> all = {
-        {"400-500: tintwell -w", program(longLines, true), {}},
-        {"400-500: wrap loop", peer(longLines, wrapLoop), {}},
-        {"20-120: tintwell -w", program(mixedLines, true), {}},
-        {"20-120: wrap loop", peer(mixedLines, wrapLoop), {}},
-        {"20-120: tintwell", program(mixedLines, false), {}},
-        {"40-79: tintwell -w", program(typical, true), {}},
-        {"40-79: tintwell", program(typical, false), {}},
-        {"NUL in 8: tintwell", program(nul, false), {}},
-        {"NUL in 8: rules limit", peer(nul, rulesLimit), {}},
+    const std::vector<Contender> contenders = {
+        ours("400-500: tintwell -w", longLines, true),
+        theirs("400-500: wrap loop", longLines, wrapLoop),
+        ours("20-120: tintwell -w", mixedLines, true),
+        theirs("20-120: wrap loop", mixedLines, wrapLoop),
+        ours("20-120: tintwell", mixedLines, false),
+        ours("40-79: tintwell -w", typical, true),
+        ours("40-79: tintwell", typical, false),
+        ours("NUL in 8: tintwell", nul, false),
+        theirs("NUL in 8: rules limit", nul, rulesLimit),
     };
+    std::vector<Series> all = seriesOf(contenders);
     const bool same = sameBytes(longLines, true, peer(longLines, wrapLoop), report) &&
                       sameBytes(mixedLines, true, peer(mixedLines, wrapLoop), report) &&
                       sameBytes(nul, false, peer(nul, rulesLimit), report);
     runRounds(all, rounds, 1, report, TINTWELL_BENCH_DIR);
+    for (const Contender& contender : contenders) fs::remove(contender.written);
 
     std::printf(
-        "\n--wrap and NUL text: %ld rounds on %ld MB bulletins, output on /dev/null; CPU s\n",
+        "\n--wrap and NUL text: %ld rounds on %ld MB bulletins, output on /dev/null and "
+        "into new files; CPU s\n",
         rounds, megabytes);
     printSeries(all, "s", 1);
-    std::printf("\ntargets, on the least CPU of each (shown, not enforced by the build):\n");
+    // On the least CPU of each: the pairs on /dev/null, and the same pairs into new
+    // files (after the /dev/null series).
+    const std::size_t files = contenders.size();
     const auto ratio = [&](std::size_t a, std::size_t b) {
       return all[a].leastCpu() / all[b].leastCpu();
     };
-    judge("--wrap, 400-500-byte lines / wrap loop", ratio(0, 1), 1.5);
-    judge("--wrap, 20-120-byte lines / wrap loop", ratio(2, 3), 1.5);
-    std::printf("  %-52s %6.3f (for information)\n", "--wrap, 20-120-byte lines / without",
-                ratio(2, 4));
-    judge("--wrap, 40-79-byte lines / without", ratio(5, 6), 1.3);
-    judge("a NUL in every 8 bytes / rules limit", ratio(7, 8), 1.05);
+    struct Pair {
+      const char* what;
+      std::size_t of;
+      std::size_t against;
+      double target;  // 0: for information
+    };
+    constexpr Pair pairs[] = {
+        {"--wrap, 400-500-byte lines / wrap loop", 0, 1, 1.5},
+        {"--wrap, 20-120-byte lines / wrap loop", 2, 3, 1.5},
+        {"--wrap, 20-120-byte lines / without", 2, 4, 0},
+        {"--wrap, 40-79-byte lines / without", 5, 6, 1.3},
+        {"a NUL in every 8 bytes / rules limit", 7, 8, 1.05},
+    };
+    std::printf(
+        "\ntargets, on the least CPU of each, output on /dev/null (shown, not enforced "
+        "by the build):\n");
+    for (const Pair& pair : pairs) {
+      if (pair.target > 0)
+        judge(pair.what, ratio(pair.of, pair.against), pair.target);
+      else
+        std::printf("  %-52s %6.3f (for information)\n", pair.what, ratio(pair.of, pair.against));
+    }
+    std::printf("the same into new files (for information: the page cache's share swings):\n");
+    for (const Pair& pair : pairs)
+      std::printf("  %-52s %6.3f\n", pair.what, ratio(files + pair.of, files + pair.against));
     std::printf("  %-52s %s\n", "each peer writes the program's bytes", same ? "yes" : "NO");
     fs::remove_all(root);
     return same ? 0 : 1;

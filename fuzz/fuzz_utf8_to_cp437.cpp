@@ -2,7 +2,8 @@
 // Any bytes as a bulletin line in UTF-8: the code page 437 form holds a control byte
 // only where the input had that very byte, is no more than three bytes for each
 // input byte, counts a byte as not UTF-8 exactly when the first-block test finds the
-// text is not, and comes out the same by the ways for lines in a file block.
+// text is not, and comes out the same by the ways for lines in a file block, by
+// every scan and at every offset in the 64 bytes those ways look at together.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,40 @@ bool isControl(char byte) {
   return value < 0x20 || value == 0x7F;
 }
 
+// The way for lines in a file block, and the way that finds the line's end as it
+// converts (the bytes before the first NUL, LF, CR or 0x1A), against the careful
+// way's `whole` and `all` for `text`, after `before`.
+void checkPaddedWays(std::string_view before, std::string_view text, const std::string& whole,
+                     const tintwell::Cp437Conversion& all, tintwell::BlockScan scan) {
+  const std::size_t size = before.size() + text.size();
+  std::vector<char> padded(size + tintwell::cp437PaddingRead, '\xC3');
+  std::copy(before.begin(), before.end(), padded.begin());
+  std::copy(text.begin(), text.end(), padded.begin() + static_cast<std::ptrdiff_t>(before.size()));
+  std::vector<char> out(tintwell::cp437Capacity(size) + tintwell::cp437PaddingWritten);
+  const tintwell::Cp437Conversion fast =
+      tintwell::convertPaddedToCp437({padded.data(), size}, out.data(), scan);
+  check(std::string_view(out.data(), fast.written) == std::string(before) + whole);
+  check(fast.unmapped == all.unmapped && fast.malformed == all.malformed);
+  check(fast.firstUnmapped == all.firstUnmapped);
+  check(fast.ascii == (std::find_if(text.begin(), text.end(), [](char byte) {
+                         return static_cast<unsigned char>(byte) >= 0x80;
+                       }) == text.end()));
+
+  const std::string_view line(padded.data(), size);
+  const std::size_t stop = std::min(line.find_first_of(std::string_view("\0\n\r\x1a", 4)), size);
+  std::string converted;
+  const tintwell::Cp437Conversion careful = tintwell::appendCp437(line.substr(0, stop), converted);
+  const tintwell::Cp437Line found = tintwell::convertPaddedLineToCp437(
+      padded.data(), padded.data() + size, size, out.data(), scan);
+  check(found.stop == (stop < size ? padded.data() + stop : nullptr));
+  if (found.stop) {
+    check(std::string_view(out.data(), found.conversion.written) == converted);
+    check(found.conversion.unmapped == careful.unmapped);
+    check(found.conversion.malformed == careful.malformed);
+    check(found.conversion.firstUnmapped == careful.firstUnmapped);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
@@ -38,33 +73,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   check(tintwell::isUtf8Text(text, false) == (all.malformed == 0));
   check(all.unmapped == 0 || all.firstUnmapped >= 0x80);
 
-  // The way for lines in a file block, with its padding on both sides, gives the same.
-  std::vector<char> padded(size + tintwell::cp437PaddingRead, '\xC3');
-  std::copy(text.begin(), text.end(), padded.begin());
-  std::vector<char> out(tintwell::cp437Capacity(size) + tintwell::cp437PaddingWritten);
-  const tintwell::Cp437Conversion fast =
-      tintwell::convertPaddedToCp437({padded.data(), size}, out.data());
-  check(std::string_view(out.data(), fast.written) == whole);
-  check(fast.unmapped == all.unmapped && fast.malformed == all.malformed);
-  check(fast.firstUnmapped == all.firstUnmapped);
-  check(fast.ascii == (std::find_if(text.begin(), text.end(), [](char byte) {
-                         return static_cast<unsigned char>(byte) >= 0x80;
-                       }) == text.end()));
-
-  // The way that finds the line's end as it converts: the bytes before the first
-  // NUL, LF, CR or 0x1A, converted the same.
-  const std::size_t stop = std::min(text.find_first_of(std::string_view("\0\n\r\x1a", 4)), size);
-  std::string line;
-  const tintwell::Cp437Conversion careful = tintwell::appendCp437(text.substr(0, stop), line);
-  const char* const end = padded.data() + size;
-  const tintwell::Cp437Line found =
-      tintwell::convertPaddedLineToCp437(padded.data(), end, size, out.data());
-  check(found.stop == (stop < size ? padded.data() + stop : nullptr));
-  if (found.stop) {
-    check(std::string_view(out.data(), found.conversion.written) == line);
-    check(found.conversion.unmapped == careful.unmapped);
-    check(found.conversion.malformed == careful.malformed);
-    check(found.conversion.firstUnmapped == careful.firstUnmapped);
+  // The ways for lines in a file block give the same by every scan, with the
+  // padding after the text, and with ASCII before it that puts its characters at
+  // another place in the 64 bytes looked at together (the first byte chooses how
+  // much).
+  const std::size_t lead = size == 0 ? 0 : bytes[0] % 64;
+  const std::string leadText(lead, 'a');
+  for (tintwell::BlockScan scan : tintwell::allBlockScans) {
+    if (!tintwell::blockScanRuns(scan)) continue;
+    for (const std::string_view before : {std::string_view(), std::string_view(leadText)}) {
+      checkPaddedWays(before, text, whole, all, scan);
+    }
   }
   return 0;
 }

@@ -85,7 +85,8 @@ inline BlockScan fastestBlockScan() {
 // that a walk that must leave lines outside ASCII to a conversion finds them in the
 // same scan. Each reads exactly 64 bytes. A mask that does not
 // mark only stop bytes says so. `maskWith` marks one byte more, exactly (the lead
-// byte of a colour code).
+// byte of a colour code); `matches` and `matchesEither` mark one byte or either of
+// two, exactly.
 struct PortableMask {
   static constexpr std::uint64_t everyByte = 0x0101010101010101;
   static constexpr std::uint64_t low7 = everyByte * 0x7F;
@@ -148,6 +149,10 @@ struct PortableMask {
     }
     return marks;
   }
+  // The bytes equal to `one` or to `other` among the 64 at `at` (exact).
+  static std::uint64_t matchesEither(const char* at, char one, char other) {
+    return matches(at, one) | matches(at, other);
+  }
 };
 
 #if defined(TINTWELL_SCAN_SSE2)
@@ -181,6 +186,15 @@ struct Sse2Mask {
   static std::uint64_t matches(const char* at, char byte) {
     return matchesOf16(at, byte) | matchesOf16(at + 16, byte) << 16 |
            matchesOf16(at + 32, byte) << 32 | matchesOf16(at + 48, byte) << 48;
+  }
+  static std::uint64_t eitherOf16(const char* at, char one, char other) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    return static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_or_si128(
+        _mm_cmpeq_epi8(block, _mm_set1_epi8(one)), _mm_cmpeq_epi8(block, _mm_set1_epi8(other)))));
+  }
+  static std::uint64_t matchesEither(const char* at, char one, char other) {
+    return eitherOf16(at, one, other) | eitherOf16(at + 16, one, other) << 16 |
+           eitherOf16(at + 32, one, other) << 32 | eitherOf16(at + 48, one, other) << 48;
   }
 };
 
@@ -224,6 +238,17 @@ struct Avx2Mask {
   }
   __attribute__((target("avx2"))) static std::uint64_t matches(const char* at, char byte) {
     return matchesOf32(at, byte) | matchesOf32(at + 32, byte) << 32;
+  }
+  __attribute__((target("avx2"))) static std::uint64_t eitherOf32(const char* at, char one,
+                                                                  char other) {
+    const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    return static_cast<std::uint32_t>(
+        _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(block, _mm256_set1_epi8(one)),
+                                             _mm256_cmpeq_epi8(block, _mm256_set1_epi8(other)))));
+  }
+  __attribute__((target("avx2"))) static std::uint64_t matchesEither(const char* at, char one,
+                                                                     char other) {
+    return eitherOf32(at, one, other) | eitherOf32(at + 32, one, other) << 32;
   }
   template <bool lineFeed, bool high, char lead>
   __attribute__((target("avx2"))) static std::uint64_t maskWith(const char* at) {

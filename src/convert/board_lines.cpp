@@ -20,15 +20,6 @@ void noteFirst(std::uint64_t found, std::uint64_t& count, std::uint64_t& firstLi
   count += found;
 }
 
-// The prefix at `to`, which has room after it (the copy loop pads the prefix): a
-// short one is moved with one fixed move.
-void putPaddedPrefix(char* to, std::string_view prefix) {
-  if (prefix.size() <= cp437PaddingWritten)
-    std::memcpy(to, prefix.data(), cp437PaddingWritten);
-  else
-    std::memcpy(to, prefix.data(), prefix.size());
-}
-
 }  // namespace
 
 void BoardLines::formLine(std::string_view line, bool padded) {
@@ -47,19 +38,21 @@ void BoardLines::formLine(std::string_view line, bool padded) {
     padded = true;
   }
   if (form_.utf8) {
-    // The buffer only grows, so a line costs no clearing of it.
-    const std::size_t room = cp437Capacity(text.size()) + cp437PaddingWritten;
+    // The buffer only grows, so a line costs no clearing of it. The wrap reads up to
+    // 64 bytes past the converted text.
+    const std::size_t room = cp437Capacity(text.size()) + cp437PaddingRead;
     if (converted_.size() < room) converted_.resize(2 * room);
     lost_ = padded ? convertPaddedToCp437(text, converted_.data())
                    : convertToCp437(text, converted_.data());
     text = std::string_view(converted_).substr(0, lost_.written);
+    padded = true;
   }
   if (form_.wrapColumns == 0) {
     single_ = text;
     return;
   }
   single_ = {};
-  wrapped_.wrap(text, form_.wrapColumns);
+  wrapped_.wrap(text, form_.wrapColumns, padded);
   if (form_.codes == ColourCodes::none) return;
   const std::size_t pieces = wrapped_.pieceCount();
   if (carries_.size() < pieces) carries_.resize(pieces);
@@ -88,6 +81,17 @@ void BoardLines::commitLine() {
   if (tally_.unmapped == 0) tally_.firstUnmapped = lost_.firstUnmapped;
   noteFirst(lost_.unmapped, tally_.unmapped, tally_.firstUnmappedLine, lineNumber);
   noteFirst(lost_.malformed, tally_.malformed, tally_.firstMalformedLine, lineNumber);
+}
+
+void BoardLines::countRun(const Cp437LineRun& run, std::size_t bytes) {
+  if (run.unmapped != 0 && tally_.unmapped == 0) {
+    tally_.firstUnmapped = run.firstUnmapped;
+    tally_.firstUnmappedLine = tally_.sourceLines + run.firstUnmappedLine + 1;
+  }
+  tally_.unmapped += run.unmapped;
+  tally_.sourceLines += run.lines;
+  tally_.lines += run.lines;
+  tally_.bytes += bytes;
 }
 
 void BoardLines::put(LineWriter& writer, std::string_view prefix, std::string_view carry,
@@ -120,7 +124,7 @@ void BoardLines::count(std::string_view line) {
 }
 
 std::size_t BoardLines::copyChangedLines(ReadBlock& in, WriteBlock& out, std::string_view prefix,
-                                         bool lineFeedEnds) {
+                                         bool lineFeedEnds, BlockScan scan) {
   if (in.ended()) return 0;
   const char* from = in.begin();
   const char* const end = in.end();
@@ -133,6 +137,19 @@ std::size_t BoardLines::copyChangedLines(ReadBlock& in, WriteBlock& out, std::st
   for (;; ++copied) {
     const char* next;
     if (onePass) {
+      // The lines the fast way takes whole go in one run; the line it stops before
+      // is taken here, the careful way, or not at all.
+      const Cp437LineRun run = convertPaddedLinesToCp437(
+          from, end, to, toEnd, prefix,
+          {longestText - 1, longestText - std::min(prefix.size(), longestText), lineFeedEnds},
+          scan);
+      if (run.lines != 0) {
+        countRun(run, static_cast<std::size_t>(run.to - to));
+        copied += run.lines;
+        from = run.from;
+        to = run.to;
+        if (run.endsAscii) break;
+      }
       // The longest line whose conversion has room in the write block (a line that
       // turns out too long for the writer is left to it to refuse).
       constexpr std::size_t reserve = cp437PaddingWritten + lineEndSize + 9;
@@ -141,7 +158,7 @@ std::size_t BoardLines::copyChangedLines(ReadBlock& in, WriteBlock& out, std::st
       const std::size_t longest =
           std::min(longestText - 1, (room - prefix.size() - reserve) * 2 / 3);
       putPaddedPrefix(to, prefix);
-      const Cp437Line line = convertPaddedLineToCp437(from, end, longest, to + prefix.size());
+      const Cp437Line line = convertPaddedLineToCp437(from, end, longest, to + prefix.size(), scan);
       next = line.stop ? lineAfter(line.stop, end, lineFeedEnds) : nullptr;
       // What the reader's own rules take (or refuse).
       if (!next) break;
@@ -165,7 +182,7 @@ std::size_t BoardLines::copyChangedLines(ReadBlock& in, WriteBlock& out, std::st
       const std::size_t most = prefix.size() + cp437Capacity(length) + cp437PaddingWritten;
       if (most + lineEndSize > static_cast<std::size_t>(toEnd - to)) break;
       putPaddedPrefix(to, prefix);
-      lost_ = convertPaddedToCp437({from, length}, to + prefix.size());
+      lost_ = convertPaddedToCp437({from, length}, to + prefix.size(), scan);
     }
     if (prefix.size() + lost_.written > longestText) break;
     char* const lineEnd = to + prefix.size() + lost_.written;
@@ -198,27 +215,47 @@ std::string sauceText(std::string_view text, const BoardForm& form) {
 char* BoardLines::putWrapped(char* to, char* const toEnd, std::string_view prefix,
                              std::string_view line) {
   formLine(line, true);
-  std::size_t needed = 0;
-  for (std::size_t i = 0; i < pieceCount(); ++i) {
-    const std::size_t size = prefix.size() + carry(i).size() + piece(i).size();
-    if (size > longestText) return nullptr;  // the writer refuses it
-    needed += size + lineEndSize;
-  }
-  if (needed > static_cast<std::size_t>(toEnd - to)) return nullptr;
   // The pieces of a line that lies in the block, or in the converted text, have
-  // room after them for wide moves, as the padded prefix has.
+  // room after them for wide moves, as the padded prefix has; the write block has
+  // its slack past the room's end. Nothing is committed until every piece fits.
   const bool padded = wrapped_.inLine();
-  for (std::size_t i = 0; i < pieceCount(); ++i) {
+  const std::size_t pieces = pieceCount();
+  if (form_.wrapColumns != 0 && form_.codes == ColourCodes::none && padded &&
+      prefix.size() <= 16) {
+    // Each piece behind the prefix in fixed moves, with nothing carried.
+    for (std::size_t i = 0; i < pieces; ++i) {
+      const std::string_view text = wrapped_.piece(i);
+      if (prefix.size() + text.size() > longestText) return nullptr;
+      if (prefix.size() + text.size() + lineEndSize > static_cast<std::size_t>(toEnd - to))
+        return nullptr;
+      std::memcpy(to, prefix.data(), 16);
+      to = putPiece(to + prefix.size(), text.data(), text.size());
+      std::memcpy(to, "\r\n", lineEndSize);
+      to += lineEndSize;
+    }
+    commitLine();
+    tally_.lines += pieces;
+    return to;
+  }
+  for (std::size_t i = 0; i < pieces; ++i) {
     const std::string_view text = piece(i);
     const std::string_view carried = carry(i);
+    const std::size_t size = prefix.size() + carried.size() + text.size();
+    if (size > longestText) return nullptr;  // the writer refuses it
+    if (size + lineEndSize > static_cast<std::size_t>(toEnd - to)) return nullptr;
     to = putPiece(to, prefix.data(), prefix.size());
     to = std::copy(carried.begin(), carried.end(), to);
-    to = padded ? putPiece(to, text.data(), text.size()) : std::copy(text.begin(), text.end(), to);
-    *to++ = '\r';
-    *to++ = '\n';
+    if (padded) {
+      putPiece(to, text.data(), text.size());
+    } else {
+      std::memcpy(to, text.data(), text.size());
+    }
+    to += text.size();
+    std::memcpy(to, "\r\n", lineEndSize);
+    to += lineEndSize;
   }
   commitLine();
-  tally_.lines += pieceCount();
+  tally_.lines += pieces;
   return to;
 }
 

@@ -106,9 +106,9 @@ class BoardLines {
   // it straight into the write block. Stops where the copy of plain lines stops (a
   // refill, a NUL, an ordinary LF, 0x1A, the text limit, a full write block) and at
   // a line the form leaves as it is, which that copy takes. Gives the lines taken.
-  // `prefix` has 32 readable bytes after it.
+  // `prefix` has 32 readable bytes after it; `scan` is the block scan's.
   std::size_t copyChangedLines(ReadBlock& in, WriteBlock& out, std::string_view prefix,
-                               bool lineFeedEnds);
+                               bool lineFeedEnds, BlockScan scan = fastestBlockScan());
 
   // A line that lies whole in the read block (with the block's slack after it)
   // broken in the wrap, each piece behind `prefix` (32 readable bytes after it), at
@@ -132,6 +132,8 @@ class BoardLines {
   std::string_view carry(std::size_t index) const;
   // Counts the formed line as written.
   void commitLine();
+  // Counts the lines of a run converted whole, `bytes` of them written.
+  void countRun(const Cp437LineRun& run, std::size_t bytes);
   void put(LineWriter& writer, std::string_view prefix, std::string_view carry,
            std::string_view text);
 

@@ -12,6 +12,7 @@
 #include "convert/line_reader.h"
 #include "convert/line_writer.h"
 #include "convert/open_file_table.h"
+#include "convert/span_bytes.h"
 #include "core/run_error.h"
 
 namespace tintwell {
@@ -74,8 +75,16 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
   const char* base = from;
   std::size_t lines = 0;
   constexpr bool codes = lead != '\0';
+  // Whether the form may change an ASCII line: only a wrap does (asked once, not for
+  // every line).
+  const bool wraps = form && form->form().wrapColumns != 0;
   constexpr ColourCodes family = lead == '@' ? ColourCodes::pcboard : ColourCodes::pipe;
   std::uint64_t stops = stopsAt<Mask, lineFeedEnds, high, lead>(base, end);
+  // The longest line that is not broken: any without a wrap.
+  constexpr std::size_t noWrap = ~std::size_t{0};
+  const std::size_t wrapWidth = wraps ? static_cast<std::size_t>(form->form().wrapColumns) : noWrap;
+  // The longest line copied as it is; a wider one is the wrap's.
+  const std::size_t copiedLongest = std::min(longest, wrapWidth);
   // A line that lies in one piece never touches it: such a line takes the steps of
   // the walk without codes. A line in pieces starts it, and its end sets it back; a
   // lead byte that starts no code in a line of one piece leaves it as it starts.
@@ -98,7 +107,7 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
     const auto copyPiece = [&](const char* pieceEnd, bool coded) __attribute__((always_inline)) {
       const auto count = static_cast<std::size_t>(pieceEnd - piece);
       const std::size_t sequence = codes && coded && line.pending ? longestColourSequence : 0;
-      if (static_cast<std::size_t>(to - textTo) + count + sequence > longest ||
+      if (static_cast<std::size_t>(to - textTo) + count + sequence > copiedLongest ||
           static_cast<std::size_t>(toEnd - to) < count + sequence + 2)
         return false;
       if constexpr (codes) {
@@ -115,6 +124,19 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
       } else {
         to = putPiece(to, piece, count);
       }
+      return true;
+    };
+    // The line [from, stop) in the wrap, from the read block at `lineTo`, with the
+    // plain lines before it counted first (the tally numbers the lines); false when
+    // it does not fit.
+    const auto putBroken = [&]() __attribute__((always_inline)) {
+      form->tally().countCopied(lines, 0);
+      lines = 0;
+      char* const formed =
+          form->putWrapped(lineTo, toEnd, prefix, {from, static_cast<std::size_t>(stop - from)});
+      if (!formed) return false;
+      to = formed;
+      from = next;
       return true;
     };
     for (;;) {
@@ -208,23 +230,22 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
       }
       line.started = false;
     } else if (!copyPiece(stop, false)) {
-      return {from, lineTo, lines};
+      // A line wider than the wrap goes from the read block in its pieces (no code
+      // and no NUL was in it), not copied first.
+      if (static_cast<std::size_t>(stop - from) <= wrapWidth || piece != from ||
+          static_cast<std::size_t>(stop - from) > longest || !putBroken())
+        return {from, lineTo, lines};
+      continue;
     }
-    // The scan found the line ASCII already when `high` marks the bytes above 0x7F.
+    // The scan found the line ASCII already when `high` marks the bytes above 0x7F
+    // (and there is no form from UTF-8 without it), so the form keeps the line as it
+    // is unless a wrap breaks it: a line wider than the width or with a TAB to turn
+    // into spaces.
     const auto kept = static_cast<std::size_t>(to - textTo);
-    if (form && !(high ? form->form().fitsWidth(textTo, kept)
-                       : form->form().keepsTextAsItIs(textTo, kept))) {
+    if (kept > wrapWidth || (wraps && paddedSpanHoldsWith<Mask>(textTo, kept, '\t'))) {
       // A wrap takes the line from the read block, where it lies whole when it held
       // no NUL and no code; every other form is left to the board's own copy.
-      if (piece != from || form->form().wrapColumns == 0) return {from, lineTo, lines};
-      // The plain lines before it are counted first: the tally numbers the lines.
-      form->tally().countCopied(lines, 0);
-      lines = 0;
-      const auto count = static_cast<std::size_t>(stop - piece);
-      char* const formed = form->putWrapped(lineTo, toEnd, prefix, {from, count});
-      if (!formed) return {from, lineTo, lines};
-      to = formed;
-      from = next;
+      if (piece != from || !putBroken()) return {from, lineTo, lines};
       continue;
     }
     *to++ = '\r';
@@ -360,7 +381,7 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
       const std::size_t copied = copyPlainLines(in, out, paddedPrefix, walk, form, translator);
       if (board) board->tally().countCopied(copied, roomBefore - out.roomLeft());
       more = board && board->form().changesLines() &&
-             board->copyChangedLines(in, out, paddedPrefix, lineFeedEnds) > 0;
+             board->copyChangedLines(in, out, paddedPrefix, lineFeedEnds, scan) > 0;
     }
     if (reader.atEnd()) return;
     const std::string_view line = reader.readLine(spill);

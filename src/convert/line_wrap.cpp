@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "convert/line_wrap.h"
 
+#include <bit>
 #include <cstring>
 
-#include "convert/span_bytes.h"
+#include "convert/block_scan.h"
 
 namespace tintwell {
 namespace {
@@ -43,11 +44,88 @@ Sequence nextSequence(std::string_view line, std::size_t from) {
   return {line.size(), 0};
 }
 
-// The last space in [from, to) of `line`, or npos.
-std::size_t lastSpaceIn(std::string_view line, std::size_t from, std::size_t to) {
-  if (to <= from) return std::string_view::npos;
-  const char* found = lastInSpan(line.data() + from, line.data() + to, ' ');
-  return found ? static_cast<std::size_t>(found - line.data()) : std::string_view::npos;
+// The marks of a line, 64 bytes a word: bit i of a word is byte i of its 64. With
+// `padded` the line has 64 readable bytes after it and its last bytes are read in
+// place; else from a copy, so nothing past the line is read.
+
+// The spaces of a line into `spaces`, and whether it holds a TAB or an ESC: one pass.
+template <class Mask>
+[[gnu::always_inline]] inline bool markSpaces(const char* text, std::size_t size, bool padded,
+                                              std::uint64_t* spaces) {
+  std::uint64_t others = 0;
+  for (; size >= 64; text += 64, size -= 64) {
+    const std::uint64_t found = Mask::matches(text, ' ');
+    others |= Mask::matchesEither(text, '\t', escape);
+    *spaces++ = found;
+  }
+  if (size == 0) return others != 0;
+  char tail[64];
+  if (!padded) {
+    std::memset(tail, 0, sizeof tail);
+    std::memcpy(tail, text, size);
+    text = tail;
+  }
+  const std::uint64_t kept = ~std::uint64_t{0} >> (64 - size);
+  const std::uint64_t found = Mask::matches(text, ' ') & kept;
+  others |= Mask::matchesEither(text, '\t', escape) & kept;
+  *spaces = found;
+  return others != 0;
+}
+
+// The ESCs of a line into `escapes`.
+template <class Mask>
+[[gnu::always_inline]] inline void markEscapes(const char* text, std::size_t size, bool padded,
+                                               std::uint64_t* escapes) {
+  for (; size >= 64; text += 64, size -= 64) *escapes++ = Mask::matches(text, escape);
+  if (size == 0) return;
+  char tail[64];
+  if (!padded) {
+    std::memset(tail, 0, sizeof tail);
+    std::memcpy(tail, text, size);
+    text = tail;
+  }
+  *escapes = Mask::matches(text, escape) & (~std::uint64_t{0} >> (64 - size));
+}
+
+// Each scan's marks, as functions of their own (the AVX2 ones compiled for it alone).
+struct LineMarker {
+  bool (*spaces)(const char*, std::size_t, bool, std::uint64_t*);
+  void (*escapes)(const char*, std::size_t, bool, std::uint64_t*);
+};
+
+template <class Mask>
+constexpr LineMarker markerOf() {
+  return {markSpaces<Mask>, markEscapes<Mask>};
+}
+#if defined(TINTWELL_SCAN_AVX2)
+__attribute__((target("avx2"), flatten)) bool markSpacesWithAvx2(const char* text, std::size_t size,
+                                                                 bool padded,
+                                                                 std::uint64_t* spaces) {
+  return markSpaces<Avx2Mask>(text, size, padded, spaces);
+}
+__attribute__((target("avx2"), flatten)) void markEscapesWithAvx2(const char* text,
+                                                                  std::size_t size, bool padded,
+                                                                  std::uint64_t* escapes) {
+  markEscapes<Avx2Mask>(text, size, padded, escapes);
+}
+#endif
+
+LineMarker markerFor(BlockScan scan) {
+  switch (scan) {
+    case BlockScan::avx2:
+#if defined(TINTWELL_SCAN_AVX2)
+      return {markSpacesWithAvx2, markEscapesWithAvx2};
+#endif
+      [[fallthrough]];
+    case BlockScan::sse2:
+#if defined(TINTWELL_SCAN_SSE2)
+      return markerOf<Sse2Mask>();
+#endif
+      [[fallthrough]];
+    case BlockScan::portable:
+      break;
+  }
+  return markerOf<PortableMask>();
 }
 
 }  // namespace
@@ -114,9 +192,63 @@ std::string_view withoutTrailingBlanks(std::string_view line, std::string& scrat
   return dropTrailingBlanks(line, scratch, std::memchr(line.data(), escape, line.size()));
 }
 
+WrappedLine::WrappedLine(BlockScan scan)
+    : markSpaces_(markerFor(scan).spaces), markEscapes_(markerFor(scan).escapes) {}
+
+WrappedLine::Marked WrappedLine::markLine(std::string_view line, bool padded) {
+  const std::size_t words = (line.size() + 63) / 64;
+  if (spaces_.size() < words) spaces_.resize(2 * words);
+  if (!markSpaces_(line.data(), line.size(), padded, spaces_.data())) return {false, false};
+  if (std::memchr(line.data(), '\t', line.size())) return {true, false};
+  if (escapes_.size() < words) escapes_.resize(2 * words);
+  markEscapes_(line.data(), line.size(), padded, escapes_.data());
+  return {false, true};
+}
+
+// The last space in [from, to) of the marked line, or npos.
+inline std::size_t WrappedLine::lastMarkedSpace(std::size_t from, std::size_t to) const {
+  if (to <= from) return std::string_view::npos;
+  std::size_t word = (to - 1) / 64;
+  const std::size_t firstWord = from / 64;
+  std::uint64_t spaces = spaces_[word] & (~std::uint64_t{0} >> (63 - (to - 1) % 64));
+  for (;;) {
+    if (word == firstWord) spaces &= ~std::uint64_t{0} << (from % 64);
+    if (spaces) return word * 64 + 63 - static_cast<std::size_t>(std::countl_zero(spaces));
+    if (word == firstWord) return std::string_view::npos;
+    spaces = spaces_[--word];
+  }
+}
+
+// The first escape sequence at or after `from` of the marked line: where it starts
+// (the line's size when there is none) and its length. A lone ESC is a column like
+// any byte.
+std::pair<std::size_t, std::size_t> WrappedLine::nextMarkedSequence(std::string_view line,
+                                                                    std::size_t from) const {
+  const std::size_t words = (line.size() + 63) / 64;
+  std::size_t word = from / 64;
+  if (word >= words) return {line.size(), 0};
+  std::uint64_t escapes = escapes_[word] & (~std::uint64_t{0} << (from % 64));
+  for (;;) {
+    while (escapes == 0) {
+      if (++word == words) return {line.size(), 0};
+      escapes = escapes_[word];
+    }
+    const std::size_t at = word * 64 + static_cast<std::size_t>(std::countr_zero(escapes));
+    // The marks of a longer line that this one starts.
+    if (at >= line.size()) return {line.size(), 0};
+    escapes &= escapes - 1;
+    if (const std::size_t length = escapeSequenceLength(line.substr(at))) return {at, length};
+  }
+}
+
+inline void WrappedLine::addPiece(std::size_t begin, std::size_t end) {
+  if (count_ == pieces_.size()) pieces_.resize(2 * count_ + 16);
+  pieces_[count_++] = {begin, end};
+}
+
 void WrappedLine::reset(int columns) {
   columns_ = columns;
-  pieces_.clear();
+  count_ = 0;
   start_ = 0;
   column_ = 0;
   lastSpace_ = std::string::npos;
@@ -124,7 +256,7 @@ void WrappedLine::reset(int columns) {
 }
 
 void WrappedLine::endPiece(std::size_t end, std::size_t nextStart) {
-  pieces_.emplace_back(start_, end);
+  addPiece(start_, end);
   start_ = nextStart;
   lastSpace_ = std::string::npos;
 }
@@ -187,7 +319,7 @@ void WrappedLine::breakByteByByte(std::string_view line) {
 void WrappedLine::wrapByteByByte(std::string_view line, int columns) {
   reset(columns);
   breakByteByByte(line);
-  if (pieces_.size() == 1) return;
+  if (count_ == 1) return;
   const std::string_view kept = withoutTrailingBlanks(line, trimmed_);
   if (kept.size() == line.size()) return;
   reset(columns);
@@ -207,14 +339,13 @@ void WrappedLine::wrapOverSpans(std::string_view line) {
   std::size_t spaceColumn = 0;
   escaped_ = false;
   for (std::size_t at = 0;;) {
-    const Sequence next = nextSequence(line, at);
-    escaped_ = escaped_ || next.at != line.size();
-    const std::size_t stop = next.at;  // the plain run is [at, stop)
+    const auto [stop, length] = nextMarkedSequence(line, at);  // the plain run is [at, stop)
+    escaped_ = escaped_ || stop != line.size();
     for (;;) {
       // A space in the first column is no break point.
       const std::size_t searchFrom = column == 0 ? at + 1 : at;
       if (stop - at <= width - column) {
-        if (const std::size_t found = lastSpaceIn(line, searchFrom, stop); found != none) {
+        if (const std::size_t found = lastMarkedSpace(searchFrom, stop); found != none) {
           space = found;
           spaceColumn = column + (found - at);
         }
@@ -223,23 +354,23 @@ void WrappedLine::wrapOverSpans(std::string_view line) {
       }
       const std::size_t over = at + (width - column);  // the first byte past the width
       if (line[over] == ' ') {
-        pieces_.emplace_back(start, over);
+        addPiece(start, over);
         start = at = over + 1;
         column = 0;
         space = none;
         continue;
       }
-      if (const std::size_t found = lastSpaceIn(line, searchFrom, over); found != none) {
+      if (const std::size_t found = lastMarkedSpace(searchFrom, over); found != none) {
         space = found;
         spaceColumn = column + (found - at);
       }
       if (space == none) {
-        pieces_.emplace_back(start, over);
+        addPiece(start, over);
         start = at = over;
         column = 0;
         continue;
       }
-      pieces_.emplace_back(start, space);
+      addPiece(start, space);
       start = space + 1;
       if (space >= at) {
         at = start;
@@ -250,13 +381,38 @@ void WrappedLine::wrapOverSpans(std::string_view line) {
       space = none;
     }
     if (stop == line.size()) break;
-    at = stop + next.length;
+    at = stop + length;
   }
-  pieces_.emplace_back(start, line.size());
+  addPiece(start, line.size());
 }
 
-void WrappedLine::wrap(std::string_view line, int columns) {
-  if (std::memchr(line.data(), '\t', line.size())) {
+// The rules of addColumn for a line of plain bytes, without a TAB or an ESC, longer
+// than the width: its trailing spaces go first, and each piece's end is found by
+// arithmetic and its last space in the marks.
+void WrappedLine::wrapPlain(std::string_view line) {
+  const auto width = static_cast<std::size_t>(columns_);
+  std::size_t end = line.size();
+  while (end > 0 && line[end - 1] == ' ') --end;
+  std::size_t start = 0;
+  while (end - start > width) {
+    const std::size_t over = start + width;  // the first byte past the width
+    // A space in the first column is no break point. A space just past the width is
+    // dropped as the last space that fits is.
+    const std::size_t space = lastMarkedSpace(start + 1, over + 1);
+    if (space == std::string_view::npos) {
+      addPiece(start, over);
+      start = over;
+    } else {
+      addPiece(start, space);
+      start = space + 1;
+    }
+  }
+  addPiece(start, end);
+}
+
+void WrappedLine::wrap(std::string_view line, int columns, bool padded) {
+  const Marked marked = markLine(line, padded);
+  if (marked.tab) {
     wrapByteByByte(line, columns);
     return;
   }
@@ -264,17 +420,23 @@ void WrappedLine::wrap(std::string_view line, int columns) {
   base_ = line;
   inLine_ = true;
   if (line.size() <= static_cast<std::size_t>(columns)) {
-    pieces_.emplace_back(0, line.size());
+    addPiece(0, line.size());
+    return;
+  }
+  if (!marked.escape) {
+    wrapPlain(line);
     return;
   }
   wrapOverSpans(line);
-  if (pieces_.size() == 1) return;
+  if (count_ == 1) return;
   // Without a sequence (a lone ESC is a column like any other) the blanks are
   // found from the end.
   const std::string_view kept = dropTrailingBlanks(line, trimmed_, escaped_);
   if (kept.size() == line.size()) return;
   reset(columns);
   inLine_ = kept.data() == line.data();
+  // The marks hold for a start of the line, not for the copy of its sequences.
+  if (!inLine_) markLine(kept, false);
   wrapOverSpans(kept);
 }
 

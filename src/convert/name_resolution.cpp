@@ -90,6 +90,20 @@ class ResolvedPath {
   std::size_t writtenBytes_ = 0;
 };
 
+// One part, neither "." nor "..": what most configurations name.
+bool isBareName(std::string_view name) {
+  if (name == "." || name == "..") return false;
+  for (const char byte : name)
+    if (isSeparator(byte)) return false;
+  return true;
+}
+
+// A folder written as the system names the current one: no empty part, no slash at
+// the end but the root's. Its parts are then itself.
+bool isPlainFolder(std::string_view folder) {
+  return folder == "/" || (folder.find("//") == std::string_view::npos && !folder.ends_with('/'));
+}
+
 // The current directory, or 68 when it cannot be learnt.
 const std::string& currentPath(const DirectoryResult& directory, std::string_view name) {
   if (directory.fault != FileFault::none || !directory.path.starts_with('/'))
@@ -108,9 +122,19 @@ std::string resolveName(std::string_view name, FileSystem& files) {
   const bool absolute = isSeparator(name.front());
   std::string_view base;
   if (!absolute) base = currentPath(files.currentDirectory(), name);
-  if (auto byte = std::find_if(name.begin(), name.end(), isForbidden); byte != name.end())
-    refuseName(name, NameRule::forbiddenByte, *byte);
+  for (const char byte : name)
+    if (isForbidden(byte)) refuseName(name, NameRule::forbiddenByte, byte);
 
+  if (!absolute && isBareName(name) && isPlainFolder(base)) {
+    if (const NameRule broken = brokenPartRule(name); broken != NameRule::none)
+      refuseName(name, broken);
+    if (name.size() > longestName) refuseName(name, NameRule::tooLong);
+    std::string resolved;
+    resolved.reserve(base.size() + name.size() + 1);
+    if (base.size() > 1) resolved = base;
+    (resolved += '/') += name;
+    return resolved;
+  }
   ResolvedPath resolved(base.size() + name.size() + 1);
   forEachPart(base, false, [&](std::string_view part) { resolved.addBase(part); });
   // The checks apply to the name as written, never to the current directory in front.

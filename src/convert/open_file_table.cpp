@@ -14,7 +14,7 @@ namespace tintwell {
 
 namespace {
 
-// The spare blocks kept: as many as the program holds files open at once.
+// The spare blocks and entries kept: as many as the program holds files open at once.
 constexpr std::size_t keptSpareBuffers = 3;
 
 // The identity of an existing file (links followed), or nothing.
@@ -42,6 +42,7 @@ struct OpenFileTable::OpenFile {
 
 OpenFileTable::OpenFileTable(FileSystem& files) : files_(files) {
   spareBuffers_.reserve(keptSpareBuffers);
+  spareEntries_.reserve(keptSpareBuffers);
 }
 
 OpenFileTable::~OpenFileTable() {
@@ -112,7 +113,11 @@ void OpenFileTable::discard(int fileNumber) {
   open->output.reset();
   open->identity.reset();
   open->handle = -1;
-  spareEntry_ = std::move(entries_[fileNumber]);
+  if (spareEntries_.size() < keptSpareBuffers) {
+    spareEntries_.push_back(std::move(entries_[fileNumber]));
+  } else {
+    entries_[fileNumber].reset();
+  }
   while (highestOpen_ > 0 && !entries_[highestOpen_]) --highestOpen_;
 }
 
@@ -137,7 +142,9 @@ bool OpenFileTable::conflicts(const OpenFile& open, FileMode mode, const std::st
 }
 
 int OpenFileTable::reserve(std::string_view path, FileMode mode) {
-  std::string resolvedName = resolveName(path, files_);
+  // The name the probe has just resolved is not resolved again.
+  std::string resolvedName =
+      probeHeld_ && path == probed_.name ? probed_.resolvedName : resolveName(path, files_);
   // A handle the probe left is for the open that follows it: a reader's open, or the
   // probe's own next question.
   if (mode == FileMode::writing) dropProbe();
@@ -160,8 +167,13 @@ int OpenFileTable::reserveResolved(std::string_view path, FileMode mode, std::st
   while (fileNumber <= highestFileNumber && entries_[fileNumber]) ++fileNumber;
   if (fileNumber > highestFileNumber) raiseRunError(ErrorCode::badFileNameOrNumber, path);
   try {
-    std::unique_ptr<OpenFile> open =
-        spareEntry_ ? std::move(spareEntry_) : std::make_unique<OpenFile>();
+    std::unique_ptr<OpenFile> open;
+    if (spareEntries_.empty()) {
+      open = std::make_unique<OpenFile>();
+    } else {
+      open = std::move(spareEntries_.back());
+      spareEntries_.pop_back();
+    }
     open->mode = mode;
     open->name = path;
     open->resolvedName = std::move(resolvedName);
@@ -204,14 +216,16 @@ FileTicket OpenFileTable::openOutputFile(std::string_view path) {
 // The temporary files that earlier runs left (a run killed outright cannot remove
 // its own) go the first time a run writes in their folder; a live run's, locked
 // by its writer, stay.
-void OpenFileTable::sweepFolder(const std::string& folder) {
-  if (!sweptFolders_.insert(folder).second) return;
-  removeLeftoverTemporaries(files_, folder);
+void OpenFileTable::sweepFolder(std::string_view folder) {
+  if (sweptFolders_.contains(folder)) return;
+  const std::string& swept = *sweptFolders_.emplace(folder).first;
+  removeLeftoverTemporaries(files_, swept);
 }
 
-void OpenFileTable::noteProbe(const std::string& resolvedName, WalkedPath walked,
-                              std::optional<OpenResult> opened) {
+void OpenFileTable::noteProbe(std::string_view name, const std::string& resolvedName,
+                              WalkedPath walked, std::optional<OpenResult> opened) {
   dropProbe();
+  probed_.name = name;
   probed_.resolvedName = resolvedName;
   probed_.walked = std::move(walked);
   probed_.opened = opened;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -83,7 +84,7 @@ class OpenFileTable {
   // met: they serve the next open of that name for reading, once (the walk as long as
   // the file is still the one it found). A handle that no such open takes is closed
   // by the next reservation, an early end or closeAllFiles.
-  void noteProbe(const std::string& resolvedName, WalkedPath walked,
+  void noteProbe(std::string_view name, const std::string& resolvedName, WalkedPath walked,
                  std::optional<OpenResult> opened);
 
   // Resolves the name, makes the conflict test and takes the lowest free number for
@@ -115,7 +116,7 @@ class OpenFileTable {
   std::optional<FileFailure> closeFile(FileTicket ticket);
 
  private:
-  void sweepFolder(const std::string& folder);
+  void sweepFolder(std::string_view folder);
   struct OpenFile;
 
   OpenFile* entry(int fileNumber) const;
@@ -141,17 +142,18 @@ class OpenFileTable {
   // No entry above this one is open; the scans of the table stop there.
   int highestOpen_ = 0;
   int writersOpen_ = 0;
-  // The last entry freed, for the next reservation.
-  std::unique_ptr<OpenFile> spareEntry_;
+  // Entries freed, for the next reservations.
+  std::vector<std::unique_ptr<OpenFile>> spareEntries_;
   std::uint64_t lastSerial_ = 0;
   std::uint64_t outputsKept_ = 0;
   // The blocks of closed files, for the files opened after them: a run allocates
   // only as many as it holds open at once.
   std::vector<FileBuffer> spareBuffers_;
   // The folders whose leftover temporary files this run has removed.
-  std::set<std::string> sweptFolders_;
+  std::set<std::string, std::less<>> sweptFolders_;
   std::map<std::string, std::size_t> plannedOutputs_;
   struct Probed {
+    std::string name;  // as the run gave it
     std::string resolvedName;
     WalkedPath walked;
     std::optional<OpenResult> opened;

@@ -48,7 +48,7 @@ class OutputFile {
   // output as it was, with its date: nothing a caller sees changed in it.
   bool leftAsItWas() const { return leftAsItWas_; }
   // The folder a temporary file for the output is made in: its final target's.
-  std::string folder() const { return folderOf(facts_.finalPath); }
+  std::string_view folder() const { return folderPartOf(facts_.finalPath); }
 
  private:
   friend OutputOpening openOutput(FileSystem& files, OutputFacts facts);

@@ -16,7 +16,7 @@ bool probeFile(OpenFileTable& table, std::string_view path) {
   const std::string resolved = table.resolvedName(fileNumber);
   Presence presence = examine(table.fileSystem(), resolved);
   table.discard(fileNumber);
-  if (presence.exists) table.noteProbe(resolved, std::move(presence.walked), presence.opened);
+  if (presence.exists) table.noteProbe(path, resolved, std::move(presence.walked), presence.opened);
   // The output of an earlier entry of a rehearsal has its header line at least.
   if (table.plannedOutput(resolved) && presence.fault == FileFault::none) return true;
   if (presence.fault != FileFault::none)

@@ -12,10 +12,6 @@
 #include "convert/cp437_encoding_table.h"
 #include "core/utf8.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace tintwell {
 namespace {
 
@@ -30,6 +26,9 @@ constexpr std::uint8_t markBit = 0x08;      // a combining mark: composed or dro
 // No character of two or three bytes: what an overlong form or a surrogate would
 // decode to, which the fast way leaves to the careful one.
 constexpr std::uint8_t noCharacterBit = 0x10;
+// A character of two bytes: as three, an overlong form.
+constexpr int twoByteShift = 5;
+constexpr std::uint8_t twoByteBit = 1 << twoByteShift;
 struct FormCell {
   char bytes[3] = {'?', 0, 0};
   std::uint8_t facts = 1 | unmappedBit;
@@ -49,16 +48,37 @@ constexpr FormCell cellOf(const Cp437Form& form) {
 
 constexpr std::size_t planeSize = 0x10000;
 
-// Every character of the Basic Multilingual Plane by its code point: one lookup for
-// any character of two or three bytes. 256 KB, made on first use.
+// Where a character of the Basic Multilingual Plane has its cell: its bits as the
+// bytes of its sequence hold them, read off a sequence in a few steps (see the
+// walk below). The six bits of the byte before the last first, the last byte's six
+// from bit 8, and the lead's four in the gaps, two at bit 6 and two at bit 14. A
+// two-byte sequence is read as three whose lead has no bits: its cell is that of its
+// character too.
+constexpr std::uint32_t cellIndex(char32_t codePoint) {
+  const std::uint32_t lead = codePoint >> 12 & 0x0F;
+  return (codePoint >> 6 & 0x3F) | (codePoint & 0x3F) << 8 | (lead & 0x03) << 6 | (lead >> 2) << 14;
+}
+constexpr char32_t codePointOfCell(std::uint32_t index) {
+  const std::uint32_t lead = (index >> 6 & 0x03) | (index >> 14 & 0x03) << 2;
+  return lead << 12 | (index & 0x3F) << 6 | (index >> 8 & 0x3F);
+}
+static_assert(codePointOfCell(cellIndex(0xE9)) == 0xE9 && cellIndex(0xFFFF) == 0xFFFF &&
+              codePointOfCell(cellIndex(0x2500)) == 0x2500);
+
+// One lookup for any sequence of two or three bytes: every character of the Basic
+// Multilingual Plane, and marks where a sequence is none (the overlong forms of
+// two bytes and the surrogates) and where it is none as three (the characters of
+// two bytes). 256 KB, made on first use.
 struct FormPlane {
   std::array<FormCell, planeSize> cells{};
   FormPlane() {
     for (const Cp437Form& form : cp437Forms)
-      if (form.codePoint < planeSize) cells[form.codePoint] = cellOf(form);
-    for (char32_t ascii = 0; ascii < 0x80; ++ascii) cells[ascii].facts |= noCharacterBit;
+      if (form.codePoint < planeSize) cells[cellIndex(form.codePoint)] = cellOf(form);
+    for (char32_t shortForm = 0; shortForm < 0x800; ++shortForm)
+      cells[cellIndex(shortForm)].facts |= twoByteBit;
+    for (char32_t ascii = 0; ascii < 0x80; ++ascii) cells[cellIndex(ascii)].facts |= noCharacterBit;
     for (char32_t surrogate = 0xD800; surrogate <= 0xDFFF; ++surrogate)
-      cells[surrogate].facts |= noCharacterBit;
+      cells[cellIndex(surrogate)].facts |= noCharacterBit;
   }
 };
 
@@ -77,7 +97,7 @@ FormCell formBeyondPlane(char32_t codePoint) {
 }
 
 FormCell formOf(const FormCell* plane, char32_t codePoint) {
-  return codePoint < planeSize ? plane[codePoint] : formBeyondPlane(codePoint);
+  return codePoint < planeSize ? plane[cellIndex(codePoint)] : formBeyondPlane(codePoint);
 }
 
 // The character a letter and a mark after it compose into, where that has a better
@@ -177,58 +197,108 @@ Cp437Conversion convertToCp437(std::string_view text, char* out) {
 
 namespace {
 
-// One bit a byte for the 64 bytes from `base` (all 64 are read): the bytes above
-// 0x7F, and among them the continuation bytes (10xxxxxx); with `lineEnds`, the
-// stop bytes too (NUL, LF, CR, 0x1A), and `end` counts as one. Only those before
-// `end` count.
+// One bit a byte for 64 bytes: the bytes above 0x7F, among them the continuation
+// bytes (10xxxxxx), and among the leads those of three bytes or more (0xE0-0xFF)
+// and those that lead no sequence of two or three (0xF0-0xFF), where other bytes
+// may be marked too; with `lineEnds`, the stop bytes (NUL, LF, CR, 0x1A).
 struct HighBytes {
   std::uint64_t high = 0;
   std::uint64_t continuation = 0;
+  std::uint64_t longLeads = 0;
+  std::uint64_t beyond = 0;
   std::uint64_t stops = 0;
 };
 
-template <bool lineEnds>
-HighBytes highBytesOf64(const unsigned char* base, const unsigned char* end) {
-  HighBytes found;
-#if defined(__SSE2__)
-  for (int part = 0; part < 4; ++part) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + 16 * part));
-    // As signed bytes, 0x80-0xBF are those below -64.
-    const __m128i continuation = _mm_cmplt_epi8(bytes, _mm_set1_epi8(-64));
-    found.high |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(bytes))} << 16 * part;
-    found.continuation |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(continuation))}
-                          << 16 * part;
-    if constexpr (lineEnds) {
-      const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_setzero_si128()),
-                                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
-                                         _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
-                                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x1A))));
-      found.stops |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(stops))}
-                     << 16 * part;
+// The masks a word at a time, by the bits of each byte.
+struct PortableHighBytes {
+  template <bool lineEnds>
+  static HighBytes of64(const unsigned char* base) {
+    HighBytes found;
+    for (int word = 0; word < 8; ++word) {
+      std::uint64_t bytes;
+      std::memcpy(&bytes, base + 8 * word, sizeof bytes);
+      if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+      const std::uint64_t high = bytes & highBits;
+      const std::uint64_t longLead = high & bytes << 1 & bytes << 2;
+      const int shift = 8 * word;
+      found.high |= PortableMask::highBits(high) << shift;
+      found.continuation |= PortableMask::highBits(high & ~(bytes << 1)) << shift;
+      found.longLeads |= PortableMask::highBits(longLead) << shift;
+      found.beyond |= PortableMask::highBits(longLead & bytes << 3) << shift;
+      if constexpr (lineEnds) found.stops |= PortableMask::stopsOfWord<true>(bytes) << shift;
     }
+    return found;
   }
-#else
-  constexpr std::uint64_t gather = 0x0102040810204080;  // each byte's top bit to the top byte
-  for (int word = 0; word < 8; ++word) {
-    std::uint64_t bytes;
-    std::memcpy(&bytes, base + 8 * word, sizeof bytes);
-    if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
-    const std::uint64_t high = bytes & highBits;
-    const std::uint64_t continuation = high & ~(bytes << 1);
-    found.high |= ((high >> 7) * gather >> 56) << (8 * word);
-    found.continuation |= ((continuation >> 7) * gather >> 56) << (8 * word);
-    if constexpr (lineEnds) found.stops |= PortableMask::stopsOfWord<true>(bytes) << (8 * word);
+};
+
+#if defined(TINTWELL_SCAN_SSE2)
+// 16 bytes at a time; as signed bytes, the continuation bytes are those below -64,
+// and the bytes above -33 and -17 are 0xE0-0x7F and 0xF0-0x7F (the leads among
+// them are 0xE0-0xFF and 0xF0-0xFF).
+struct Sse2HighBytes {
+  template <bool lineEnds>
+  static HighBytes of64(const unsigned char* base) {
+    HighBytes found;
+    for (int part = 0; part < 4; ++part) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + 16 * part));
+      const auto maskOf = [](__m128i marks) {
+        return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(marks))};
+      };
+      const int shift = 16 * part;
+      const std::uint64_t high = maskOf(bytes);
+      found.high |= high << shift;
+      found.continuation |= maskOf(_mm_cmplt_epi8(bytes, _mm_set1_epi8(-64))) << shift;
+      found.longLeads |= maskOf(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-33))) << shift;
+      found.beyond |= maskOf(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-17))) << shift;
+      if constexpr (lineEnds) {
+        const __m128i stops =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_setzero_si128()),
+                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
+                         _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
+                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x1A))));
+        found.stops |= maskOf(stops) << shift;
+      }
+    }
+    return found;
   }
+};
 #endif
-  const std::ptrdiff_t count = end - base;
-  if (count < 64) {
-    const std::uint64_t inside = (std::uint64_t{1} << count) - 1;
-    found.high &= inside;
-    found.continuation &= inside;
-    found.stops = (found.stops & inside) | (std::uint64_t{1} << count);
+
+#if defined(TINTWELL_SCAN_AVX2)
+// 32 bytes at a time, the same tests, and the stop bytes by the block scan's lookup.
+struct Avx2HighBytes {
+  template <bool lineEnds>
+  __attribute__((target("avx2"))) static HighBytes of64(const unsigned char* base) {
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + 32));
+    const auto maskOf = [](__m256i first, __m256i second) __attribute__((target("avx2"))) {
+      return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(first))} |
+             std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(second))} << 32;
+    };
+    const __m256i continuationTop = _mm256_set1_epi8(-64);
+    const __m256i longLeadBottom = _mm256_set1_epi8(-33);
+    const __m256i beyondBottom = _mm256_set1_epi8(-17);
+    HighBytes found;
+    found.high = maskOf(low, high);
+    found.continuation =
+        maskOf(_mm256_cmpgt_epi8(continuationTop, low), _mm256_cmpgt_epi8(continuationTop, high));
+    found.longLeads =
+        maskOf(_mm256_cmpgt_epi8(low, longLeadBottom), _mm256_cmpgt_epi8(high, longLeadBottom));
+    found.beyond =
+        maskOf(_mm256_cmpgt_epi8(low, beyondBottom), _mm256_cmpgt_epi8(high, beyondBottom));
+    if constexpr (lineEnds) {
+      const __m256i table = Avx2Mask::table();
+      const __m256i lineFeed = _mm256_set1_epi8('\n');
+      found.stops =
+          maskOf(_mm256_or_si256(_mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, low), low),
+                                 _mm256_cmpeq_epi8(low, lineFeed)),
+                 _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, high), high),
+                                 _mm256_cmpeq_epi8(high, lineFeed)));
+    }
+    return found;
   }
-  return found;
-}
+};
+#endif
 
 // Copies `count` bytes 32 at a time, reaching up to 31 past them on both sides: one
 // move for nearly every run of ASCII between two other characters.
@@ -248,106 +318,225 @@ struct PaddedWalk {
 
 // The characters outside ASCII are found 64 bytes at a time, and those of two and
 // three bytes are looked up in one flat table. With `lineEnds` the text ends at its
-// first stop byte before `end`, found in the same scan.
-template <bool lineEnds>
-PaddedWalk walkPadded(const unsigned char* const start, const unsigned char* end, char* out) {
-  // The table is made on first use: a text of ASCII never needs it.
-  const FormCell* plane = nullptr;
+// first stop byte before `end`, found in the same scan. Whether every character met
+// is one this way takes (a well-formed one of two or three bytes that is no mark,
+// every byte above 0x7F part of one) is told by the masks of each 64 bytes and by
+// the cells, gathered in one value: anything else has the text done again by the
+// careful way, whose decoder this one agrees with (the tests and the fuzz target
+// hold them to it).
+template <class Bytes, bool lineEnds>
+[[gnu::always_inline]] inline PaddedWalk walkPadded(const unsigned char* const start,
+                                                    const unsigned char* end, char* out,
+                                                    const FormCell*& plane) {
   char* to = out;
   PaddedWalk walk{{}, end, true};
   Cp437Conversion& conversion = walk.conversion;
   const auto* from = start;
-  // Whether every character met is one this way takes: a well-formed one of two or
-  // three bytes that is no mark, and every byte above 0x7F part of one. Anything
-  // else has the text done again by the careful way, whose decoder this one agrees
-  // with (the tests and the fuzz target hold them to it).
-  bool plain = true;
-  std::uint32_t broken = 0;
-  while (from < end) {
-    const auto* const base = from;
-    HighBytes found = highBytesOf64<lineEnds>(base, end);
-    const auto* windowEnd = end - base > 64 ? base + 64 : end;
+  std::uint64_t broken = 0;
+  // The continuation bytes the last character of the 64 bytes before calls for
+  // past them, at the start of these.
+  std::uint64_t calledFor = 0;
+  const auto* base = from;
+  for (; from < end; base += 64) {
+    const HighBytes found = Bytes::template of64<lineEnds>(base);
+    // The bytes of the text among the 64: up to `end`, and with `lineEnds` up to
+    // the first stop byte, where the text ends.
+    const std::ptrdiff_t count = end - base;
+    std::uint64_t inside = count < 64 ? (std::uint64_t{1} << count) - 1 : ~std::uint64_t{0};
+    const auto* windowEnd = count < 64 ? end : base + 64;
     if constexpr (lineEnds) {
-      if (found.stops != 0) {
-        // The text ends here: what lies past its end is not walked.
-        const int stop = std::countr_zero(found.stops);
-        const std::uint64_t before = (std::uint64_t{1} << stop) - 1;
-        found.high &= before;
-        found.continuation &= before;
-        windowEnd = base + stop;
-        end = windowEnd;
-      }
+      // Without a branch: whether the text ends here is what the loop asks next.
+      const std::uint64_t marks = found.stops | ~inside;
+      const int stop = marks != 0 ? std::countr_zero(marks) : 64;
+      const std::uint64_t none = 0 - static_cast<std::uint64_t>(stop >> 6);
+      inside = ((std::uint64_t{1} << (stop & 63)) - 1) | none;
+      windowEnd = base + stop;
+      end = none != 0 ? end : windowEnd;
     }
-    conversion.ascii &= found.high == 0;
-    if (found.high != 0 && plane == nullptr) plane = formPlane();
-    std::uint64_t expected = 0;  // the continuation bytes of the sequences walked
-    for (std::uint64_t leads = found.high & ~found.continuation; leads != 0; leads &= leads - 1) {
-      const int offset = std::countr_zero(leads);
+    const std::uint64_t high = found.high & inside;
+    const std::uint64_t continuation = found.continuation & inside;
+    const std::uint64_t leads = high & ~continuation;
+    const std::uint64_t longLeads = found.longLeads & leads;
+    conversion.ascii &= high == 0;
+    // The table is made on first use: a text of ASCII never needs it.
+    if (plane == nullptr && high != 0) plane = formPlane();
+    // Every continuation byte is one a lead before it calls for, and each one a lead
+    // calls for is there (those past the 64 bytes in the next 64); no lead is of
+    // four bytes or none.
+    broken |= (continuation ^ (leads << 1 | longLeads << 2 | calledFor)) | (found.beyond & leads);
+    calledFor = leads >> 63 | longLeads >> 62;
+    for (std::uint64_t rest = leads; rest != 0; rest &= rest - 1) {
+      const int offset = std::countr_zero(rest);
       const auto* const at = base + offset;
-      if (at < from) {  // inside the sequence before it: that one is broken
-        plain = false;
-        continue;
-      }
+      if (at < from) continue;  // inside the sequence before it, which is broken
       copyInThirtyTwos(to, from, at - from);
       to += at - from;
-      // Two bytes or three, decoded from one word without a branch on which: which
-      // it is varies from one character to the next.
+      // Two bytes or three, looked up from one word without a branch on which:
+      // which it is varies from one character to the next. Two bytes are shifted up
+      // to stand where the last two of three would, after a lead of no bits: the
+      // lead's five bits where a continuation byte's six would be (its sixth bit is
+      // 0). Three bytes that give a character of two are an overlong form.
       std::uint32_t word;
       std::memcpy(&word, at, sizeof word);
       if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap32(word);
-      const std::uint32_t lead = word & 0xFF;
-      const std::uint32_t three = lead >= 0xE0;
-      const std::uint32_t pick = 0 - three;  // all ones for three bytes
-      const char32_t two = (word & 0x1F) << 6 | (word >> 8 & 0x3F);
-      const char32_t longer = (two << 6 | (word >> 16 & 0x3F)) & 0xFFFF;
-      const char32_t codePoint = two ^ ((two ^ longer) & pick);  // below 0x10000
-      expected |= (std::uint64_t{2} | std::uint64_t{three} << 2) << offset;
+      const auto three = static_cast<std::uint32_t>(longLeads >> offset) & 1;
+      const std::uint32_t framed = word << (8 - 8 * three);
+      const std::uint32_t index = (framed >> 8 & 0x3F3F) | ((framed & 0x0F) * 0x1040 & 0xC0C0);
       // The cell is moved whole, four bytes: its fourth lands past the form, where
       // the next bytes go.
       std::uint32_t cell;
-      std::memcpy(&cell, &plane[codePoint], sizeof cell);
+      std::memcpy(&cell, &plane[index], sizeof cell);
       std::memcpy(to, &cell, sizeof cell);
       const std::uint32_t facts =
           std::endian::native == std::endian::little ? cell >> 24 : cell & 0xFF;
-      // Set bits where it is not one this way takes: a byte after the lead that does
-      // not continue it, a four-byte lead, an overlong form of three bytes; a mark,
-      // an overlong form of two and a surrogate are told by the cell. A sequence cut
-      // by the end is told by where it ends.
-      const std::uint32_t tails = 0xC000 | (0xC00000 & pick);
-      broken |= ((word ^ 0x808000) & tails) | ((lead + 0x10) & 0x100) |
-                ((codePoint - 0x800) & pick & 0x80000000) | (facts & (markBit | noCharacterBit));
+      // A mark, an overlong form and a surrogate are told by the cell.
+      broken |= facts & (markBit | noCharacterBit | three << twoByteShift);
       if ((facts & unmappedBit) != 0 && conversion.unmapped++ == 0)
-        conversion.firstUnmapped = codePoint;
+        conversion.firstUnmapped = codePointOfCell(index);
       to += facts & sizeBits;
       from = at + 2 + three;
     }
-    plain &= found.continuation == (expected & found.high);
     if (from < windowEnd) {
       copyInThirtyTwos(to, from, windowEnd - from);
       to += windowEnd - from;
       from = windowEnd;
     }
   }
-  walk.plain = plain && broken == 0 && from == end;
+  // A character that ends the text past its last 64 bytes: the bytes past them.
+  if (calledFor != 0) {
+    const unsigned after = base[0] | base[1] << 8;
+    broken |= (after ^ 0x8080) & ((calledFor & 1) * 0xC0 | (calledFor & 2) * 0x6000);
+  }
+  walk.plain = broken == 0 && from == end;
   walk.textEnd = end;
   conversion.written = static_cast<std::size_t>(to - out);
   return walk;
 }
 
+// The room a line of `size` bytes may need in the write block behind its prefix:
+// its conversion, the 32 bytes a move may reach past it, and the line end.
+constexpr std::size_t lineRoomReserve = cp437PaddingWritten + 2 + 9;
+
+// Lines one after another, each walked as above: see convertPaddedLinesToCp437.
+template <class Bytes>
+[[gnu::always_inline]] inline Cp437LineRun walkLines(const char* from, const char* const end,
+                                                     char* to, char* const toEnd,
+                                                     std::string_view prefix,
+                                                     const Cp437LineLimits& limits) {
+  Cp437LineRun run{from, to};
+  const FormCell* plane = nullptr;
+  for (;;) {
+    const auto room = static_cast<std::size_t>(toEnd - to);
+    if (room < prefix.size() + lineRoomReserve) break;
+    const std::size_t longest =
+        std::min(limits.longestRead, (room - prefix.size() - lineRoomReserve) * 2 / 3);
+    const auto* const start = reinterpret_cast<const unsigned char*>(from);
+    const auto* const limit = reinterpret_cast<const unsigned char*>(
+        end - from > static_cast<std::ptrdiff_t>(longest) ? from + longest + 1 : end);
+    putPaddedPrefix(to, prefix);
+    const PaddedWalk walk = walkPadded<Bytes, true>(start, limit, to + prefix.size(), plane);
+    if (!walk.plain || walk.textEnd == limit) break;
+    const char* const next =
+        lineAfter(reinterpret_cast<const char*>(walk.textEnd), end, limits.lineFeedEnds);
+    const Cp437Conversion& line = walk.conversion;
+    if (!next || line.written > limits.longestWritten) break;
+    char* const lineEnd = to + prefix.size() + line.written;
+    lineEnd[0] = '\r';
+    lineEnd[1] = '\n';
+    if (line.unmapped != 0 && run.unmapped == 0) {
+      run.firstUnmapped = line.firstUnmapped;
+      run.firstUnmappedLine = run.lines;
+    }
+    run.unmapped += line.unmapped;
+    ++run.lines;
+    to = lineEnd + 2;
+    from = next;
+    run.from = from;
+    run.to = to;
+    if (line.ascii) {
+      run.endsAscii = true;
+      break;
+    }
+  }
+  return run;
+}
+
+template <bool lineEnds>
+PaddedWalk walkPortably(const unsigned char* start, const unsigned char* end, char* out) {
+  const FormCell* plane = nullptr;
+  return walkPadded<PortableHighBytes, lineEnds>(start, end, out, plane);
+}
+Cp437LineRun walkLinesPortably(const char* from, const char* end, char* to, char* toEnd,
+                               std::string_view prefix, const Cp437LineLimits& limits) {
+  return walkLines<PortableHighBytes>(from, end, to, toEnd, prefix, limits);
+}
+#if defined(TINTWELL_SCAN_SSE2)
+template <bool lineEnds>
+PaddedWalk walkSse2(const unsigned char* start, const unsigned char* end, char* out) {
+  const FormCell* plane = nullptr;
+  return walkPadded<Sse2HighBytes, lineEnds>(start, end, out, plane);
+}
+Cp437LineRun walkLinesSse2(const char* from, const char* end, char* to, char* toEnd,
+                           std::string_view prefix, const Cp437LineLimits& limits) {
+  return walkLines<Sse2HighBytes>(from, end, to, toEnd, prefix, limits);
+}
+#endif
+#if defined(TINTWELL_SCAN_AVX2)
+// With the bit instructions every machine with AVX2 has as well.
+template <bool lineEnds>
+__attribute__((target("avx2,bmi,bmi2"))) PaddedWalk walkAvx2(const unsigned char* start,
+                                                             const unsigned char* end, char* out) {
+  const FormCell* plane = nullptr;
+  return walkPadded<Avx2HighBytes, lineEnds>(start, end, out, plane);
+}
+__attribute__((target("avx2,bmi,bmi2"))) Cp437LineRun walkLinesAvx2(const char* from,
+                                                                    const char* end, char* to,
+                                                                    char* toEnd,
+                                                                    std::string_view prefix,
+                                                                    const Cp437LineLimits& limits) {
+  return walkLines<Avx2HighBytes>(from, end, to, toEnd, prefix, limits);
+}
+bool avx2WalkRuns() {
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+         __builtin_cpu_supports("bmi2");
+}
+#endif
+
+// The walk of the scan, or of the fastest below it that this build has.
+template <bool lineEnds>
+PaddedWalk walkWith(BlockScan scan, const unsigned char* start, const unsigned char* end,
+                    char* out) {
+  switch (scan) {
+    case BlockScan::avx2:
+#if defined(TINTWELL_SCAN_AVX2)
+      if (avx2WalkRuns()) return walkAvx2<lineEnds>(start, end, out);
+#endif
+      [[fallthrough]];
+    case BlockScan::sse2:
+#if defined(TINTWELL_SCAN_SSE2)
+      return walkSse2<lineEnds>(start, end, out);
+#endif
+      [[fallthrough]];
+    case BlockScan::portable:
+      break;
+  }
+  return walkPortably<lineEnds>(start, end, out);
+}
+
 }  // namespace
 
-Cp437Conversion convertPaddedToCp437(std::string_view text, char* out) {
+Cp437Conversion convertPaddedToCp437(std::string_view text, char* out, BlockScan scan) {
   const auto* const start = reinterpret_cast<const unsigned char*>(text.data());
-  const PaddedWalk walk = walkPadded<false>(start, start + text.size(), out);
+  const PaddedWalk walk = walkWith<false>(scan, start, start + text.size(), out);
   return walk.plain ? walk.conversion : convertToCp437(text, out);
 }
 
 Cp437Line convertPaddedLineToCp437(const char* from, const char* end, std::size_t longest,
-                                   char* out) {
+                                   char* out, BlockScan scan) {
   const auto* const start = reinterpret_cast<const unsigned char*>(from);
   const auto* const limit = reinterpret_cast<const unsigned char*>(
       end - from > static_cast<std::ptrdiff_t>(longest) ? from + longest + 1 : end);
-  const PaddedWalk walk = walkPadded<true>(start, limit, out);
+  const PaddedWalk walk = walkWith<true>(scan, start, limit, out);
   const auto* const reach = reinterpret_cast<const char*>(limit);
   if (walk.plain) {
     if (walk.textEnd == limit) return {};  // no line end in reach
@@ -358,6 +547,26 @@ Cp437Line convertPaddedLineToCp437(const char* from, const char* end, std::size_
   const char* const stop = findStopByte(from, reach);
   if (stop == reach) return {};
   return {convertToCp437({from, static_cast<std::size_t>(stop - from)}, out), stop};
+}
+
+Cp437LineRun convertPaddedLinesToCp437(const char* from, const char* end, char* to, char* toEnd,
+                                       std::string_view prefix, const Cp437LineLimits& limits,
+                                       BlockScan scan) {
+  switch (scan) {
+    case BlockScan::avx2:
+#if defined(TINTWELL_SCAN_AVX2)
+      if (avx2WalkRuns()) return walkLinesAvx2(from, end, to, toEnd, prefix, limits);
+#endif
+      [[fallthrough]];
+    case BlockScan::sse2:
+#if defined(TINTWELL_SCAN_SSE2)
+      return walkLinesSse2(from, end, to, toEnd, prefix, limits);
+#endif
+      [[fallthrough]];
+    case BlockScan::portable:
+      break;
+  }
+  return walkLinesPortably(from, end, to, toEnd, prefix, limits);
 }
 
 Cp437Conversion appendCp437(std::string_view text, std::string& out) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "convert/block_scan.h"
+
 namespace tintwell {
 
 // The mark an editor may put at the start of a UTF-8 file; a bulletin's is dropped.
@@ -38,13 +40,24 @@ Cp437Conversion appendCp437(std::string_view text, std::string& out);
 // The same into `out`, which has room for cp437Capacity(text.size()) bytes.
 Cp437Conversion convertToCp437(std::string_view text, char* out);
 // The same for a text that has 64 readable bytes after it, such as a line in a file
-// block, into an `out` with 32 bytes to spare: the characters outside ASCII are found
-// 64 bytes at a time, and those of two and three bytes are looked up in one flat
+// block, into an `out` with 32 bytes to spare: the characters outside ASCII, and
+// whether each is well formed, are found 64 bytes at a time with the vector
+// instructions of `scan`, and those of two and three bytes are looked up in one flat
 // table. A line with anything else (a four-byte character, a combining mark, bytes
 // that are not UTF-8) is done again the careful way.
 inline constexpr std::size_t cp437PaddingRead = 64;
 inline constexpr std::size_t cp437PaddingWritten = 32;
-Cp437Conversion convertPaddedToCp437(std::string_view text, char* out);
+Cp437Conversion convertPaddedToCp437(std::string_view text, char* out,
+                                     BlockScan scan = fastestBlockScan());
+
+// Puts `prefix` at `to`, which has room after it, and so has the prefix: a short one
+// with one fixed move.
+inline void putPaddedPrefix(char* to, std::string_view prefix) {
+  if (prefix.size() <= cp437PaddingWritten)
+    std::memcpy(to, prefix.data(), cp437PaddingWritten);
+  else
+    std::memcpy(to, prefix.data(), prefix.size());
+}
 // The same for the line that starts at `from` in a file block that ends at `end`
 // (64 readable bytes after it): the line ends at its first stop byte (NUL, LF, CR or
 // 0x1A), found in the same pass as its characters, and `stop` points to it; null
@@ -55,7 +68,33 @@ struct Cp437Line {
   const char* stop = nullptr;
 };
 Cp437Line convertPaddedLineToCp437(const char* from, const char* end, std::size_t longest,
-                                   char* out);
+                                   char* out, BlockScan scan = fastestBlockScan());
+
+// Lines one after another from `from` in a file block that ends at `end` (64
+// readable bytes after it), each converted the way above into the write block at
+// `to`, behind `prefix` (32 readable bytes after it) and ended with CR LF. A line
+// ends at a CR (the LF after it is passed over) or, with `lineFeedEnds`, an LF.
+// The run stops before a line it does not take whole: one with a character the way
+// above leaves to the careful one, one that ends at another stop byte or at none
+// in the block, one longer than `longestRead` bytes or, with the prefix, than
+// `longestWritten`, one without room before `toEnd`; and after a line of ASCII.
+struct Cp437LineRun {
+  const char* from;  // the start of the first line not taken
+  char* to;          // the end of what was written
+  std::size_t lines = 0;
+  std::size_t unmapped = 0;           // characters written as '?'
+  char32_t firstUnmapped = 0;         // the first of them
+  std::size_t firstUnmappedLine = 0;  // its line, from 0
+  bool endsAscii = false;             // the last line taken was ASCII
+};
+struct Cp437LineLimits {
+  std::size_t longestRead;
+  std::size_t longestWritten;
+  bool lineFeedEnds;
+};
+Cp437LineRun convertPaddedLinesToCp437(const char* from, const char* end, char* to, char* toEnd,
+                                       std::string_view prefix, const Cp437LineLimits& limits,
+                                       BlockScan scan = fastestBlockScan());
 
 // Whether the first block of a bulletin is UTF-8 text: every byte is ASCII or part
 // of a well-formed sequence. With `more` (the block is not the whole file) a

@@ -69,11 +69,14 @@ inline constexpr std::string_view temporaryPrefix = ".tintwell-";
 
 // The folder a path names its file in: "/" for a name in the root, "." for a bare
 // name (the current directory).
-inline std::string folderOf(const std::string& path) {
+inline std::string_view folderPartOf(std::string_view path) {
   const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
+  if (slash == std::string_view::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
+}
+inline std::string folderOf(const std::string& path) {
+  return std::string(folderPartOf(path));
 }
 
 // What a name is, as the system tells it.

@@ -23,7 +23,7 @@ namespace {
 constexpr unsigned modeBits = 07777;
 // A name is tried again when another file has it already; this many times at most.
 constexpr int temporaryAttempts = 100;
-constexpr int temporaryLetters = 6;
+constexpr std::size_t temporaryLetters = 6;
 constexpr char nameLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 // A writer holds a lock on its temporary file for as long as it writes it, so that a
@@ -111,11 +111,15 @@ const std::vector<FileIdentity>& PosixFileSystem::standardStreams() {
 
 TemporaryResult PosixFileSystem::createTemporary(const std::string& folder, unsigned permissions) {
   if (!nameSource_) nameSource_.emplace(std::random_device{}());
-  std::uniform_int_distribution<std::size_t> letter(0, sizeof nameLetters - 2);
+  std::string name;
+  name.reserve(folder.size() + 1 + temporaryPrefix.size() + temporaryLetters);
+  ((name += folder) += '/') += temporaryPrefix;
+  const std::size_t lettersAt = name.size();
+  name.resize(lettersAt + temporaryLetters);
   for (int attempt = 0; attempt < temporaryAttempts; ++attempt) {
-    std::string name = folder + "/" + std::string(temporaryPrefix);
-    for (int count = 0; count < temporaryLetters; ++count)
-      name += nameLetters[letter(*nameSource_)];
+    // The exclusive create keeps names apart; the letters only make a clash rare.
+    for (std::size_t count = 0; count < temporaryLetters; ++count)
+      name[lettersAt + count] = nameLetters[(*nameSource_)() % (sizeof nameLetters - 1)];
     int fd = ::open(systemPath(name), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
                     static_cast<mode_t>(permissions & modeBits));
     if (fd >= 0 && !lockedAndNamed(fd)) {

@@ -66,8 +66,29 @@ std::string mixedSource() {
   return source;
 }
 
-TEST(BoardCopyTest, WritesWhatWritingEveryLineInTheFormWrites) {
-  const std::string source = mixedSource();
+// Lines of every length up to 150 that all hold characters outside ASCII, so that
+// they go one after another in a run: now and then one with a character without a
+// form, one the careful way takes (a four-byte character, a mark, a byte that is
+// not UTF-8, a sequence cut by the line end), an ASCII line, a lone CR or LF, over
+// three blocks.
+std::string utf8Source() {
+  const std::string odd[] = {"☺", "😀", "e\u0301", "\xff", "\xe2\x94", "", "日"};
+  const std::string letters[] = {"é", "─", "ü", "“", "€", "ß", "…"};
+  std::string source;
+  for (std::size_t i = 0; source.size() < 3 * fileBufferSize + 5000; ++i) {
+    for (std::size_t j = 0; j < i % 151; ++j)
+      source += j % 9 == 4 ? letters[(i + j) % std::size(letters)]
+                           : std::string(1, static_cast<char>('a' + (i + j) % 26));
+    if (i % 5 != 3) source += letters[i % std::size(letters)];
+    if (i % 17 == 0) source += odd[(i / 17) % std::size(odd)];
+    source += i % 23 == 0 ? "\n" : i % 29 == 0 ? "\r" : "\r\n";
+  }
+  return source;
+}
+
+// The copy loop, by every scan, writes and counts what writing every line of
+// `source` in each form writes and counts.
+void expectCopyAgrees(const std::string& source) {
   const BoardForm forms[] = {
       {true, 0, false, ""},
       {false, 40, false, ""},
@@ -100,10 +121,77 @@ TEST(BoardCopyTest, WritesWhatWritingEveryLineInTheFormWrites) {
           EXPECT_EQ(copied.tally.sourceLines, expected.tally.sourceLines);
           EXPECT_EQ(copied.tally.unmapped, expected.tally.unmapped);
           EXPECT_EQ(copied.tally.firstUnmappedLine, expected.tally.firstUnmappedLine);
+          EXPECT_EQ(copied.tally.firstUnmapped, expected.tally.firstUnmapped);
           EXPECT_EQ(copied.tally.malformed, expected.tally.malformed);
           EXPECT_EQ(copied.tally.firstMalformedLine, expected.tally.firstMalformedLine);
         }
       }
+    }
+  }
+}
+
+TEST(BoardCopyTest, WritesWhatWritingEveryLineInTheFormWrites) {
+  for (const std::string& source : {mixedSource(), utf8Source()}) {
+    expectCopyAgrees(source);
+  }
+}
+
+// A line that the conversion makes longer than the writer takes behind the prefix
+// fails as writing it line by line fails (with 5); one that just fits is written.
+TEST(BoardCopyTest, ALineConvertedPastTheTextLimitFails) {
+  const BoardForm form{.utf8 = true};
+  const std::size_t most = (longestText - red.size()) / 3;  // each "¾" is written "3/4"
+  for (std::size_t count : {most, most + 1}) {
+    std::string source = "kept é\r\n";
+    for (std::size_t i = 0; i < count; ++i) source += "¾";
+    source += "\r\nafter é\r\n";
+    for (BlockScan scan : allBlockScans) {
+      if (!blockScanRuns(scan)) continue;
+      SCOPED_TRACE(std::to_string(count) + " " + blockScanName(scan));
+      if (count == most) {
+        EXPECT_TRUE(copyInForm(source, form, LoneLineFeed::ordinary, false, scan).output ==
+                    copyInForm(source, form, LoneLineFeed::ordinary, true).output);
+      } else {
+        EXPECT_THROW(copyInForm(source, form, LoneLineFeed::ordinary, false, scan), RunError);
+      }
+    }
+  }
+}
+
+// Lines about a block's edges with a TAB, a sequence or a code at every offset, and
+// lines of words several widths long: the walk's own question whether a line fits
+// the wrap, and the lines it hands the wrap uncopied, against every line written in
+// the form.
+TEST(BoardCopyTest, AWrapTakesTheLinesItBreaksWhateverTheOffset) {
+  std::string source;
+  const std::string inserts[] = {"\t", "\x1b[1m", "|04"};
+  for (const std::size_t length : {20, 63, 64, 65, 79, 80, 81, 128, 129}) {
+    for (std::size_t offset = 0; offset < length; ++offset) {
+      std::string line(length, 'w');
+      for (std::size_t at = 6; at < length; at += 9) line[at] = ' ';
+      line.replace(offset, 1, inserts[offset % std::size(inserts)]);
+      source += line + "\r\n";
+    }
+  }
+  for (std::size_t length = 300; length < 520; length += 7) {
+    for (std::size_t at = 0; at < length; ++at) source += at % 6 == 5 ? ' ' : 'a' + at % 26;
+    source += "\r\n";
+  }
+  const BoardForm forms[] = {
+      {.wrapColumns = 79},
+      {.wrapColumns = 64},
+      {.utf8 = true, .wrapColumns = 79},
+      {.wrapColumns = 20, .codes = ColourCodes::pipe},
+  };
+  for (const BoardForm& form : forms) {
+    const Copy expected = copyInForm(source, form, LoneLineFeed::ordinary, true);
+    for (BlockScan scan : allBlockScans) {
+      if (!blockScanRuns(scan)) continue;
+      SCOPED_TRACE(std::to_string(form.wrapColumns) + " " + blockScanName(scan));
+      const Copy copied = copyInForm(source, form, LoneLineFeed::ordinary, false, scan);
+      EXPECT_TRUE(copied.output == expected.output);
+      EXPECT_EQ(copied.tally.lines, expected.tally.lines);
+      EXPECT_EQ(copied.tally.bytes, expected.output.size());
     }
   }
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -11,12 +12,16 @@
 namespace tintwell {
 namespace {
 
-std::vector<std::string> piecesOf(std::string_view line, int columns) {
-  WrappedLine wrapped;
-  wrapped.wrap(line, columns);
+std::vector<std::string> piecesOf(const WrappedLine& wrapped) {
   std::vector<std::string> pieces;
   for (std::size_t i = 0; i < wrapped.pieceCount(); ++i) pieces.emplace_back(wrapped.piece(i));
   return pieces;
+}
+
+std::vector<std::string> piecesOf(std::string_view line, int columns) {
+  WrappedLine wrapped;
+  wrapped.wrap(line, columns);
+  return piecesOf(wrapped);
 }
 
 std::string repeated(char byte, std::size_t count) {
@@ -158,7 +163,9 @@ TEST(LineWrapTest, TheSpanWalkBreaksAsTheByteByByteRulesDo) {
     state = state * 1664525u + 1013904223u;
     return (state >> 8) % below;
   };
-  WrappedLine fast;
+  std::vector<WrappedLine> fast;
+  for (BlockScan scan : allBlockScans)
+    if (blockScanRuns(scan)) fast.emplace_back(scan);
   WrappedLine slow;
   for (int round = 0; round < 20000; ++round) {
     std::string line;
@@ -172,11 +179,50 @@ TEST(LineWrapTest, TheSpanWalkBreaksAsTheByteByByteRulesDo) {
     }
     const int columns =
         round % 5 == 0 ? static_cast<int>(1 + random(255)) : static_cast<int>(1 + random(24));
-    fast.wrap(line, columns);
     slow.wrapByteByByte(line, columns);
-    ASSERT_EQ(fast.pieceCount(), slow.pieceCount()) << line << " at " << columns;
-    for (std::size_t i = 0; i < fast.pieceCount(); ++i)
-      ASSERT_EQ(fast.piece(i), slow.piece(i)) << line << " at " << columns << ", piece " << i;
+    WrappedLine& wrapped = fast[static_cast<std::size_t>(round) % fast.size()];
+    wrapped.wrap(line, columns);
+    ASSERT_EQ(piecesOf(wrapped), piecesOf(slow)) << line << " at " << columns;
+  }
+}
+
+// The marks of every scan, read from a copy of the line's last bytes or in place
+// (with bytes the wrap looks for after the line), against the byte-by-byte rules:
+// lines about a block's edges, with a space, a TAB, a sequence or a lone ESC at
+// every offset, among words and in a line without a space.
+TEST(LineWrapTest, EveryScanBreaksAtEveryOffsetOfABlockAsTheByteByByteRulesDo) {
+  const std::string_view inserts[] = {" ", "\t", "\x1b[1m", "\x1b", "   "};
+  const std::string after(64, ' ');
+  const std::string afterMixed = std::string(32, '\t') + std::string(32, '\x1b');
+  WrappedLine slow;
+  for (BlockScan scan : allBlockScans) {
+    if (!blockScanRuns(scan)) continue;
+    SCOPED_TRACE(blockScanName(scan));
+    WrappedLine fast(scan);
+    for (const std::size_t length : {20, 63, 64, 65, 127, 128, 129, 192, 200}) {
+      for (const bool words : {false, true}) {
+        std::string base(length, 'x');
+        if (words)
+          for (std::size_t at = 5; at < length; at += 7) base[at] = ' ';
+        for (std::size_t offset = 0; offset < length; ++offset) {
+          for (const std::string_view insert : inserts) {
+            std::string line = base;
+            line.replace(offset, std::min(insert.size(), length - offset), insert);
+            for (const int columns : {20, 64, 79}) {
+              slow.wrapByteByByte(line, columns);
+              const std::vector<std::string> expected = piecesOf(slow);
+              fast.wrap(line, columns);
+              ASSERT_EQ(piecesOf(fast), expected) << line << " at " << columns;
+              for (const std::string& tail : {after, afterMixed}) {
+                const std::string padded = line + tail;
+                fast.wrap(std::string_view(padded).substr(0, line.size()), columns, true);
+                ASSERT_EQ(piecesOf(fast), expected) << line << " at " << columns << ", in place";
+              }
+            }
+          }
+        }
+      }
+    }
   }
 }
 

@@ -80,6 +80,13 @@ TEST(NameResolutionTest, TheCurrentDirectoryIsNotChecked) {
   files.setCurrentDirectory(std::nullopt);
   EXPECT_EQ(failureOf([&] { resolveName("a.txt", files); }), ErrorCode::deviceUnavailable);
   EXPECT_EQ(resolveName("/a.txt", files), "/a.txt");
+  // A bare name is put behind the folder's parts, however the folder is written.
+  files.setCurrentDirectory("/");
+  EXPECT_EQ(resolveName("a.txt", files), "/a.txt");
+  EXPECT_EQ(failureOf([&] { resolveName("..", files); }), ErrorCode::badFileName);
+  files.setCurrentDirectory("/w//x/");
+  EXPECT_EQ(resolveName("a.txt", files), "/w/x/a.txt");
+  EXPECT_EQ(resolveName("..", files), "/w");
 }
 
 }  // namespace

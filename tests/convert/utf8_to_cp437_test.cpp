@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "convert/block_scan.h"
 #include "convert/cp437_encoding_table.h"
 #include "core/utf8.h"
 
@@ -27,51 +29,83 @@ Converted convert(std::string_view text) {
   return result;
 }
 
+// The scans this machine runs: each has a walk of its own.
+std::vector<BlockScan> runnableScans() {
+  std::vector<BlockScan> scans;
+  for (BlockScan scan : allBlockScans)
+    if (blockScanRuns(scan)) scans.push_back(scan);
+  return scans;
+}
+
+// ASCII before a text, of every length that puts it at another place in the 64
+// bytes the walks look at together.
+std::vector<std::string> leadsOfEveryOffset() {
+  std::vector<std::string> leads;
+  for (std::size_t size = 0; size < 64; ++size) leads.emplace_back(size, 'a');
+  return leads;
+}
+
 // The way that finds a line's end as it converts the line gives what the careful
 // way gives for the bytes before the first NUL, LF, CR or 0x1A, and stops there;
-// with no line end before the block's end, or in reach, it finds none.
+// with no line end before the block's end, or in reach, it finds none. By every
+// scan, the line at every offset.
 void expectLineWayAgrees(std::string_view text) {
   const std::string line = std::string(text) + "\r\n";
   const std::size_t stop = line.find_first_of(std::string_view("\0\n\r\x1a", 4));
   const Converted careful = convert(line.substr(0, stop));
-  for (const std::string& lead : {std::string(), std::string(61, 'a')}) {
-    const std::string block = lead + line;
-    const std::string padded = block + std::string(cp437PaddingRead, '\xE2');
-    std::string out(cp437Capacity(padded.size()) + cp437PaddingWritten, '\0');
-    const char* const end = padded.data() + block.size();
-    const Cp437Line found = convertPaddedLineToCp437(padded.data(), end, block.size(), out.data());
-    ASSERT_EQ(found.stop, padded.data() + lead.size() + stop);
-    EXPECT_EQ(out.substr(0, found.conversion.written), lead + careful.bytes);
-    EXPECT_EQ(found.conversion.unmapped, careful.unmapped);
-    EXPECT_EQ(found.conversion.firstUnmapped, careful.firstUnmapped);
-    EXPECT_EQ(found.conversion.malformed, careful.malformed);
-    const std::size_t length = lead.size() + stop;
-    EXPECT_EQ(
-        convertPaddedLineToCp437(padded.data(), padded.data() + length, length, out.data()).stop,
-        nullptr);
-    if (length > 0) {
-      EXPECT_EQ(convertPaddedLineToCp437(padded.data(), end, length - 1, out.data()).stop, nullptr);
+  for (BlockScan scan : runnableScans()) {
+    for (const std::string& lead : leadsOfEveryOffset()) {
+      SCOPED_TRACE(std::string(blockScanName(scan)) + " after " + std::to_string(lead.size()));
+      const std::string block = lead + line;
+      const std::string padded = block + std::string(cp437PaddingRead, '\xE2');
+      std::string out(cp437Capacity(padded.size()) + cp437PaddingWritten, '\0');
+      const char* const end = padded.data() + block.size();
+      const Cp437Line found =
+          convertPaddedLineToCp437(padded.data(), end, block.size(), out.data(), scan);
+      ASSERT_EQ(found.stop, padded.data() + lead.size() + stop);
+      EXPECT_EQ(out.substr(0, found.conversion.written), lead + careful.bytes);
+      EXPECT_EQ(found.conversion.unmapped, careful.unmapped);
+      EXPECT_EQ(found.conversion.firstUnmapped, careful.firstUnmapped);
+      EXPECT_EQ(found.conversion.malformed, careful.malformed);
+      const std::size_t length = lead.size() + stop;
+      EXPECT_EQ(
+          convertPaddedLineToCp437(padded.data(), padded.data() + length, length, out.data(), scan)
+              .stop,
+          nullptr);
+      if (length > 0) {
+        EXPECT_EQ(convertPaddedLineToCp437(padded.data(), end, length - 1, out.data(), scan).stop,
+                  nullptr);
+      }
     }
   }
 }
 
-// The way for lines in a file block gives what the careful way gives: after 60
-// bytes of ASCII (so that a character meets the end of its 64 bytes) and with the
-// padding after it.
+// The way for lines in a file block gives what the careful way gives, by every
+// scan, the text at every offset (so that each character meets the end of its 64
+// bytes) and with the padding after it.
 void expectPaddedWayAgrees(std::string_view text) {
   const Converted careful = convert(text);
-  for (const std::string& lead : {std::string(), std::string(60, 'a')}) {
-    std::string padded = lead + std::string(text) + std::string(cp437PaddingRead, '\xE2');
-    std::string out(cp437Capacity(padded.size()) + cp437PaddingWritten, '\0');
-    const Cp437Conversion fast =
-        convertPaddedToCp437({padded.data(), lead.size() + text.size()}, out.data());
-    EXPECT_EQ(out.substr(0, fast.written), lead + careful.bytes);
-    EXPECT_EQ(fast.unmapped, careful.unmapped);
-    EXPECT_EQ(fast.firstUnmapped, careful.firstUnmapped);
-    EXPECT_EQ(fast.malformed, careful.malformed);
-    EXPECT_EQ(fast.ascii, !hasNonAscii(text));
+  for (BlockScan scan : runnableScans()) {
+    for (const std::string& lead : leadsOfEveryOffset()) {
+      SCOPED_TRACE(std::string(blockScanName(scan)) + " after " + std::to_string(lead.size()));
+      std::string padded = lead + std::string(text) + std::string(cp437PaddingRead, '\xE2');
+      std::string out(cp437Capacity(padded.size()) + cp437PaddingWritten, '\0');
+      const Cp437Conversion fast =
+          convertPaddedToCp437({padded.data(), lead.size() + text.size()}, out.data(), scan);
+      EXPECT_EQ(out.substr(0, fast.written), lead + careful.bytes);
+      EXPECT_EQ(fast.unmapped, careful.unmapped);
+      EXPECT_EQ(fast.firstUnmapped, careful.firstUnmapped);
+      EXPECT_EQ(fast.malformed, careful.malformed);
+      EXPECT_EQ(fast.ascii, !hasNonAscii(text));
+    }
   }
   expectLineWayAgrees(text);
+}
+
+std::string repeated(std::string_view text, std::size_t times) {
+  std::string out;
+  for (std::size_t i = 0; i < times; ++i) out += text;
+  return out;
 }
 
 TEST(Utf8ToCp437Test, CharactersBecomeTheirBytes) {
@@ -124,11 +158,16 @@ TEST(Utf8ToCp437Test, CharactersBecomeTheirBytes) {
       {"a three-byte sequence broken after two", "\xe2\x82z", "\xe2\x82z", 0, 2},
       {"overlong NUL", "\xc0\x80", "\xc0\x80", 0, 2},
       {"overlong slash", "\xe0\x80\xaf", "\xe0\x80\xaf", 0, 3},
+      {"overlong letter of three bytes", "\xe0\x83\xa9", "\xe0\x83\xa9", 0, 3},
       {"surrogate", "\xed\xa0\x80", "\xed\xa0\x80", 0, 3},
       {"past U+10FFFF", "\xf4\x90\x80\x80", "\xf4\x90\x80\x80", 0, 4},
       {"bytes that lead nothing", "\xf5\xff", "\xf5\xff", 0, 2},
       {"a sequence cut by the end", "ab\xe2\x94", "ab\xe2\x94", 0, 2},
       {"a mark after a byte that is not UTF-8", "\x82\u0301", "\x82", 0, 1},
+      {"two- and three-byte characters on past 64 bytes", repeated("é─", 40),
+       repeated("\x82\xc4", 40)},
+      {"a broken sequence among them", repeated("é", 40) + "\xe2\x94z" + repeated("─", 9),
+       repeated("\x82", 40) + "\xe2\x94z" + repeated("\xc4", 9), 0, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);

@@ -311,5 +311,22 @@ TEST_F(PosixFilesTest, TheCurrentDirectoryIsLearnt) {
   EXPECT_EQ(files.currentDirectory().path, fs::current_path().string());
 }
 
+// A name below the current directory is looked up from it, as the walk takes it: the
+// folder's name, changed since the run learnt it, does not change which file it is.
+class PosixFilesInTheRunsFolderTest : public RealFolderRunTest {};
+
+TEST_F(PosixFilesInTheRunsFolderTest, ANameBelowTheCurrentDirectoryIsLookedUpFromIt) {
+  writeFile("news.txt", "news\r\n");
+  PosixFileSystem files;
+  const std::string learnt = files.currentDirectory().path;
+  const std::string moved = learnt + "-moved";
+  ASSERT_EQ(::rename(learnt.c_str(), moved.c_str()), 0);
+  const FileStatus found = files.status(learnt + "/news.txt");
+  const FileStatus elsewhere = files.status(moved + "/news.txt");
+  ASSERT_EQ(::rename(moved.c_str(), learnt.c_str()), 0);
+  EXPECT_EQ(found.fault, FileFault::none);
+  EXPECT_EQ(found.identity, elsewhere.identity);
+}
+
 }  // namespace
 }  // namespace tintwell
