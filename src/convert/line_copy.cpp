@@ -242,7 +242,7 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
     // is unless a wrap breaks it: a line wider than the width or with a TAB to turn
     // into spaces.
     const auto kept = static_cast<std::size_t>(to - textTo);
-    if (kept > wrapWidth || (wraps && paddedSpanHoldsWith<Mask>(textTo, kept, '\t'))) {
+    if (wraps && (kept > wrapWidth || paddedSpanHoldsWith<Mask>(textTo, kept, '\t'))) {
       // A wrap takes the line from the read block, where it lies whole when it held
       // no NUL and no code; every other form is left to the board's own copy.
       if (piece != from || !putBroken()) return {from, lineTo, lines};

@@ -411,7 +411,10 @@ void WrappedLine::wrapPlain(std::string_view line) {
 }
 
 void WrappedLine::wrap(std::string_view line, int columns, bool padded) {
-  const Marked marked = markLine(line, padded);
+  // A line no wider than the width in bytes fits unless a TAB widens it.
+  const bool fits = line.size() <= static_cast<std::size_t>(columns);
+  const Marked marked = fits ? Marked{std::memchr(line.data(), '\t', line.size()) != nullptr, false}
+                             : markLine(line, padded);
   if (marked.tab) {
     wrapByteByByte(line, columns);
     return;
@@ -419,7 +422,7 @@ void WrappedLine::wrap(std::string_view line, int columns, bool padded) {
   reset(columns);
   base_ = line;
   inLine_ = true;
-  if (line.size() <= static_cast<std::size_t>(columns)) {
+  if (fits) {
     addPiece(0, line.size());
     return;
   }

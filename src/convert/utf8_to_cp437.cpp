@@ -27,8 +27,7 @@ constexpr std::uint8_t markBit = 0x08;      // a combining mark: composed or dro
 // decode to, which the fast way leaves to the careful one.
 constexpr std::uint8_t noCharacterBit = 0x10;
 // A character of two bytes: as three, an overlong form.
-constexpr int twoByteShift = 5;
-constexpr std::uint8_t twoByteBit = 1 << twoByteShift;
+constexpr std::uint8_t twoByteBit = 0x20;
 struct FormCell {
   char bytes[3] = {'?', 0, 0};
   std::uint8_t facts = 1 | unmappedBit;
@@ -48,12 +47,10 @@ constexpr FormCell cellOf(const Cp437Form& form) {
 
 constexpr std::size_t planeSize = 0x10000;
 
-// Where a character of the Basic Multilingual Plane has its cell: its bits as the
-// bytes of its sequence hold them, read off a sequence in a few steps (see the
-// walk below). The six bits of the byte before the last first, the last byte's six
-// from bit 8, and the lead's four in the gaps, two at bit 6 and two at bit 14. A
-// two-byte sequence is read as three whose lead has no bits: its cell is that of its
-// character too.
+// Where a character of the Basic Multilingual Plane has its cell: the bits of its
+// code point in the order its sequence's bytes give them cheaply: bits 6-11 (the
+// middle byte's six) at bit 0, bits 0-5 (the last byte's six) at bit 8, and bits
+// 12-15 (the lead's four) two at bit 6 and two at bit 14.
 constexpr std::uint32_t cellIndex(char32_t codePoint) {
   const std::uint32_t lead = codePoint >> 12 & 0x0F;
   return (codePoint >> 6 & 0x3F) | (codePoint & 0x3F) << 8 | (lead & 0x03) << 6 | (lead >> 2) << 14;
@@ -62,8 +59,30 @@ constexpr char32_t codePointOfCell(std::uint32_t index) {
   const std::uint32_t lead = (index >> 6 & 0x03) | (index >> 14 & 0x03) << 2;
   return lead << 12 | (index & 0x3F) << 6 | (index >> 8 & 0x3F);
 }
-static_assert(codePointOfCell(cellIndex(0xE9)) == 0xE9 && cellIndex(0xFFFF) == 0xFFFF &&
-              codePointOfCell(cellIndex(0x2500)) == 0x2500);
+
+// The cell of a sequence of three bytes, the lead in the low byte of `framed`: a
+// few steps, the lead's four bits moved to their two places by one multiply. A
+// two-byte sequence shifted up a byte reads as three whose lead has no bits (its
+// own five bits stand where a continuation byte's six would, the sixth being 0), so
+// it finds its character's cell too.
+constexpr std::uint32_t sequenceCell(std::uint32_t framed) {
+  return (framed >> 8 & 0x3F3F) | ((framed & 0x0F) * 0x1040 & 0xC0C0);
+}
+
+// Every character of two or three bytes finds its cell, and every cell names one.
+constexpr bool cellsAgree() {
+  for (char32_t codePoint = 0x80; codePoint < 0x10000; ++codePoint) {
+    const std::uint32_t framed =
+        codePoint < 0x800 ? (0xC0 | codePoint >> 6) << 8 | (0x80 | (codePoint & 0x3F)) << 16
+                          : (0xE0 | codePoint >> 12) | (0x80 | (codePoint >> 6 & 0x3F)) << 8 |
+                                (0x80 | (codePoint & 0x3F)) << 16;
+    if (sequenceCell(framed) != cellIndex(codePoint) ||
+        codePointOfCell(cellIndex(codePoint)) != codePoint)
+      return false;
+  }
+  return true;
+}
+static_assert(cellsAgree());
 
 // One lookup for any sequence of two or three bytes: every character of the Basic
 // Multilingual Plane, and marks where a sequence is none (the overlong forms of
@@ -211,6 +230,7 @@ struct HighBytes {
 
 // The masks a word at a time, by the bits of each byte.
 struct PortableHighBytes {
+  static void copy32(char* to, const unsigned char* from) { std::memcpy(to, from, 32); }
   template <bool lineEnds>
   static HighBytes of64(const unsigned char* base) {
     HighBytes found;
@@ -236,6 +256,7 @@ struct PortableHighBytes {
 // and the bytes above -33 and -17 are 0xE0-0x7F and 0xF0-0x7F (the leads among
 // them are 0xE0-0xFF and 0xF0-0xFF).
 struct Sse2HighBytes {
+  static void copy32(char* to, const unsigned char* from) { std::memcpy(to, from, 32); }
   template <bool lineEnds>
   static HighBytes of64(const unsigned char* base) {
     HighBytes found;
@@ -267,6 +288,10 @@ struct Sse2HighBytes {
 #if defined(TINTWELL_SCAN_AVX2)
 // 32 bytes at a time, the same tests, and the stop bytes by the block scan's lookup.
 struct Avx2HighBytes {
+  __attribute__((target("avx2"))) static void copy32(char* to, const unsigned char* from) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)));
+  }
   template <bool lineEnds>
   __attribute__((target("avx2"))) static HighBytes of64(const unsigned char* base) {
     const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base));
@@ -301,10 +326,13 @@ struct Avx2HighBytes {
 #endif
 
 // Copies `count` bytes 32 at a time, reaching up to 31 past them on both sides: one
-// move for nearly every run of ASCII between two other characters.
-inline void copyInThirtyTwos(char* to, const unsigned char* from, std::ptrdiff_t count) {
-  std::memcpy(to, from, 32);
-  for (std::ptrdiff_t at = 32; at < count; at += 32) std::memcpy(to + at, from + at, 32);
+// move for nearly every run of ASCII between two other characters (a move of the
+// scan's widest registers).
+template <class Bytes>
+[[gnu::always_inline]] inline void copyInThirtyTwos(char* to, const unsigned char* from,
+                                                    std::ptrdiff_t count) {
+  Bytes::copy32(to, from);
+  for (std::ptrdiff_t at = 32; at < count; at += 32) Bytes::copy32(to + at, from + at);
 }
 
 // What the padded walk made of a text: its conversion, where the text ended (with
@@ -333,6 +361,8 @@ template <class Bytes, bool lineEnds>
   Cp437Conversion& conversion = walk.conversion;
   const auto* from = start;
   std::uint64_t broken = 0;
+  // The facts of the cells met, those of three-byte sequences a byte higher.
+  std::uint32_t factsMet = 0;
   // The continuation bytes the last character of the 64 bytes before calls for
   // past them, at the start of these.
   std::uint64_t calledFor = 0;
@@ -369,19 +399,19 @@ template <class Bytes, bool lineEnds>
       const int offset = std::countr_zero(rest);
       const auto* const at = base + offset;
       if (at < from) continue;  // inside the sequence before it, which is broken
-      copyInThirtyTwos(to, from, at - from);
+      copyInThirtyTwos<Bytes>(to, from, at - from);
       to += at - from;
       // Two bytes or three, looked up from one word without a branch on which:
       // which it is varies from one character to the next. Two bytes are shifted up
-      // to stand where the last two of three would, after a lead of no bits: the
-      // lead's five bits where a continuation byte's six would be (its sixth bit is
-      // 0). Three bytes that give a character of two are an overlong form.
+      // a byte to read as three (see sequenceCell); three bytes that give a
+      // character of two are an overlong form.
       std::uint32_t word;
       std::memcpy(&word, at, sizeof word);
       if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap32(word);
       const auto three = static_cast<std::uint32_t>(longLeads >> offset) & 1;
-      const std::uint32_t framed = word << (8 - 8 * three);
-      const std::uint32_t index = (framed >> 8 & 0x3F3F) | ((framed & 0x0F) * 0x1040 & 0xC0C0);
+      const std::uint32_t byThree = 8 * three;
+      const std::uint32_t framed = (word << 8) >> byThree;
+      const std::uint32_t index = sequenceCell(framed);
       // The cell is moved whole, four bytes: its fourth lands past the form, where
       // the next bytes go.
       std::uint32_t cell;
@@ -389,15 +419,14 @@ template <class Bytes, bool lineEnds>
       std::memcpy(to, &cell, sizeof cell);
       const std::uint32_t facts =
           std::endian::native == std::endian::little ? cell >> 24 : cell & 0xFF;
-      // A mark, an overlong form and a surrogate are told by the cell.
-      broken |= facts & (markBit | noCharacterBit | three << twoByteShift);
+      factsMet |= facts << byThree;
       if ((facts & unmappedBit) != 0 && conversion.unmapped++ == 0)
         conversion.firstUnmapped = codePointOfCell(index);
       to += facts & sizeBits;
       from = at + 2 + three;
     }
     if (from < windowEnd) {
-      copyInThirtyTwos(to, from, windowEnd - from);
+      copyInThirtyTwos<Bytes>(to, from, windowEnd - from);
       to += windowEnd - from;
       from = windowEnd;
     }
@@ -407,6 +436,9 @@ template <class Bytes, bool lineEnds>
     const unsigned after = base[0] | base[1] << 8;
     broken |= (after ^ 0x8080) & ((calledFor & 1) * 0xC0 | (calledFor & 2) * 0x6000);
   }
+  // A mark, an overlong form and a surrogate are told by the cells.
+  constexpr std::uint32_t noneOfTwo = markBit | noCharacterBit;
+  broken |= factsMet & (noneOfTwo | (noneOfTwo | twoByteBit) << 8);
   walk.plain = broken == 0 && from == end;
   walk.textEnd = end;
   conversion.written = static_cast<std::size_t>(to - out);

@@ -175,6 +175,7 @@ TEST(ColourCodesTest, CarriesTheColoursInForceAcrossABreak) {
       {"\x1b[1m", "\x1b[m", "\x1b[m"},
       {"\x1b[1m", "\x1b[2J\x1b[5A", "\x1b[1m"},
       {"\x1b[1m", "\x1bm\x1b(m", "\x1b[1m"},
+      {"\x1b[1m", "a\x1bm", "\x1b[1m"},  // an ESC m is no colour to carry
   };
   for (const auto& c : cases) {
     std::string carry = c.held;
