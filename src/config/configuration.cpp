@@ -52,13 +52,15 @@ bool isSkippedLine(std::string_view line) {
 }
 
 std::optional<BulletinEntry> splitEntryLine(std::string_view line) {
+  // Made in place, every return the same object: the entry is never moved.
+  std::optional<BulletinEntry> split;
   std::size_t firstSpace = line.find(space);
-  if (firstSpace == std::string_view::npos) return std::nullopt;
+  if (firstSpace == std::string_view::npos) return split;
   std::string_view remainder = stripSpaces(line.substr(firstSpace + 1));
   std::size_t pathEnd = remainder.find(space);
-  if (pathEnd == std::string_view::npos) return std::nullopt;
+  if (pathEnd == std::string_view::npos) return split;
 
-  BulletinEntry entry;
+  BulletinEntry& entry = split.emplace();
   entry.sourcePath.assign(line.substr(0, firstSpace));
   entry.outputPath.assign(remainder.substr(0, pathEnd));
   std::string_view colours = remainder.substr(pathEnd + 1);
@@ -68,11 +70,11 @@ std::optional<BulletinEntry> splitEntryLine(std::string_view line) {
   std::size_t foregroundEnd = colours.find(space);
   if (foregroundEnd == std::string_view::npos || foregroundEnd < shortestSplitForeground) {
     entry.foreground.assign(colours);
-    return entry;
+    return split;
   }
   entry.foreground.assign(colours.substr(0, foregroundEnd));
   entry.background.assign(colours.substr(foregroundEnd + 1));
-  return entry;
+  return split;
 }
 
 }  // namespace tintwell

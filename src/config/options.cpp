@@ -373,6 +373,7 @@ Diagnostic strayRefusal(std::span<const OptionWord> words, std::size_t at, std::
 
 std::optional<Diagnostic> applyEntryOptions(std::span<const std::string> fields,
                                             EntryOptions& entry) {
+  if (fields.empty()) return std::nullopt;  // what most entries give
   const std::vector<std::string_view> words(fields.begin(), fields.end());
   const std::vector<OptionWord> found = readOptionWords(words);
   constexpr std::string_view quote = "\"";

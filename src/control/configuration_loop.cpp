@@ -32,8 +32,8 @@ constexpr const char* entryNeeds = "an entry needs a source, an output and a col
 // the first entry's source name.
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-void skipByteOrderMark(std::string& firstLine) {
-  if (firstLine.starts_with(byteOrderMark)) firstLine.erase(0, byteOrderMark.size());
+void skipByteOrderMark(std::string_view& firstLine) {
+  if (firstLine.starts_with(byteOrderMark)) firstLine.remove_prefix(byteOrderMark.size());
 }
 
 LoneLineFeed bulletinLineFeed(const EntryOptions& options) {
@@ -129,7 +129,7 @@ RunEnding processLine(Run& run, std::string_view line, int lineNumber) {
     return atLine(run, RunFailed{.code = ErrorCode::illegalFunctionCall, .note = refusal->text()},
                   lineNumber);
   // The entry's failure is a value here, whatever raised it.
-  const std::string source = entry->sourcePath;
+  const std::string_view source = entry->sourcePath;
   RunEnding ending =
       endingOf(run, source, [&] { return convertEntry(run, *entry, line, lineNumber); });
   if (auto* missing = std::get_if<MissingBulletin>(&ending); missing && missing->note.empty())
@@ -193,11 +193,13 @@ RunEnding readConfiguration(Run& run) {
   // Only the configuration is open now: an entry's files come after it.
   const int configurationFile = run.files.highestOpenNumber();
   int lineNumber = 0;
-  std::string line;
+  // Each line is seen in the reader's block, which the entry's own files leave alone.
+  std::string spill;
+  std::string_view line;
   while (!reader.atEnd()) {
     ++lineNumber;
     RunEnding read = endingOf(run, {}, [&] {
-      line = reader.readLine();
+      line = reader.readLine(spill);
       return RunEnding{};
     });
     if (auto* failed = std::get_if<RunFailed>(&read))

@@ -86,15 +86,16 @@ FirstBlock readFirstBlock(LineReader& reader) {
 }
 
 // The form for this source: with --utf8, a source that is not UTF-8 on its first
-// block is code page 437 already and keeps its bytes. Notes that in `tally`.
-BoardForm formFor(const BoardForm& form, const FirstBlock& first, BoardTally& tally) {
-  BoardForm formed = form;
-  if (form.utf8 && !first.utf8) {
-    formed.utf8 = false;
-    tally.notUtf8Line = first.firstBadLine;
-  }
+// block is code page 437 already and keeps its bytes. Notes that in `tally`. The
+// form asked for itself, or that form changed in `changed`.
+const BoardForm& formFor(const BoardForm& form, const FirstBlock& first, BoardTally& tally,
+                         BoardForm& changed) {
   tally.looksLikeUtf8 = !form.utf8 && first.utf8 && first.nonAscii;
-  return formed;
+  if (!form.utf8 || first.utf8) return form;
+  changed = form;
+  changed.utf8 = false;
+  tally.notUtf8Line = first.firstBadLine;
+  return changed;
 }
 
 // Merges what the first block told into the tally of the copy.
@@ -120,8 +121,10 @@ BoardTally writeBulletin(const BulletinEntry& entry, OpenFileTable& files,
   expectInvariant(checked.has_value(), "an entry written whose colours were refused");
   const std::string& prefix = *checked;
   BoardTally first;
-  const BoardForm asked = form ? *form : BoardForm{};
-  const BoardForm formed = formFor(asked, readFirstBlock(reader), first);
+  const BoardForm plain;
+  const BoardForm& asked = form ? *form : plain;
+  BoardForm changed;
+  const BoardForm& formed = formFor(asked, readFirstBlock(reader), first, changed);
   BoardTally tally = first;
   if (formed.changesLines() || formed.sauce || formed.reset) {
     tally = withFirstBlock(copyInBoardForm(reader, writer, prefix, entry, formed, asked), first);
@@ -138,7 +141,8 @@ BoardTally writeBulletin(const BulletinEntry& entry, OpenFileTable& files,
 
 BoardTally tallyBulletin(LineReader& reader, const BoardForm& form) {
   BoardTally first;
-  const BoardForm formed = formFor(form, readFirstBlock(reader), first);
+  BoardForm changed;
+  const BoardForm& formed = formFor(form, readFirstBlock(reader), first, changed);
   if (!formed.utf8) return first;
   BoardLines board(formed);
   std::string spill;

@@ -2,6 +2,7 @@
 #include "convert/line_copy.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -362,9 +363,16 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
   const CodeTranslator* translator =
       board && board->form().codes != ColourCodes::none ? &board->codes() : nullptr;
   BoardLines* const form = board && board->form().changesPlainText() ? board : nullptr;
-  std::string padded(prefix.size() + widestMove, '\0');
-  padded.replace(0, prefix.size(), prefix);
-  const std::string_view paddedPrefix(padded.data(), prefix.size());
+  // The prefix with room behind it for the widest move, on the stack when it fits.
+  std::array<char, 128> shortPadded{};
+  std::string longPadded;
+  char* padded = shortPadded.data();
+  if (prefix.size() + widestMove > shortPadded.size()) {
+    longPadded.assign(prefix.size() + widestMove, '\0');
+    padded = longPadded.data();
+  }
+  std::copy(prefix.begin(), prefix.end(), padded);
+  const std::string_view paddedPrefix(padded, prefix.size());
   std::string spill;
   for (;;) {
     ReadBlock& in = reader.block();

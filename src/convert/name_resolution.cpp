@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "core/file_system.h"
 #include "core/run_error.h"
@@ -10,7 +11,7 @@
 namespace tintwell {
 namespace {
 
-bool isSeparator(char byte) {
+constexpr bool isSeparator(char byte) {
   return byte == '/' || byte == '\\';
 }
 
@@ -22,10 +23,6 @@ constexpr std::array<bool, 256> forbiddenBytes = [] {
   return forbidden;
 }();
 
-bool isForbidden(char byte) {
-  return forbiddenBytes[static_cast<unsigned char>(byte)];
-}
-
 // Calls `each` with every part of `path` between separators, in order.
 template <typename Each>
 void forEachPart(std::string_view path, bool backslashSeparates, Each each) {
@@ -36,6 +33,44 @@ void forEachPart(std::string_view path, bool backslashSeparates, Each each) {
     if (i > start) each(path.substr(start, i - start));
     start = i + 1;
   }
+}
+
+// What one pass over a name as written tells: the first byte no name may hold, and
+// whether it is one part with the dots it has.
+struct NameBytes {
+  const char* forbidden = nullptr;
+  bool separated = false;
+  std::size_t dots = 0;
+};
+
+// Each byte's part in that pass, one table look-up a byte.
+constexpr unsigned char forbiddenClass = 1;
+constexpr unsigned char separatorClass = 2;
+constexpr unsigned char dotClass = 4;
+constexpr std::array<unsigned char, 256> nameByteClasses = [] {
+  std::array<unsigned char, 256> classes{};
+  for (std::size_t byte = 0; byte < classes.size(); ++byte) {
+    if (forbiddenBytes[byte]) classes[byte] = forbiddenClass;
+    if (isSeparator(static_cast<char>(byte))) classes[byte] = separatorClass;
+  }
+  classes['.'] = dotClass;
+  return classes;
+}();
+
+NameBytes readNameBytes(std::string_view name) {
+  NameBytes read;
+  unsigned seen = 0;
+  for (const char& byte : name) {
+    const unsigned kind = nameByteClasses[static_cast<unsigned char>(byte)];
+    if (kind & forbiddenClass) {
+      read.forbidden = &byte;
+      return read;
+    }
+    seen |= kind;
+    read.dots += kind >> 2;
+  }
+  read.separated = (seen & separatorClass) != 0;
+  return read;
 }
 
 // The rule a part of the name as written breaks: a leading dot, or a second dot.
@@ -90,14 +125,6 @@ class ResolvedPath {
   std::size_t writtenBytes_ = 0;
 };
 
-// One part, neither "." nor "..": what most configurations name.
-bool isBareName(std::string_view name) {
-  if (name == "." || name == "..") return false;
-  for (const char byte : name)
-    if (isSeparator(byte)) return false;
-  return true;
-}
-
 // A folder written as the system names the current one: no empty part, no slash at
 // the end but the root's. Its parts are then itself.
 bool isPlainFolder(std::string_view folder) {
@@ -114,7 +141,7 @@ const std::string& currentPath(const DirectoryResult& directory, std::string_vie
 
 }  // namespace
 
-std::string resolveName(std::string_view name, FileSystem& files) {
+void resolveNameInto(std::string_view name, FileSystem& files, std::string& resolved) {
   if (name.empty()) raiseRunError(ErrorCode::badFileNameOrNumber, name);
   // There are no drives on this platform, so a drive prefix names one that is not there.
   if (name.size() >= 2 && name[1] == ':')
@@ -122,34 +149,44 @@ std::string resolveName(std::string_view name, FileSystem& files) {
   const bool absolute = isSeparator(name.front());
   std::string_view base;
   if (!absolute) base = currentPath(files.currentDirectory(), name);
-  for (const char byte : name)
-    if (isForbidden(byte)) refuseName(name, NameRule::forbiddenByte, byte);
+  const NameBytes bytes = readNameBytes(name);
+  if (bytes.forbidden) refuseName(name, NameRule::forbiddenByte, *bytes.forbidden);
 
-  if (!absolute && isBareName(name) && isPlainFolder(base)) {
-    if (const NameRule broken = brokenPartRule(name); broken != NameRule::none)
-      refuseName(name, broken);
+  // One part, neither "." nor "..": what most configurations name.
+  if (!absolute && !bytes.separated && name != "." && name != ".." && isPlainFolder(base)) {
+    if (name.front() == '.') refuseName(name, NameRule::leadingDot);
+    if (bytes.dots > 1) refuseName(name, NameRule::secondDot);
     if (name.size() > longestName) refuseName(name, NameRule::tooLong);
-    std::string resolved;
-    resolved.reserve(base.size() + name.size() + 1);
-    if (base.size() > 1) resolved = base;
-    (resolved += '/') += name;
-    return resolved;
+    // The folder, a slash and the name, put in the room the string kept.
+    const std::size_t folderLength = base.size() > 1 ? base.size() : 0;
+    resolved.resize(folderLength + 1 + name.size());
+    char* const into = resolved.data();
+    std::memcpy(into, base.data(), folderLength);
+    into[folderLength] = '/';
+    std::memcpy(into + folderLength + 1, name.data(), name.size());
+    return;
   }
-  ResolvedPath resolved(base.size() + name.size() + 1);
-  forEachPart(base, false, [&](std::string_view part) { resolved.addBase(part); });
+  ResolvedPath path(base.size() + name.size() + 1);
+  forEachPart(base, false, [&](std::string_view part) { path.addBase(part); });
   // The checks apply to the name as written, never to the current directory in front.
   forEachPart(name, true, [&](std::string_view part) {
     if (part == ".") return;
     if (part == "..") {
-      if (!resolved.dropLast()) refuseName(name, NameRule::aboveRoot);
+      if (!path.dropLast()) refuseName(name, NameRule::aboveRoot);
       return;
     }
     if (const NameRule broken = brokenPartRule(part); broken != NameRule::none)
       refuseName(name, broken);
-    resolved.addWritten(part);
+    path.addWritten(part);
   });
-  if (resolved.writtenLength(absolute) > longestName) refuseName(name, NameRule::tooLong);
-  return resolved.take();
+  if (path.writtenLength(absolute) > longestName) refuseName(name, NameRule::tooLong);
+  resolved = path.take();
+}
+
+std::string resolveName(std::string_view name, FileSystem& files) {
+  std::string resolved;
+  resolveNameInto(name, files, resolved);
+  return resolved;
 }
 
 }  // namespace tintwell

@@ -20,5 +20,8 @@ inline constexpr std::size_t longestName = 129;
 // drive (there are none here) or an unknown current directory, and 64 for a name
 // that breaks the name rules, naming `name`. "\" and "/" both separate parts.
 std::string resolveName(std::string_view name, FileSystem& files);
+// The same into `resolved`, whose room is kept: a run that resolves a name for every
+// entry allocates nothing for the common one.
+void resolveNameInto(std::string_view name, FileSystem& files, std::string& resolved);
 
 }  // namespace tintwell

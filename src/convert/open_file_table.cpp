@@ -143,8 +143,9 @@ bool OpenFileTable::conflicts(const OpenFile& open, FileMode mode, const std::st
 
 int OpenFileTable::reserve(std::string_view path, FileMode mode) {
   // The name the probe has just resolved is not resolved again.
-  std::string resolvedName =
-      probeHeld_ && path == probed_.name ? probed_.resolvedName : resolveName(path, files_);
+  const bool probed = probeHeld_ && path == probed_.name;
+  if (!probed) resolveNameInto(path, files_, resolving_);
+  const std::string& resolvedName = probed ? probed_.resolvedName : resolving_;
   // A handle the probe left is for the open that follows it: a reader's open, or the
   // probe's own next question.
   if (mode == FileMode::writing) dropProbe();
@@ -153,10 +154,11 @@ int OpenFileTable::reserve(std::string_view path, FileMode mode) {
   // an output's always, since a file opened after it may be in its way.
   std::optional<FileIdentity> identity;
   if (mode == FileMode::writing || writerOpen()) identity = identityOf(files_, resolvedName);
-  return reserveResolved(path, mode, std::move(resolvedName), identity);
+  return reserveResolved(path, mode, resolvedName, identity);
 }
 
-int OpenFileTable::reserveResolved(std::string_view path, FileMode mode, std::string resolvedName,
+int OpenFileTable::reserveResolved(std::string_view path, FileMode mode,
+                                   const std::string& resolvedName,
                                    std::optional<FileIdentity> identity) {
   for (int number = 1; number <= highestOpen_; ++number) {
     const OpenFile* open = entries_[number].get();
@@ -176,7 +178,7 @@ int OpenFileTable::reserveResolved(std::string_view path, FileMode mode, std::st
     }
     open->mode = mode;
     open->name = path;
-    open->resolvedName = std::move(resolvedName);
+    open->resolvedName = resolvedName;  // into the room a spare entry kept
     open->identity = identity;
     open->serial = ++lastSerial_;
     if (mode != FileMode::update) open->buffer = takeBuffer();
@@ -192,12 +194,11 @@ int OpenFileTable::reserveResolved(std::string_view path, FileMode mode, std::st
 // The output's walk is made once: its identity serves the conflict test, its facts
 // the opening.
 FileTicket OpenFileTable::openOutputFile(std::string_view path) {
-  std::string resolvedName = resolveName(path, files_);
-  OutputFacts facts = describeOutput(files_, resolvedName);
+  resolveNameInto(path, files_, resolving_);
+  OutputFacts facts = describeOutput(files_, resolving_);
   std::optional<FileIdentity> identity;
   if (facts.exists) identity = facts.status.identity;
-  const int fileNumber =
-      reserveResolved(path, FileMode::writing, std::move(resolvedName), identity);
+  const int fileNumber = reserveResolved(path, FileMode::writing, resolving_, identity);
   OpenFile& open = *entry(fileNumber);
   OutputOpening opening = openOutput(files_, std::move(facts));
   if (opening.fault != FileFault::none) {

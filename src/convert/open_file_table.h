@@ -129,7 +129,7 @@ class OpenFileTable {
   std::optional<FileFailure> closeFile(int fileNumber);
   FileTicket openOutputFile(std::string_view path);
   // As reserve, for a name already resolved whose identity is known (or is none).
-  int reserveResolved(std::string_view path, FileMode mode, std::string resolvedName,
+  int reserveResolved(std::string_view path, FileMode mode, const std::string& resolvedName,
                       std::optional<FileIdentity> identity);
   std::optional<FileFailure> writeOutHeld(int fileNumber);
   // Hands bytes of a writer to its output; a short write abandons the file.
@@ -152,6 +152,9 @@ class OpenFileTable {
   // The folders whose leftover temporary files this run has removed.
   std::set<std::string, std::less<>> sweptFolders_;
   std::map<std::string, std::size_t> plannedOutputs_;
+  // Where a name is resolved before its entry is taken, its room kept from entry to
+  // entry.
+  std::string resolving_;
   struct Probed {
     std::string name;  // as the run gave it
     std::string resolvedName;

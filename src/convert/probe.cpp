@@ -12,13 +12,14 @@ namespace tintwell {
 // ever made in the directory; the answers and failures are those of an open for
 // update. The probe still holds a table entry for the time of the question.
 bool probeFile(OpenFileTable& table, std::string_view path) {
-  int fileNumber = table.reserve(path, FileMode::update);
-  const std::string resolved = table.resolvedName(fileNumber);
+  const int fileNumber = table.reserve(path, FileMode::update);
+  const std::string& resolved = table.resolvedName(fileNumber);
   Presence presence = examine(table.fileSystem(), resolved);
-  table.discard(fileNumber);
   if (presence.exists) table.noteProbe(path, resolved, std::move(presence.walked), presence.opened);
+  const bool planned = table.plannedOutput(resolved).has_value();
+  table.discard(fileNumber);
   // The output of an earlier entry of a rehearsal has its header line at least.
-  if (table.plannedOutput(resolved) && presence.fault == FileFault::none) return true;
+  if (planned && presence.fault == FileFault::none) return true;
   if (presence.fault != FileFault::none)
     raiseRunError(updateOpenFailureCode(presence.fault), path, systemCause(presence.fault));
   return presence.exists && presence.size > 0;

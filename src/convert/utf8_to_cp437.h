@@ -112,7 +112,17 @@ inline bool hasNonAscii(std::string_view text) {
   std::uint64_t seen = 0;
   std::uint64_t word;
   if (size >= 8) {
-    for (std::size_t at = 0; at + 8 <= size; at += 8) {
+    std::size_t at = 0;
+    // Four words at a time: the common first block is read in a quarter of the steps.
+    for (; at + 32 <= size; at += 32) {
+      std::uint64_t a, b, c, d;
+      std::memcpy(&a, from + at, 8);
+      std::memcpy(&b, from + at + 8, 8);
+      std::memcpy(&c, from + at + 16, 8);
+      std::memcpy(&d, from + at + 24, 8);
+      seen |= (a | b) | (c | d);
+    }
+    for (; at + 8 <= size; at += 8) {
       std::memcpy(&word, from + at, sizeof word);
       seen |= word;
     }

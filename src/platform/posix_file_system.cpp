@@ -97,8 +97,14 @@ PosixFileSystem::~PosixFileSystem() {
   for (FileHandle handle : handles) close(handle);
 }
 
+// Asked for every name the run resolves: the answer once learnt costs a test.
 const DirectoryResult& PosixFileSystem::currentDirectory() {
-  if (currentDirectory_) return *currentDirectory_;
+  if (currentDirectory_) [[likely]]
+    return *currentDirectory_;
+  return learnCurrentDirectory();
+}
+
+const DirectoryResult& PosixFileSystem::learnCurrentDirectory() {
   std::vector<char> buffer(4096);
   for (;;) {
     if (::getcwd(buffer.data(), buffer.size()))

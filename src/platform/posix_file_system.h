@@ -78,6 +78,8 @@ class PosixFileSystem final : public FileSystem {
   std::optional<std::vector<FileIdentity>> standardStreams_;
   // Learnt at the first question: the program changes directory only before its
   // first file (main's --directory).
+  // The first question's getcwd, kept out of the common path.
+  [[gnu::noinline]] const DirectoryResult& learnCurrentDirectory();
   std::optional<DirectoryResult> currentDirectory_;
   DirectoryResult unknownDirectory_;  // why the last question could not learn it
 };
