@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace tintwell::bench {
@@ -19,6 +21,73 @@ long Series::peakKilobytes() const {
   long peak = 0;
   for (const ChildCost& run : runs) peak = std::max(peak, run.peakResidentKilobytes);
   return peak;
+}
+
+namespace fs = std::filesystem;
+
+std::string contentOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string benchHelper(const char* name) {
+  return (fs::path(TINTWELL_BENCH_DIR) / name).string();
+}
+
+void writeConfigurations(const fs::path& folder, const char* colours) {
+  std::ofstream(folder / "file.cfg") << "news.txt news.ans " << colours << "\r\n";
+  std::ofstream(folder / "null.cfg") << "news.txt /dev/null " << colours << "\r\n";
+}
+
+Conversion programConversion(const std::string& name, const fs::path& folder,
+                             const std::vector<std::string>& options) {
+  const auto run = [&](const char* configuration) {
+    Command command{{TINTWELL_BINARY, "-q", "-c", configuration},
+                    folder.string(),
+                    "/dev/null",
+                    "/dev/null",
+                    {}};
+    command.arguments.insert(command.arguments.end(), options.begin(), options.end());
+    return command;
+  };
+  return {name, run("null.cfg"), run("file.cfg"), folder / "news.ans"};
+}
+
+Conversion peerConversion(const std::string& name, const fs::path& folder,
+                          const std::vector<std::string>& arguments) {
+  const Command onNull{arguments, folder.string(), (folder / "news.txt").string(), "/dev/null", {}};
+  Command intoFile = onNull;
+  intoFile.outputPath = (folder / "peer.out").string();
+  return {name, onNull, intoFile, folder / "peer.out"};
+}
+
+std::vector<Series> seriesOf(const std::vector<Conversion>& conversions) {
+  std::vector<fs::path> written;
+  for (const Conversion& conversion : conversions) written.push_back(conversion.written);
+  const auto removeWritten = [written] {
+    for (const fs::path& path : written) fs::remove(path);
+  };
+  std::vector<Series> all;
+  for (const Conversion& conversion : conversions)
+    all.push_back({conversion.name, conversion.onNull, {}});
+  for (const Conversion& conversion : conversions)
+    all.push_back({conversion.name + ", new file", conversion.intoFile, {}, removeWritten});
+  return all;
+}
+
+bool sameBytesPastHeader(const Conversion& ours, const Conversion& other, const std::string& header,
+                         const std::string& report) {
+  const std::string launcher = benchHelper("launcher");
+  fs::remove(ours.written);
+  fs::remove(other.written);
+  const bool ran = runCommand(ours.intoFile, launcher, report).exitStatus == 0 &&
+                   runCommand(other.intoFile, launcher, report).exitStatus == 0;
+  const std::string first = contentOf(ours.written);
+  const bool same = ran && first.compare(0, header.size(), header) == 0 &&
+                    first.substr(header.size()) == contentOf(other.written);
+  fs::remove(ours.written);
+  fs::remove(other.written);
+  return same;
 }
 
 void runRounds(std::vector<Series>& all, long rounds, long runsEach, const std::string& report,

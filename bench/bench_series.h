@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,5 +36,44 @@ void printSeries(const std::vector<Series>& all, const char* unit, double scale)
 
 // One target: the ratio against its bound, pass or FAIL.
 void judge(const char* what, double ratio, double target);
+
+// One conversion a bench times, with its output on /dev/null (the program writes a
+// device in place) and into a new file (removed before each run, outside the
+// timing). An output that already holds the same bytes is not its measure: the
+// program then compares instead of writing, which the files bench measures.
+struct Conversion {
+  std::string name;
+  Command onNull;
+  Command intoFile;
+  std::filesystem::path written;  // the new file
+};
+
+// The whole of a file.
+std::string contentOf(const std::filesystem::path& path);
+
+// A program built beside the bench (TINTWELL_BENCH_DIR).
+std::string benchHelper(const char* name);
+
+// Writes `folder`'s two configurations of its bulletin news.txt in `colours`: into
+// the new file news.ans (file.cfg) and onto /dev/null (null.cfg).
+void writeConfigurations(const std::filesystem::path& folder, const char* colours);
+
+// The program's quiet run in `folder` with `options` after its configuration.
+Conversion programConversion(const std::string& name, const std::filesystem::path& folder,
+                             const std::vector<std::string>& options);
+
+// A peer that reads news.txt on stdin and writes its output on stdout (peer.out).
+Conversion peerConversion(const std::string& name, const std::filesystem::path& folder,
+                          const std::vector<std::string>& arguments);
+
+// Each conversion on /dev/null, then each into a new file: every new file is removed
+// before each run, so one at most takes the disk.
+std::vector<Series> seriesOf(const std::vector<Conversion>& conversions);
+
+// Runs both into their new files and tells whether the second wrote the first's
+// bytes past `header` (the program's header line, which a peer does not write);
+// removes both files.
+bool sameBytesPastHeader(const Conversion& ours, const Conversion& other, const std::string& header,
+                         const std::string& report);
 
 }  // namespace tintwell::bench

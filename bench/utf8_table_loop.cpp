@@ -6,7 +6,7 @@
 // CR LF after it. It knows none of the program's other rules (NUL, a lone LF, 0x1A,
 // bytes that are not UTF-8, four-byte characters, marks): it is what a conversion
 // costs at least.
-//   utf8_table_loop SOURCE OUTPUT
+//   utf8_table_loop < SOURCE > OUTPUT
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -32,11 +32,9 @@ std::vector<Form> makeTable() {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-  if (argc != 3) return 2;
-  std::FILE* in = std::fopen(argv[1], "rb");
-  std::FILE* out = std::fopen(argv[2], "wb");
-  if (!in || !out) return 1;
+int main() {
+  std::FILE* in = stdin;
+  std::FILE* out = stdout;
   const std::vector<Form> table = makeTable();
   constexpr char prefix[] = "\x1b[0;31m";
   constexpr std::size_t prefixSize = sizeof prefix - 1;

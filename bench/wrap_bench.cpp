@@ -20,8 +20,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -63,84 +61,18 @@ void writeBulletin(const fs::path& path, std::uint64_t bytes, Shape shape) {
   });
 }
 
-std::string contentOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string helper(const char* name) {
-  return (fs::path(TINTWELL_BENCH_DIR) / name).string();
-}
-
-// A folder with its bulletin and two configurations: into a file, onto /dev/null.
+// A folder with its bulletin and its two configurations.
 fs::path prepare(const fs::path& root, const char* name, std::uint64_t bytes, Shape shape) {
   const fs::path folder = root / name;
   fs::create_directories(folder);
   writeBulletin(folder / "news.txt", bytes, shape);
-  std::ofstream(folder / "file.cfg") << "news.txt news.ans red\r\n";
-  std::ofstream(folder / "null.cfg") << "news.txt /dev/null red\r\n";
+  writeConfigurations(folder, "red");
   return folder;
 }
 
-Command program(const fs::path& folder, bool wrap, const char* configuration = "null.cfg") {
-  Command command{
-      {TINTWELL_BINARY, "-q", "-c", configuration}, folder.string(), "/dev/null", "/dev/null", {}};
-  if (wrap) command.arguments.push_back("-w");
-  return command;
-}
-
-Command peer(const fs::path& folder, std::vector<std::string> arguments) {
-  return {std::move(arguments), folder.string(), (folder / "news.txt").string(), "/dev/null", {}};
-}
-
-// One command of the bench, on /dev/null and into a new file.
-struct Contender {
-  std::string name;
-  Command onNull;
-  Command intoFile;
-  fs::path written;  // the new file
-};
-
-Contender ours(const char* name, const fs::path& folder, bool wrap) {
-  return {name, program(folder, wrap), program(folder, wrap, "file.cfg"), folder / "news.ans"};
-}
-
-Contender theirs(const char* name, const fs::path& folder, std::vector<std::string> arguments) {
-  Command intoFile = peer(folder, arguments);
-  intoFile.outputPath = (folder / "peer.out").string();
-  return {name, peer(folder, std::move(arguments)), intoFile, folder / "peer.out"};
-}
-
-// Each contender on /dev/null, then each into a new file: every new file is removed
-// before each run, so one at most takes the disk.
-std::vector<Series> seriesOf(const std::vector<Contender>& contenders) {
-  std::vector<fs::path> written;
-  for (const Contender& contender : contenders) written.push_back(contender.written);
-  const auto removeWritten = [written] {
-    for (const fs::path& path : written) fs::remove(path);
-  };
-  std::vector<Series> all;
-  for (const Contender& contender : contenders)
-    all.push_back({contender.name, contender.onNull, {}});
-  for (const Contender& contender : contenders)
-    all.push_back({contender.name + ", new file", contender.intoFile, {}, removeWritten});
-  return all;
-}
-
-// Whether the peer writes the program's lines: the program's output into a file,
-// past its header line, against the peer's into another.
-bool sameBytes(const fs::path& folder, bool wrap, Command other, const std::string& report) {
-  const std::string launcher = helper("launcher");
-  if (runCommand(program(folder, wrap, "file.cfg"), launcher, report).exitStatus != 0) return false;
-  other.outputPath = (folder / "peer.out").string();
-  if (runCommand(other, launcher, report).exitStatus != 0) return false;
-  const std::string ours = contentOf(folder / "news.ans");
-  const std::string header = std::string(prefix) + "\x1b[2J\r\n";
-  const bool same = ours.compare(0, header.size(), header) == 0 &&
-                    ours.substr(header.size()) == contentOf(folder / "peer.out");
-  fs::remove(folder / "news.ans");
-  fs::remove(folder / "peer.out");
-  return same;
+Conversion ours(const char* name, const fs::path& folder, bool wrap) {
+  return programConversion(name, folder,
+                           wrap ? std::vector<std::string>{"-w"} : std::vector<std::string>{});
 }
 
 }  // namespace
@@ -158,26 +90,27 @@ int main() {
     const fs::path mixedLines = prepare(root, "mixed", bytes, {20, 120, 0});
     const fs::path typical = prepare(root, "typical", bytes, {40, 79, 0});
     const fs::path nul = prepare(root, "nul", bytes, {40, 79, 8});
-    const std::vector<std::string> wrapLoop = {helper("wrap_loop"), prefix, wrapColumns};
-    const std::vector<std::string> rulesLimit = {helper("rules_prefixer"), prefix};
+    const std::vector<std::string> wrapLoop = {benchHelper("wrap_loop"), prefix, wrapColumns};
+    const std::vector<std::string> rulesLimit = {benchHelper("rules_prefixer"), prefix};
 
-    const std::vector<Contender> contenders = {
+    const std::vector<Conversion> contenders = {
         ours("400-500: tintwell -w", longLines, true),
-        theirs("400-500: wrap loop", longLines, wrapLoop),
+        peerConversion("400-500: wrap loop", longLines, wrapLoop),
         ours("20-120: tintwell -w", mixedLines, true),
-        theirs("20-120: wrap loop", mixedLines, wrapLoop),
+        peerConversion("20-120: wrap loop", mixedLines, wrapLoop),
         ours("20-120: tintwell", mixedLines, false),
         ours("40-79: tintwell -w", typical, true),
         ours("40-79: tintwell", typical, false),
         ours("NUL in 8: tintwell", nul, false),
-        theirs("NUL in 8: rules limit", nul, rulesLimit),
+        peerConversion("NUL in 8: rules limit", nul, rulesLimit),
     };
     std::vector<Series> all = seriesOf(contenders);
-    const bool same = sameBytes(longLines, true, peer(longLines, wrapLoop), report) &&
-                      sameBytes(mixedLines, true, peer(mixedLines, wrapLoop), report) &&
-                      sameBytes(nul, false, peer(nul, rulesLimit), report);
+    const std::string header = std::string(prefix) + "\x1b[2J\r\n";
+    const bool same = sameBytesPastHeader(contenders[0], contenders[1], header, report) &&
+                      sameBytesPastHeader(contenders[2], contenders[3], header, report) &&
+                      sameBytesPastHeader(contenders[7], contenders[8], header, report);
     runRounds(all, rounds, 1, report, TINTWELL_BENCH_DIR);
-    for (const Contender& contender : contenders) fs::remove(contender.written);
+    for (const Conversion& contender : contenders) fs::remove(contender.written);
 
     std::printf(
         "\n--wrap and NUL text: %ld rounds on %ld MB bulletins, output on /dev/null and "

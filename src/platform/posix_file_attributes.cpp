@@ -82,8 +82,11 @@ FaultReport PosixFileSystem::setAttributes(FileHandle handle, const FileAttribut
   for (const auto& [name, value] : attributes) {
     if (::fsetxattr(handle, name.c_str(), value.data(), value.size(), 0) == 0) continue;
     const int error = errno;
+    // A lambda takes the name by a pointer of its own: clang 14 cannot capture a
+    // structured binding.
+    const char* const attributeName = name.c_str();
     std::optional<std::string> has = sized([&](char* into, std::size_t size) {
-      return ::fgetxattr(handle, name.c_str(), into, size);
+      return ::fgetxattr(handle, attributeName, into, size);
     });
     if (!has || *has != value) return reportOf(error, SystemCall::create);
   }
