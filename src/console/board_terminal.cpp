@@ -24,6 +24,11 @@ constexpr std::array<bool, 256> glyphBytes = [] {
   return glyph;
 }();
 
+// A parameter (-1 while it has no digit) with one more digit, at most 9999.
+int withDigit(int value, int digit) {
+  return std::min(largestParameter, std::max(value, 0) * 10 + digit);
+}
+
 // Blanks in this attribute can be seen: their background is not black.
 bool showsBlank(std::uint8_t attribute) {
   return (attribute & backgroundBits) != 0;
@@ -105,11 +110,23 @@ std::size_t BoardTerminal::printRun(std::string_view bytes, std::size_t at) {
 std::size_t BoardTerminal::wholeSequence(std::string_view bytes, std::size_t at) {
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
   if (data[at] != escape || bytes.size() - at < 3 || data[at + 1] != '[') return 0;
-  parameters_[0] = -1;
-  parameterCount_ = 1;
+  // The parameter being read is held in a local, and stored at its ";" or the end.
+  std::size_t count = 1;
+  int value = -1;
   std::size_t end = at + 2;
-  for (; end < bytes.size() && ((data[end] >= '0' && data[end] <= '9') || data[end] == ';'); ++end)
-    sequenceByte(data[end]);
+  for (; end < bytes.size(); ++end) {
+    const unsigned digit = data[end] - static_cast<unsigned>('0');
+    if (digit <= 9) {
+      value = withDigit(value, static_cast<int>(digit));
+      continue;
+    }
+    if (data[end] != ';') break;
+    if (count <= mostParameters) parameters_[count - 1] = value;
+    ++count;
+    value = -1;
+  }
+  if (count <= mostParameters) parameters_[count - 1] = value;
+  parameterCount_ = count;
   if (end == bytes.size() || data[end] < 0x40 || data[end] > 0x7E) return 0;
   runSequence(data[end]);
   return end + 1;
@@ -216,7 +233,7 @@ void BoardTerminal::sequenceByte(std::uint8_t byte) {
   if (byte >= '0' && byte <= '9') {
     if (parameterCount_ > mostParameters) return;  // a parameter past the last kept
     int& value = parameters_[parameterCount_ - 1];
-    value = std::min(largestParameter, std::max(value, 0) * 10 + (byte - '0'));
+    value = withDigit(value, byte - '0');
   } else if (byte == ';') {
     if (++parameterCount_ <= mostParameters) parameters_[parameterCount_ - 1] = -1;
   } else if (byte < 0x40) {

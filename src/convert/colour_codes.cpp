@@ -57,13 +57,20 @@ void applyParameters(std::string_view parameters, CodeColours& colours) {
   }
 }
 
+// Whether the escape sequence of `length` bytes at the start of `text` selects
+// colours: a control sequence (ESC "[") whose final byte is "m". An escape of two
+// bytes that ends in "m", or one with intermediate bytes, selects none.
+bool selectsColours(std::string_view text, std::size_t length) {
+  return length >= 3 && text[1] == '[' && text[length - 1] == 'm';
+}
+
 // Calls `take` with each whole escape sequence of `text` that selects colours.
 template <class Take>
 void forEachColourSequence(std::string_view text, Take take) {
   for (std::size_t at = text.find(escape); at != std::string_view::npos;
        at = text.find(escape, at + 1)) {
     const std::size_t length = escapeSequenceLength(text.substr(at));
-    if (length == 0 || text[at + length - 1] != 'm') continue;
+    if (!selectsColours(text.substr(at), length)) continue;
     take(text.substr(at, length));
     at += length - 1;
   }
@@ -73,8 +80,7 @@ void forEachColourSequence(std::string_view text, Take take) {
 // resets the attributes.
 bool startsWithReset(std::string_view sequence) {
   const std::size_t length = escapeSequenceLength(sequence);
-  // ESC and one byte ("ESC m") is no SGR sequence.
-  if (length < 3 || sequence[1] != '[' || sequence[length - 1] != 'm') return false;
+  if (!selectsColours(sequence, length)) return false;
   std::size_t at = 2;
   while (sequence[at] == '0') ++at;
   return sequence[at] == ';' || sequence[at] == 'm';

@@ -43,11 +43,14 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
   return stopsOf<Mask, lineFeedEnds, high, lead>(tail) | ~std::uint64_t{0} << (end - base);
 }
 
-// What the walk makes of the colour codes of a line (with codes only): the colours
-// in force, and whether their sequence is still to be written (it is written before
-// the next byte of text, so codes with nothing but NULs between them make one).
+// What the walk makes of the colour codes of a line (with codes only), from the first
+// byte that splits the line into pieces on (a lead byte or a NUL) to its end:
+// whether it has started, the colours in force, and whether their sequence is still
+// to be written (it is written before the next byte of text, so codes with nothing but
+// NULs between them make one).
 struct LineColours {
-  ColourState colours;
+  bool started = false;
+  ColourState colours = 0;
   bool pending = false;
 };
 
@@ -83,6 +86,13 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
   const std::size_t wrapWidth = wraps ? static_cast<std::size_t>(form->form().wrapColumns) : noWrap;
   // The longest line copied as it is; a wider one is the wrap's.
   const std::size_t copiedLongest = std::min(longest, wrapWidth);
+  // A line that lies in one piece never touches it: such a line takes the steps of
+  // the walk without codes. A line in pieces starts it, and its end sets it back; a
+  // lead byte that starts no code in a line of one piece leaves it as it starts.
+  LineColours line;
+  const auto piecesStart = [&]() __attribute__((always_inline)) {
+    if (!line.started) line = {true, translator->startState(), false};
+  };
   for (;;) {
     char* const lineTo = to;
     if (static_cast<std::size_t>(toEnd - to) < prefix.size() + 2) return {from, lineTo, lines};
@@ -91,23 +101,24 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
     const char* piece = from;  // the start of the kept bytes not yet copied
     const char* stop;
     const char* next;
-    LineColours line{codes ? translator->startState() : ColourState{}};
-    // Copies the kept bytes before `stop`, behind a code's sequence that waits for
-    // them; false when the line is past the text limit or the block has no room.
-    const auto copyPiece = [&](const char* pieceEnd) __attribute__((always_inline)) {
+    // Copies the kept bytes before `stop`, in a line that met a lead byte (`coded`)
+    // behind a code's sequence that waits for them; false when the line is past the
+    // text limit or the block has no room. Not `coded`, the steps are those of the
+    // walk without codes.
+    const auto copyPiece = [&](const char* pieceEnd, bool coded) __attribute__((always_inline)) {
       const auto count = static_cast<std::size_t>(pieceEnd - piece);
-      const std::size_t sequence = codes && line.pending ? longestColourSequence : 0;
+      const std::size_t sequence = codes && coded && line.pending ? longestColourSequence : 0;
       if (static_cast<std::size_t>(to - textTo) + count + sequence > copiedLongest ||
           static_cast<std::size_t>(toEnd - to) < count + sequence + 2)
         return false;
       if constexpr (codes) {
-        if (line.pending && count > 0) {
+        if (coded && line.pending && count > 0) {
           to = writeColourSequence(line.colours, to);
           line.pending = false;
         }
       }
       // A short piece, as most are beside a code, in two fixed moves.
-      if (codes && count <= 2 * widestMove) {
+      if (codes && coded && count <= 2 * widestMove) {
         std::memcpy(to, piece, widestMove);
         std::memcpy(to + widestMove, piece + widestMove, widestMove);
         to += count;
@@ -166,7 +177,8 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
         break;
       }
       if constexpr (codes) {
-        if (byte == lead) {
+        if (byte == lead) [[unlikely]] {
+          piecesStart();
           ColourState colours = line.colours;
           const CodeRead read = readCode(family, stop, end, colours);
           if (!read.code && read.length == 1) {
@@ -178,7 +190,7 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
               return {from, lineTo, lines};
             continue;
           }
-          if (!copyPiece(read.code ? stop : stop + 1)) return {from, lineTo, lines};
+          if (!copyPiece(read.code ? stop : stop + 1, true)) return {from, lineTo, lines};
           if (read.code) {
             line.colours = colours;
             line.pending = true;
@@ -200,20 +212,16 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
         if (byte != '\0' && byte != 0x1A) continue;
       }
       if (byte != '\0') return {from, lineTo, lines};  // 0x1A, the end of the data
-      if (!copyPiece(stop)) return {from, lineTo, lines};
+      if constexpr (codes) piecesStart();
+      if (!copyPiece(stop, codes)) return {from, lineTo, lines};
       piece = stop + 1;
     }
-    // The read limit, where the bytes written are not the bytes read.
-    if (codes && static_cast<std::size_t>(stop - from) >= longestText) return {from, lineTo, lines};
-    if (!copyPiece(stop)) {
-      // A line wider than the wrap goes from the read block in its pieces (no code
-      // and no NUL was in it), not copied first.
-      if (static_cast<std::size_t>(stop - from) <= wrapWidth || piece != from ||
-          static_cast<std::size_t>(stop - from) > longest || !putBroken())
-        return {from, lineTo, lines};
-      continue;
-    }
-    if constexpr (codes) {
+    // A line whose bytes are one piece from its start read no code: it ends as
+    // without codes, its bytes written as read.
+    if (codes && piece != from) {
+      // The read limit, where the bytes written are not the bytes read.
+      if (static_cast<std::size_t>(stop - from) >= longestText) return {from, lineTo, lines};
+      if (!copyPiece(stop, true)) return {from, lineTo, lines};
       if (line.pending) to = writeColourSequence(line.colours, to);
       if (translator->restoresAtLineEnd() && line.colours != translator->startState()) {
         if (static_cast<std::size_t>(to - textTo) + longestColourSequence > longest ||
@@ -221,6 +229,14 @@ template <class Mask, bool lineFeedEnds, bool high, char lead>
           return {from, lineTo, lines};
         to = writeColourSequence(translator->startState(), to);
       }
+      line.started = false;
+    } else if (!copyPiece(stop, false)) {
+      // A line wider than the wrap goes from the read block in its pieces (no code
+      // and no NUL was in it), not copied first.
+      if (static_cast<std::size_t>(stop - from) <= wrapWidth || piece != from ||
+          static_cast<std::size_t>(stop - from) > longest || !putBroken())
+        return {from, lineTo, lines};
+      continue;
     }
     // The scan found the line ASCII already when `high` marks the bytes above 0x7F
     // (and there is no form from UTF-8 without it), so the form keeps the line as it

@@ -62,6 +62,13 @@ char* putColourCode(char* to, unsigned inForce, std::uint8_t attribute) {
   return at;
 }
 
+// The glyph of `cell` at `at`, copied whole; gives its end.
+[[gnu::always_inline]] inline char* putGlyph(char* at, const Cell& cell) {
+  const Utf8Glyph& glyph = utf8Glyphs[cell.character];
+  std::memcpy(at, glyph.bytes.data(), glyph.bytes.size());
+  return at + glyph.size;
+}
+
 }  // namespace
 
 char* TextBlock::room(std::size_t bytes) {
@@ -95,16 +102,18 @@ CellWriter::CellWriter(bool useColour, std::string resetAttributes)
 // force. A code is rare beside the glyphs: its test is the one branch of the loop.
 void CellWriter::write(TextBlock& out, std::span<const Cell> cells) {
   char* at = out.room(cells.size() * mostBytesPerCell);
-  const bool useColour = useColour_;
+  if (!useColour_) {
+    for (const Cell& cell : cells) at = putGlyph(at, cell);
+    out.setEnd(at);
+    return;
+  }
   unsigned inForce = inForce_ < 0 ? terminalsOwn : static_cast<unsigned>(inForce_);
   for (const Cell& cell : cells) {
-    if (useColour && cell.attribute != inForce) {
+    if (cell.attribute != inForce) [[unlikely]] {
       at = putColourCode(at, inForce, cell.attribute);
       inForce = cell.attribute;
     }
-    const Utf8Glyph& glyph = utf8Glyphs[cell.character];
-    std::memcpy(at, glyph.bytes.data(), glyph.bytes.size());
-    at += glyph.size;
+    at = putGlyph(at, cell);
   }
   inForce_ = inForce == terminalsOwn ? -1 : static_cast<int>(inForce);
   out.setEnd(at);

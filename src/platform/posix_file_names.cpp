@@ -120,17 +120,22 @@ TemporaryResult PosixFileSystem::createTemporary(const std::string& folder, unsi
     // The exclusive create keeps names apart; the letters only make a clash rare.
     for (std::size_t count = 0; count < temporaryLetters; ++count)
       name[lettersAt + count] = nameLetters[(*nameSource_)() % (sizeof nameLetters - 1)];
+    // Known to the crash handler before the file exists, so a crash the moment the
+    // open returns still removes it; a name that turns out to be taken is forgotten
+    // at once.
+    TemporaryNames::keep(name.c_str());
     int fd = ::open(systemPath(name), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
                     static_cast<mode_t>(permissions & modeBits));
     if (fd >= 0 && !lockedAndNamed(fd)) {
+      TemporaryNames::forget(name.c_str());
       ::close(fd);  // taken for a leftover by another run, which removes it
       continue;
     }
     if (fd >= 0) {
       adopt(fd, Direction::writing);
-      TemporaryNames::keep(name.c_str());
       return {FileFault::none, fd, std::move(name), permissions & modeBits & ~umask_};
     }
+    TemporaryNames::forget(name.c_str());
     if (errno == EEXIST) continue;
     if (errno == ENOENT) return {FileFault::pathNotFound};
     return {reportOf(errno, SystemCall::create)};

@@ -196,5 +196,41 @@ TEST(BoardCopyTest, AWrapTakesTheLinesItBreaksWhateverTheOffset) {
   }
 }
 
+// What a copy gives: its file, or the code of the failure that ended it.
+std::string outcomeInForm(const std::string& source, const BoardForm& form, bool lineByLine,
+                          BlockScan scan) {
+  try {
+    return copyInForm(source, form, LoneLineFeed::ordinary, lineByLine, scan).output;
+  } catch (const RunError& error) {
+    return "error " + std::to_string(static_cast<int>(error.code()));
+  }
+}
+
+// With codes, a line about the text limit gives what writing it line by line gives,
+// whether it holds a code, a lead byte that starts none, NULs (which the line rules
+// drop, so more bytes are read than written) or none of these: a line that met no
+// lead byte takes the steps of the copy without codes.
+TEST(BoardCopyTest, LinesAboutTheTextLimitWithCodes) {
+  using namespace std::string_literals;
+  const std::string inside[] = {
+      "", "|14", "|x", std::string(8, '\0'), "|1\0004"s, std::string(16, '|')};
+  for (std::size_t length = 32740; length <= 32770; length += 3) {
+    for (const std::string& piece : inside) {
+      const std::string source = "short\r\n" + piece + std::string(length - 10, 'a') + piece +
+                                 std::string(10, 'b') + "\r\nshort line\r\n";
+      for (ColourCodes codes : {ColourCodes::pipe, ColourCodes::pcboard}) {
+        BoardForm form;
+        form.codes = codes;
+        const std::string expected = outcomeInForm(source, form, true, fastestBlockScan());
+        for (BlockScan scan : allBlockScans) {
+          if (!blockScanRuns(scan)) continue;
+          SCOPED_TRACE(std::to_string(length) + " " + blockScanName(scan));
+          EXPECT_TRUE(outcomeInForm(source, form, false, scan) == expected);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tintwell

@@ -153,6 +153,9 @@ TEST(ColourCodesTest, TellsTheColoursAPrefixLeaves) {
       {"\x1b[41;49;39m", {7, -1, false}},
       {"m", {}},
       {"\x1b[31", {}},
+      // Escapes that end in "m" but are no control sequence select no colours.
+      {"\x1b[0;31m\x1bm", {4, -1, false}},
+      {"\x1b[0;31m\x1b(m", {4, -1, false}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.prefix.substr(1));
@@ -171,7 +174,8 @@ TEST(ColourCodesTest, CarriesTheColoursInForceAcrossABreak) {
       {"\x1b[0;31m", "x\x1b[1my\x1b[44m", "\x1b[0;31m\x1b[1m\x1b[44m"},
       {"\x1b[1m", "\x1b[m", "\x1b[m"},
       {"\x1b[1m", "\x1b[2J\x1b[5A", "\x1b[1m"},
-      {"\x1b[1m", "a\x1bm", "\x1b[1m\x1bm"},
+      {"\x1b[1m", "\x1bm\x1b(m", "\x1b[1m"},
+      {"\x1b[1m", "a\x1bm", "\x1b[1m"},  // an ESC m is no colour to carry
   };
   for (const auto& c : cases) {
     std::string carry = c.held;
