@@ -93,7 +93,8 @@ RunEnding convertEntry(Run& run, const BulletinEntry& entry, std::string_view li
       return BadColour{configuration, lineNumber, entry.background, ColourField::background,
                        lineMistake(line, false, stripSpaces(entry.background))};
     case EntryCheck::sourceMissing:
-      return MissingBulletin{entry.sourcePath};
+      return MissingBulletin{entry.sourcePath,
+                             missingBulletinReason(run.files.fileSystem(), entry.sourcePath)};
     case EntryCheck::prefixTooShort:
       // A foreground of two bytes cannot take a background.
       return RunFailed{.code = ErrorCode::illegalFunctionCall};

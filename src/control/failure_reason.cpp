@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "convert/file_questions.h"
 #include "convert/name_resolution.h"
 #include "core/shown_bytes.h"
 
@@ -110,6 +111,25 @@ std::string lineMistake(std::string_view line, bool tooFewFields, std::string_vi
   if (tabbed && (tooFewFields || !badColour.empty()))
     return "fields are split by spaces: a TAB is part of a field";
   if (looksLikeFileName(badColour)) return "fields are split by spaces: a name cannot hold one";
+  return {};
+}
+
+std::string missingBulletinReason(FileSystem& files, std::string_view source) {
+  const WalkedPath walked = walkPath(files, resolveName(source, files));
+  if (walked.fault != FileFault::none || !walked.exists) return {};
+  switch (walked.status.kind) {
+    case FileKind::regular:
+      return walked.status.size == 0 ? "the file is empty" : "";
+    case FileKind::fifo:
+      return "a FIFO, not an ordinary file";
+    case FileKind::socket:
+      return "a socket, not an ordinary file";
+    case FileKind::other:
+      return "a device, not an ordinary file";
+    case FileKind::directory:
+    case FileKind::symbolicLink:
+      break;
+  }
   return {};
 }
 

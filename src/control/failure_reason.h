@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/file_system.h"
 #include "core/run_error.h"
 
 namespace tintwell {
@@ -19,5 +20,9 @@ std::string failureReason(const FailureCause& cause, std::string_view configurat
 // fields, or `badColour`, the colour as written, holds a TAB), a name with a space
 // (when `badColour` looks like a file name). Empty when the line shows none.
 std::string lineMistake(std::string_view line, bool tooFewFields, std::string_view badColour);
+
+// What was found at a bulletin's name that the run took for missing: an empty file,
+// or a FIFO, socket or device, which has no size to tell; empty when nothing is there.
+std::string missingBulletinReason(FileSystem& files, std::string_view source);
 
 }  // namespace tintwell

@@ -89,6 +89,26 @@ TEST(OperatorMessagesTest, TellsTheMistakeBehindEachFailure) {
        "tintwell: tintwell.cfg, line 2: no/out.ans: error 76: path not found\n"},
       {"a missing bulletin", crlfLines({"absent.txt news.ans red"}),
        "tintwell: tintwell.cfg, line 1: absent.txt: bulletin not found or empty\n"},
+      {"an empty bulletin", crlfLines({"empty.txt news.ans red"}),
+       "tintwell: tintwell.cfg, line 1: empty.txt: bulletin not found or empty (the file is "
+       "empty)\n",
+       {},
+       [](testing::MemoryFileSystem& files) { files.addFile("/work/empty.txt", ""); }},
+      {"a FIFO for a bulletin", crlfLines({"news.pipe news.ans red"}),
+       "tintwell: tintwell.cfg, line 1: news.pipe: bulletin not found or empty (a FIFO, not an "
+       "ordinary file)\n",
+       {},
+       [](testing::MemoryFileSystem& files) { files.addFifo("/work/news.pipe", true); }},
+      {"a socket for a bulletin", crlfLines({"news.sock news.ans red"}),
+       "tintwell: tintwell.cfg, line 1: news.sock: bulletin not found or empty (a socket, not "
+       "an ordinary file)\n",
+       {},
+       [](testing::MemoryFileSystem& files) { files.addSocket("/work/news.sock"); }},
+      {"a device for a bulletin", crlfLines({"null.dev news.ans red"}),
+       "tintwell: tintwell.cfg, line 1: null.dev: bulletin not found or empty (a device, not "
+       "an ordinary file)\n",
+       {},
+       [](testing::MemoryFileSystem& files) { files.addDevice("/work/null.dev"); }},
       {"no configuration", std::nullopt,
        "tintwell: tintwell.cfg: configuration not found or empty (looked in /work; name the "
        "board's folder with -C DIR)\n"},
