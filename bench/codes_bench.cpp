@@ -1,22 +1,25 @@
 // SPDX-License-Identifier: MIT
 // The cost of --codes=pipe (make bench). Whole processes, CPU (user + system) and
 // peak memory from wait4, in rounds that run every command once each, the order
-// turned round every other round; outputs on /dev/null (the program writes a device
-// in place), after a first run into files that checks the text without codes comes
-// out of --codes byte for byte as without it. 40-79-byte CR LF lines of printable
-// ASCII:
+// turned round every other round; each command with its output on /dev/null and
+// into a new file (removed before each run, outside the timing), after a first run
+// into files that checks the text without codes comes out of --codes byte for byte
+// as without it. The targets are judged on /dev/null: a new file's pages are the
+// kernel's work, whose cost swings from run to run. 40-79-byte CR LF lines of
+// printable ASCII:
 //   without a "|" or "@": --codes at most 1.02 of the run without it (such a line
 //     stays on the plain path);
 //   with a pipe code of a random value at the start of every line, and at a random
 //     place in every line: at most 1.5 of the run without --codes on the same text.
-//   BENCH_MB (default 100) and BENCH_ROUNDS (default 5) change the run.
+//   BENCH_MB (default 400: shorter runs swing more than the rows differ) and
+//   BENCH_ROUNDS (default 11: runs this short need more rounds for their least to
+//   hold on a busy machine) change the run.
 #include <stdlib.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -60,72 +63,67 @@ void writeBulletin(const fs::path& path, std::uint64_t bytes, CodePlace place) {
   });
 }
 
-// A folder with its bulletin and two configurations: into a file, onto /dev/null.
-fs::path prepare(const fs::path& root, const char* name, std::uint64_t bytes, CodePlace place) {
-  const fs::path folder = root / name;
-  fs::create_directories(folder);
-  writeBulletin(folder / "news.txt", bytes, place);
-  std::ofstream(folder / "file.cfg") << "news.txt news.ans red\r\n";
-  std::ofstream(folder / "null.cfg") << "news.txt /dev/null red\r\n";
-  return folder;
-}
+// One source's two conversions, in this order: with --codes=pipe, without it.
+constexpr std::size_t perSource = 2;
 
-Command program(const fs::path& folder, bool codes, const char* configuration = "null.cfg") {
-  Command command{
-      {TINTWELL_BINARY, "-q", "-c", configuration}, folder.string(), "/dev/null", "/dev/null", {}};
-  if (codes) command.arguments.push_back("--codes=pipe");
-  return command;
-}
-
-// The program's output into a file, with or without --codes.
-std::string outputOf(const fs::path& folder, bool codes, const std::string& report) {
-  const std::string launcher = (fs::path(TINTWELL_BENCH_DIR) / "launcher").string();
-  if (runCommand(program(folder, codes, "file.cfg"), launcher, report).exitStatus != 0)
-    throw std::runtime_error("a run in " + folder.string() + " failed");
-  std::ifstream in(folder / "news.ans", std::ios::binary);
-  std::string content(std::istreambuf_iterator<char>(in), {});
-  fs::remove(folder / "news.ans");
-  return content;
+void addConversions(std::vector<Conversion>& all, const fs::path& folder, const char* name) {
+  all.push_back(programConversion(std::string(name) + ": --codes=pipe", folder, {"--codes=pipe"}));
+  all.push_back(programConversion(std::string(name) + ": without", folder, {}));
 }
 
 }  // namespace
 
 int main() {
   try {
-    const long megabytes = environmentNumber("BENCH_MB", 100);
-    const long rounds = std::max(1L, environmentNumber("BENCH_ROUNDS", 5));
+    const long megabytes = environmentNumber("BENCH_MB", 400);
+    const long rounds = std::max(1L, environmentNumber("BENCH_ROUNDS", 11));
     char pattern[] = "/tmp/tintwell-codes-bench-XXXXXX";
     if (!mkdtemp(pattern)) throw std::runtime_error("cannot make a temporary folder");
     const fs::path root = pattern;
     const std::string report = (root / "report").string();
-    const auto bytes = static_cast<std::uint64_t>(megabytes) << 20;
-    const fs::path plain = prepare(root, "plain", bytes, CodePlace::none);
-    const fs::path start = prepare(root, "start", bytes, CodePlace::start);
-    const fs::path anywhere = prepare(root, "anywhere", bytes, CodePlace::anywhere);
-    const bool same = outputOf(plain, true, report) == outputOf(plain, false, report);
-
-    std::vector<Series> all = {
-        {"no codes: tintwell --codes=pipe", program(plain, true), {}},
-        {"no codes: tintwell", program(plain, false), {}},
-        {"code at line start: --codes=pipe", program(start, true), {}},
-        {"code at line start: tintwell", program(start, false), {}},
-        {"code anywhere: --codes=pipe", program(anywhere, true), {}},
-        {"code anywhere: tintwell", program(anywhere, false), {}},
+    struct Source {
+      const char* name;  // short, for the table's column
+      CodePlace place;
+      const char* target;
+      double most;
     };
+    constexpr Source sources[] = {
+        {"none", CodePlace::none, "--codes, text without codes / without --codes", 1.02},
+        {"at start", CodePlace::start, "--codes, a code at every line's start / without", 1.5},
+        {"anywhere", CodePlace::anywhere, "--codes, a code anywhere in every line / without", 1.5}};
+    std::vector<Conversion> conversions;
+    for (const Source& source : sources) {
+      const fs::path folder = root / source.name;
+      fs::create_directories(folder);
+      writeBulletin(folder / "news.txt", static_cast<std::uint64_t>(megabytes) << 20, source.place);
+      writeConfigurations(folder, "red");
+      addConversions(conversions, folder, source.name);
+    }
+    // Not counted: text without codes comes out of --codes byte for byte as without it.
+    const bool same = sameBytesPastHeader(conversions[0], conversions[1], "", report);
+
+    std::vector<Series> all = seriesOf(conversions);
     runRounds(all, rounds, 1, report, TINTWELL_BENCH_DIR);
+    for (const Conversion& each : conversions) fs::remove(each.written);
 
     std::printf(
-        "\n--codes: %ld rounds on %ld MB bulletins of 40-79-byte lines, output on /dev/null; "
-        "CPU s\n",
+        "\n--codes: %ld rounds on %ld MB bulletins of 40-79-byte lines, output on /dev/null "
+        "and into new files; CPU s\n",
         rounds, megabytes);
     printSeries(all, "s", 1);
-    std::printf("\ntargets, on the least CPU of each (shown, not enforced by the build):\n");
-    const auto ratio = [&](std::size_t a, std::size_t b) {
-      return all[a].leastCpu() / all[b].leastCpu();
+    const std::size_t files = conversions.size();
+    const auto ratio = [&](std::size_t source, std::size_t offset) {
+      return all[offset + source * perSource].leastCpu() /
+             all[offset + source * perSource + 1].leastCpu();
     };
-    judge("--codes, text without codes / without --codes", ratio(0, 1), 1.02);
-    judge("--codes, a code at every line's start / without", ratio(2, 3), 1.5);
-    judge("--codes, a code anywhere in every line / without", ratio(4, 5), 1.5);
+    std::printf(
+        "\ntargets, on the least CPU of each, output on /dev/null (shown, not enforced by "
+        "the build):\n");
+    for (std::size_t source = 0; source < std::size(sources); ++source)
+      judge(sources[source].target, ratio(source, 0), sources[source].most);
+    std::printf("the same into new files (for information: the page cache's share swings):\n");
+    for (std::size_t source = 0; source < std::size(sources); ++source)
+      std::printf("  %-52s %6.3f\n", sources[source].target, ratio(source, files));
     std::printf("  %-52s %s\n", "text without codes byte for byte as without --codes",
                 same ? "yes" : "NO");
     fs::remove_all(root);
