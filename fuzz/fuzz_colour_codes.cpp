@@ -15,11 +15,8 @@
 
 #include "convert/board_lines.h"
 #include "convert/line_copy.h"
-#include "convert/line_reader.h"
-#include "convert/line_writer.h"
-#include "convert/open_file_table.h"
+#include "copy_files.h"
 #include "core/run_error.h"
-#include "support/memory_file_system.h"
 
 namespace {
 
@@ -40,29 +37,20 @@ struct Written {
 Written write(const std::string& content, std::size_t chunk, LoneLineFeed loneLineFeed,
               const BoardForm& form, const std::string& prefix,
               std::optional<tintwell::BlockScan> scan) {
-  tintwell::testing::MemoryFileSystem files("/fuzz");
-  files.addFile("/fuzz/in.txt", content);
-  files.setReadChunk(chunk);
-  files.addDevice("/fuzz/out.txt");
-  tintwell::OpenFileTable table(files);
-  tintwell::LineReader reader(table, loneLineFeed);
-  tintwell::LineWriter writer(table);
-  reader.open("in.txt");
-  writer.open("out.txt");
+  tintwell::fuzzing::CopyFiles copy(content, chunk, loneLineFeed);
   BoardLines board(form, prefix);
   Written written;
   try {
     if (scan) {
-      tintwell::copyLines(reader, writer, prefix, &board, *scan);
+      tintwell::copyLines(copy.reader, copy.writer, prefix, &board, *scan);
     } else {
       std::string spill;
-      while (!reader.atEnd()) board.write(writer, prefix, reader.readLine(spill));
+      while (!copy.reader.atEnd()) board.write(copy.writer, prefix, copy.reader.readLine(spill));
     }
   } catch (const tintwell::RunError& error) {
     written.failure = error.code();
   }
-  check(!table.closeAllFiles());
-  written.output = files.content("/fuzz/out.txt").value_or("");
+  written.output = copy.output();
   return written;
 }
 

@@ -16,6 +16,7 @@
 #include "convert/line_reader.h"
 #include "convert/line_writer.h"
 #include "convert/open_file_table.h"
+#include "copy_files.h"
 #include "core/run_error.h"
 #include "support/memory_file_system.h"
 
@@ -110,24 +111,14 @@ void checkCopy(const std::string& content, std::size_t chunk, LoneLineFeed loneL
     }
     output += prefix + line + "\r\n";
   }
-  tintwell::testing::MemoryFileSystem files("/fuzz");
-  files.addFile("/fuzz/in.txt", content);
-  files.setReadChunk(chunk);
-  // Written in place, as a device is, so that the writer's blocks go straight to it.
-  files.addDevice("/fuzz/out.txt");
-  tintwell::OpenFileTable table(files);
-  tintwell::LineReader reader(table, loneLineFeed);
-  tintwell::LineWriter writer(table);
-  reader.open("in.txt");
-  writer.open("out.txt");
+  tintwell::fuzzing::CopyFiles copy(content, chunk, loneLineFeed);
   try {
-    tintwell::copyLines(reader, writer, prefix, nullptr, scan);
+    tintwell::copyLines(copy.reader, copy.writer, prefix, nullptr, scan);
     check(!tooLong);
   } catch (const tintwell::RunError& error) {
     check(tooLong && error.code() == ErrorCode::illegalFunctionCall);
   }
-  check(!table.closeAllFiles());
-  check(files.content("/fuzz/out.txt") == output);
+  check(copy.output() == output);
 }
 
 }  // namespace
