@@ -7,8 +7,24 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <system_error>
+
+#include <stdlib.h>
 
 namespace tintwell::bench {
+
+BenchFolder::BenchFolder(const std::string& name) {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / ("tintwell-" + name + "-bench-XXXXXX")).string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+  root = pattern;
+  report = (root / "report").string();
+}
+
+BenchFolder::~BenchFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(root, ignored);
+}
 
 std::vector<double> Series::cpu() const {
   std::vector<double> seconds;

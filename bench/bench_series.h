@@ -10,6 +10,19 @@
 
 namespace tintwell::bench {
 
+// A folder of the bench's own in the temporary folder (tintwell-NAME-bench-XXXXXX),
+// with the launcher's report in it; removed with all it holds however the bench
+// ends, so a failed run leaves no gigabytes behind.
+struct BenchFolder {
+  explicit BenchFolder(const std::string& name);
+  ~BenchFolder();
+  BenchFolder(const BenchFolder&) = delete;
+  BenchFolder& operator=(const BenchFolder&) = delete;
+
+  std::filesystem::path root;
+  std::string report;
+};
+
 // One command measured over rounds: its runs' costs as wait4 gave them, and what
 // to do before each run, outside the timing.
 struct Series {

@@ -77,10 +77,9 @@ int main() {
   try {
     const long megabytes = environmentNumber("BENCH_MB", 400);
     const long rounds = std::max(1L, environmentNumber("BENCH_ROUNDS", 11));
-    char pattern[] = "/tmp/tintwell-codes-bench-XXXXXX";
-    if (!mkdtemp(pattern)) throw std::runtime_error("cannot make a temporary folder");
-    const fs::path root = pattern;
-    const std::string report = (root / "report").string();
+    const tintwell::bench::BenchFolder benchFolder("codes");
+    const fs::path& root = benchFolder.root;
+    const std::string& report = benchFolder.report;
     struct Source {
       const char* name;  // short, for the table's column
       CodePlace place;
@@ -126,7 +125,6 @@ int main() {
       std::printf("  %-52s %6.3f\n", sources[source].target, ratio(source, files));
     std::printf("  %-52s %s\n", "text without codes byte for byte as without --codes",
                 same ? "yes" : "NO");
-    fs::remove_all(root);
     return same ? 0 : 1;
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "codes bench: %s\n", failure.what());

@@ -98,9 +98,8 @@ int main() {
   try {
     const long files = std::max(2L, environmentNumber("BENCH_FILES", 10000));
     const long rounds = std::max(1L, environmentNumber("BENCH_ROUNDS", 5));
-    std::string pattern = (fs::temp_directory_path() / "tintwell-files-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    const fs::path root = pattern;
+    const tintwell::bench::BenchFolder benchFolder("files");
+    const fs::path& root = benchFolder.root;
     const fs::path folder = root / "board";
     fs::create_directories(folder);
     std::string configuration;
@@ -115,7 +114,7 @@ int main() {
     }
     std::ofstream(folder / "tintwell.cfg", std::ios::binary) << configuration;
     std::ofstream(folder / "list.txt", std::ios::binary) << list;
-    const std::string report = (root / "report").string();
+    const std::string& report = benchFolder.report;
     const auto removeOutputs = [&] {
       for (const fs::path& output : outputs) fs::remove(output);
     };
@@ -175,7 +174,6 @@ int main() {
     judge("unchanged outputs / new outputs", unchanged[0].leastCpu() / fresh[0].leastCpu(), 0.5);
     std::printf("  %-52s %13s  %s\n", "unchanged runs leave the folder and outputs as they were",
                 untouched ? "yes" : "no", untouched ? "pass" : "FAIL");
-    fs::remove_all(root);
     return 0;
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "files bench: %s\n", failure.what());

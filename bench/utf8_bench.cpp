@@ -78,10 +78,9 @@ int main() {
   try {
     const long megabytes = environmentNumber("BENCH_MB", 100);
     const long rounds = std::max(1L, environmentNumber("BENCH_ROUNDS", 11));
-    char pattern[] = "/tmp/tintwell-utf8-bench-XXXXXX";
-    if (!mkdtemp(pattern)) throw std::runtime_error("cannot make a temporary folder");
-    const fs::path root = pattern;
-    const std::string report = (root / "report").string();
+    const tintwell::bench::BenchFolder benchFolder("utf8");
+    const fs::path& root = benchFolder.root;
+    const std::string& report = benchFolder.report;
     struct Source {
       const char* name;
       const char* shortName;
@@ -147,7 +146,6 @@ int main() {
                 asciiUnchanged ? "yes" : "NO");
     std::printf("  %-52s %s\n", "the loop's lines byte for byte those of --utf8",
                 loopAgrees ? "yes" : "NO");
-    fs::remove_all(root);
     return asciiUnchanged && loopAgrees ? 0 : 1;
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "utf8 bench: %s\n", failure.what());

@@ -69,10 +69,9 @@ int main() {
     const long megabytes = environmentNumber("BENCH_MB", 110);
     const long rounds = std::max(1L, environmentNumber("BENCH_ROUNDS", 5));
     const long tinyRuns = std::max(1L, environmentNumber("BENCH_TINY_RUNS", 100));
-    char pattern[] = "/tmp/tintwell-view-bench-XXXXXX";
-    if (!mkdtemp(pattern)) throw std::runtime_error("cannot make a temporary folder");
-    const fs::path root = pattern;
-    const std::string report = (root / "report").string();
+    const tintwell::bench::BenchFolder benchFolder("view");
+    const fs::path& root = benchFolder.root;
+    const std::string& report = benchFolder.report;
     const std::string board = (root / "board.ans").string();
     writeBoardFile(board, static_cast<std::uint64_t>(megabytes) << 20);
     std::ofstream(root / "tintwell.cfg") << "news.txt news.ans red\r\n";
@@ -126,7 +125,6 @@ int main() {
     judge("-q with TERM / without (median)", quiet[1].medianCpu() / quiet[0].medianCpu(), 1.1);
     judge("batch run with TERM / without (median)", quiet[3].medianCpu() / quiet[2].medianCpu(),
           1.1);
-    fs::remove_all(root);
     return 0;
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "view bench: %s\n", failure.what());

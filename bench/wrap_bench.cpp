@@ -81,10 +81,9 @@ int main() {
   try {
     const long megabytes = environmentNumber("BENCH_MB", 100);
     const long rounds = std::max(1L, environmentNumber("BENCH_ROUNDS", 11));
-    char pattern[] = "/tmp/tintwell-wrap-bench-XXXXXX";
-    if (!mkdtemp(pattern)) throw std::runtime_error("cannot make a temporary folder");
-    const fs::path root = pattern;
-    const std::string report = (root / "report").string();
+    const tintwell::bench::BenchFolder benchFolder("wrap");
+    const fs::path& root = benchFolder.root;
+    const std::string& report = benchFolder.report;
     const auto bytes = static_cast<std::uint64_t>(megabytes) << 20;
     const fs::path longLines = prepare(root, "long", bytes, {400, 500, 0});
     const fs::path mixedLines = prepare(root, "mixed", bytes, {20, 120, 0});
@@ -149,7 +148,6 @@ int main() {
     for (const Pair& pair : pairs)
       std::printf("  %-52s %6.3f\n", pair.what, ratio(files + pair.of, files + pair.against));
     std::printf("  %-52s %s\n", "each peer writes the program's bytes", same ? "yes" : "NO");
-    fs::remove_all(root);
     return same ? 0 : 1;
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "wrap bench: %s\n", failure.what());
