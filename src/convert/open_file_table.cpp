@@ -110,6 +110,10 @@ void OpenFileTable::discard(int fileNumber) {
   if (open->mode == FileMode::writing) --writersOpen_;
   open->reading.reset();
   open->writing.reset();
+  if (open->output && !spareOutput_) {
+    open->output->abandon();
+    spareOutput_ = std::move(open->output);
+  }
   open->output.reset();
   open->identity.reset();
   open->handle = -1;
@@ -195,12 +199,12 @@ int OpenFileTable::reserveResolved(std::string_view path, FileMode mode,
 // the opening.
 FileTicket OpenFileTable::openOutputFile(std::string_view path) {
   resolveNameInto(path, files_, resolving_);
-  OutputFacts facts = describeOutput(files_, resolving_);
+  describeOutput(files_, resolving_, outputWalk_, outputFacts_);
   std::optional<FileIdentity> identity;
-  if (facts.exists) identity = facts.status.identity;
+  if (outputFacts_.exists) identity = outputFacts_.status.identity;
   const int fileNumber = reserveResolved(path, FileMode::writing, resolving_, identity);
   OpenFile& open = *entry(fileNumber);
-  OutputOpening opening = openOutput(files_, std::move(facts));
+  OutputOpening opening = openOutput(files_, outputFacts_, std::move(spareOutput_));
   if (opening.fault != FileFault::none) {
     discard(fileNumber);
     raiseRunError(writeOpenFailureCode(opening.fault), path, systemCause(opening.fault));
@@ -223,12 +227,16 @@ void OpenFileTable::sweepFolder(std::string_view folder) {
   removeLeftoverTemporaries(files_, swept);
 }
 
+WalkedPath& OpenFileTable::probeWalk() {
+  dropProbe();
+  return probed_.walked;
+}
+
 void OpenFileTable::noteProbe(std::string_view name, const std::string& resolvedName,
-                              WalkedPath walked, std::optional<OpenResult> opened) {
+                              std::optional<OpenResult> opened) {
   dropProbe();
   probed_.name = name;
   probed_.resolvedName = resolvedName;
-  probed_.walked = std::move(walked);
   probed_.opened = opened;
   probeHeld_ = true;
 }

@@ -80,11 +80,13 @@ class OpenFileTable {
     return found->second;
   }
 
-  // The walk the presence probe made of a source's resolved name, and what its open
-  // met: they serve the next open of that name for reading, once (the walk as long as
-  // the file is still the one it found). A handle that no such open takes is closed
-  // by the next reservation, an early end or closeAllFiles.
-  void noteProbe(std::string_view name, const std::string& resolvedName, WalkedPath walked,
+  // The walk the presence probe makes of a source's resolved name (into probeWalk(),
+  // which lets go of the probe held before), and what its open met: they serve the
+  // next open of that name for reading, once (the walk as long as the file is still
+  // the one it found). A handle that no such open takes is closed by the next
+  // reservation, an early end or closeAllFiles.
+  WalkedPath& probeWalk();
+  void noteProbe(std::string_view name, const std::string& resolvedName,
                  std::optional<OpenResult> opened);
 
   // Resolves the name, makes the conflict test and takes the lowest free number for
@@ -155,6 +157,11 @@ class OpenFileTable {
   // Where a name is resolved before its entry is taken, its room kept from entry to
   // entry.
   std::string resolving_;
+  // The output's walk and facts, and a writer's output once closed, for the next
+  // output: their names keep their room.
+  WalkedPath outputWalk_;
+  OutputFacts outputFacts_;
+  std::unique_ptr<OutputFile> spareOutput_;
   struct Probed {
     std::string name;  // as the run gave it
     std::string resolvedName;

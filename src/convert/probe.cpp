@@ -14,8 +14,8 @@ namespace tintwell {
 bool probeFile(OpenFileTable& table, std::string_view path) {
   const int fileNumber = table.reserve(path, FileMode::update);
   const std::string& resolved = table.resolvedName(fileNumber);
-  Presence presence = examine(table.fileSystem(), resolved);
-  if (presence.exists) table.noteProbe(path, resolved, std::move(presence.walked), presence.opened);
+  const Presence presence = examine(table.fileSystem(), resolved, table.probeWalk());
+  if (presence.exists) table.noteProbe(path, resolved, presence.opened);
   const bool planned = table.plannedOutput(resolved).has_value();
   table.discard(fileNumber);
   // The output of an earlier entry of a rehearsal has its header line at least.
