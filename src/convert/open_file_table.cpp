@@ -145,7 +145,8 @@ bool OpenFileTable::conflicts(const OpenFile& open, FileMode mode, const std::st
   return mode == FileMode::writing || open.mode == FileMode::writing;
 }
 
-int OpenFileTable::reserve(std::string_view path, FileMode mode) {
+const std::string& OpenFileTable::resolveForReservation(std::string_view path, FileMode mode,
+                                                        std::optional<FileIdentity>& identity) {
   // The name the probe has just resolved is not resolved again.
   const bool probed = probeHeld_ && path == probed_.name;
   if (!probed) resolveNameInto(path, files_, resolving_);
@@ -156,14 +157,26 @@ int OpenFileTable::reserve(std::string_view path, FileMode mode) {
   // Another name of an open file is found by the file's identity. A reader's or the
   // probe's is looked up only when a writer is open (an open learns it on the way);
   // an output's always, since a file opened after it may be in its way.
-  std::optional<FileIdentity> identity;
   if (mode == FileMode::writing || writerOpen()) identity = identityOf(files_, resolvedName);
+  return resolvedName;
+}
+
+int OpenFileTable::reserve(std::string_view path, FileMode mode) {
+  std::optional<FileIdentity> identity;
+  const std::string& resolvedName = resolveForReservation(path, mode, identity);
   return reserveResolved(path, mode, resolvedName, identity);
 }
 
-int OpenFileTable::reserveResolved(std::string_view path, FileMode mode,
-                                   const std::string& resolvedName,
-                                   std::optional<FileIdentity> identity) {
+const std::string& OpenFileTable::checkReservation(std::string_view path, FileMode mode) {
+  std::optional<FileIdentity> identity;
+  const std::string& resolvedName = resolveForReservation(path, mode, identity);
+  freeNumberFor(path, mode, resolvedName, identity);
+  return resolvedName;
+}
+
+int OpenFileTable::freeNumberFor(std::string_view path, FileMode mode,
+                                 const std::string& resolvedName,
+                                 const std::optional<FileIdentity>& identity) const {
   for (int number = 1; number <= highestOpen_; ++number) {
     const OpenFile* open = entries_[number].get();
     if (open && conflicts(*open, mode, resolvedName, identity))
@@ -172,6 +185,13 @@ int OpenFileTable::reserveResolved(std::string_view path, FileMode mode,
   int fileNumber = 1;
   while (fileNumber <= highestFileNumber && entries_[fileNumber]) ++fileNumber;
   if (fileNumber > highestFileNumber) raiseRunError(ErrorCode::badFileNameOrNumber, path);
+  return fileNumber;
+}
+
+int OpenFileTable::reserveResolved(std::string_view path, FileMode mode,
+                                   const std::string& resolvedName,
+                                   std::optional<FileIdentity> identity) {
+  const int fileNumber = freeNumberFor(path, mode, resolvedName, identity);
   try {
     std::unique_ptr<OpenFile> open;
     if (spareEntries_.empty()) {

@@ -93,6 +93,11 @@ class OpenFileTable {
   // a new entry in `mode`, which the caller then opens; raises on failure, naming
   // `path`.
   int reserve(std::string_view path, FileMode mode);
+  // Makes the tests of a reservation in `mode` (the name, the conflicts, a free
+  // number) without taking an entry, for a question about the file that opens
+  // nothing of the table's; raises as reserve does. The resolved name, which holds
+  // until the next reservation.
+  const std::string& checkReservation(std::string_view path, FileMode mode);
   // The name of an entry as resolved by its reservation.
   const std::string& resolvedName(int fileNumber) const;
   // Reserves an entry for reading or writing and opens its file with the platform:
@@ -130,6 +135,13 @@ class OpenFileTable {
   void keepBuffer(FileBuffer buffer);
   std::optional<FileFailure> closeFile(int fileNumber);
   FileTicket openOutputFile(std::string_view path);
+  // The name resolved for a reservation in `mode`, and the identity its conflict test
+  // needs (left empty when it needs none).
+  const std::string& resolveForReservation(std::string_view path, FileMode mode,
+                                           std::optional<FileIdentity>& identity);
+  // The lowest free number for the name, after the conflict test; raises on failure.
+  int freeNumberFor(std::string_view path, FileMode mode, const std::string& resolvedName,
+                    const std::optional<FileIdentity>& identity) const;
   // As reserve, for a name already resolved whose identity is known (or is none).
   int reserveResolved(std::string_view path, FileMode mode, const std::string& resolvedName,
                       std::optional<FileIdentity> identity);
