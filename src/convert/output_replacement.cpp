@@ -407,8 +407,8 @@ FaultReport outputRefusal(FileSystem& files, const std::string& path) {
 }
 
 void removeLeftoverTemporaries(FileSystem& files, const std::string& folder) {
-  for (const std::string& name : files.folderEntries(folder))
-    if (name.starts_with(temporaryPrefix)) files.removeUnlocked(folder + "/" + name);
+  for (const std::string& name : files.folderEntries(folder, temporaryPrefix))
+    files.removeUnlocked(folder + "/" + name);
 }
 
 }  // namespace tintwell
