@@ -54,10 +54,8 @@ std::optional<std::size_t> writtenEarlier(OpenFileTable& files, const std::strin
 
 EntryCheck checkBulletin(const BulletinEntry& entry, OpenFileTable& files) {
   // No prefix: the foreground is no colour, or too short to take the background.
-  const bool prefixed = entry.background.empty()
-                            ? foregroundSequence(entry.foreground).has_value()
-                            : linePrefix(entry.foreground, entry.background).has_value();
-  if (!prefixed && !foregroundSequence(entry.foreground)) return EntryCheck::colourRejected;
+  const bool prefixed = hasLinePrefix(entry.foreground, entry.background);
+  if (!prefixed && !foregroundSequenceIn(entry.foreground)) return EntryCheck::colourRejected;
   if (!entry.background.empty() && !passesBackgroundCheck(entry.background))
     return EntryCheck::backgroundRejected;
   if (!probeFile(files, entry.sourcePath)) return EntryCheck::sourceMissing;
