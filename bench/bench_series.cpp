@@ -56,9 +56,9 @@ void writeConfigurations(const fs::path& folder, const char* colours) {
 }
 
 Conversion programConversion(const std::string& name, const fs::path& folder,
-                             const std::vector<std::string>& options) {
+                             const std::vector<std::string>& options, const std::string& binary) {
   const auto run = [&](const char* configuration) {
-    Command command{{TINTWELL_BINARY, "-q", "-c", configuration},
+    Command command{{binary.empty() ? TINTWELL_BINARY : binary, "-q", "-c", configuration},
                     folder.string(),
                     "/dev/null",
                     "/dev/null",
@@ -70,8 +70,10 @@ Conversion programConversion(const std::string& name, const fs::path& folder,
 }
 
 Conversion peerConversion(const std::string& name, const fs::path& folder,
-                          const std::vector<std::string>& arguments) {
-  const Command onNull{arguments, folder.string(), (folder / "news.txt").string(), "/dev/null", {}};
+                          const std::vector<std::string>& arguments,
+                          const std::vector<std::string>& environment) {
+  const Command onNull{arguments, folder.string(), (folder / "news.txt").string(), "/dev/null",
+                       environment};
   Command intoFile = onNull;
   intoFile.outputPath = (folder / "peer.out").string();
   return {name, onNull, intoFile, folder / "peer.out"};
@@ -91,6 +93,21 @@ std::vector<Series> seriesOf(const std::vector<Conversion>& conversions) {
   return all;
 }
 
+bool sameBytesFrom(const fs::path& program, std::size_t skip, const fs::path& other) {
+  std::ifstream a(program, std::ios::binary);
+  std::ifstream b(other, std::ios::binary);
+  a.seekg(static_cast<std::streamoff>(skip));
+  std::string blockA(1 << 16, '\0');
+  std::string blockB(1 << 16, '\0');
+  while (a && b) {
+    a.read(blockA.data(), static_cast<std::streamsize>(blockA.size()));
+    b.read(blockB.data(), static_cast<std::streamsize>(blockB.size()));
+    if (a.gcount() != b.gcount() || blockA.compare(0, a.gcount(), blockB, 0, b.gcount()) != 0)
+      return false;
+  }
+  return a.eof() && b.eof();
+}
+
 bool sameBytesPastHeader(const Conversion& ours, const Conversion& other, const std::string& header,
                          const std::string& report) {
   const std::string launcher = benchHelper("launcher");
@@ -98,9 +115,10 @@ bool sameBytesPastHeader(const Conversion& ours, const Conversion& other, const 
   fs::remove(other.written);
   const bool ran = runCommand(ours.intoFile, launcher, report).exitStatus == 0 &&
                    runCommand(other.intoFile, launcher, report).exitStatus == 0;
-  const std::string first = contentOf(ours.written);
-  const bool same = ran && first.compare(0, header.size(), header) == 0 &&
-                    first.substr(header.size()) == contentOf(other.written);
+  std::string start(header.size(), '\0');
+  std::ifstream(ours.written, std::ios::binary).read(start.data(), std::ssize(start));
+  const bool same =
+      ran && start == header && sameBytesFrom(ours.written, header.size(), other.written);
   fs::remove(ours.written);
   fs::remove(other.written);
   return same;
