@@ -12,9 +12,10 @@
 // peak memory, and the targets, judged on /dev/null: a new file's pages are the
 // kernel's work, whose cost swings from run to run. Environment: BENCH_MB (size of
 // each large bulletin, default 100), BENCH_FILES (how many small bulletins, default
-// 10000), BENCH_ROUNDS (default 5), BENCH_MEMORY_MB (the large bulletin of the
-// memory check, default 4000), TINTWELL (the binary to measure), TINTWELL_PORTABLE
-// (its portable build; none when empty).
+// 10000), BENCH_ROUNDS (default 11: runs on /dev/null this short need more rounds
+// for their least to hold on a busy machine), BENCH_MEMORY_MB (the large bulletin
+// of the memory check, default 4000), TINTWELL (the binary to measure),
+// TINTWELL_PORTABLE (its portable build; none when empty).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -361,7 +362,7 @@ int main() {
   using namespace tintwell::bench;
   const long sizeMb = std::max(environmentNumber("BENCH_MB", 100), 2L);
   const long files = std::max(environmentNumber("BENCH_FILES", 10000), 2L);
-  const long rounds = std::max(environmentNumber("BENCH_ROUNDS", 5), 1L);
+  const long rounds = std::max(environmentNumber("BENCH_ROUNDS", 11), 1L);
   try {
     const BenchFolder folder("main");
     Bench bench(folder, static_cast<std::uint64_t>(sizeMb) * megabyte,
