@@ -141,23 +141,23 @@ class Bench {
     for (std::size_t i = 0; i + 1 < figures_.sources.size(); ++i) addLarge(i);
     addMany(figures_.sources.size() - 1);
 
+    conversions_.push_back(programConversion("tiny", tiny, {}, program_));
     std::vector<Series> all = seriesOf(conversions_);
     all.insert(all.end(), many_.begin(), many_.end());
-    const Conversion tinyRun = programConversion("tiny", tiny, {}, program_);
-    all.push_back({"tiny", tinyRun.intoFile, {}, [tinyRun] { fs::remove(tinyRun.written); }});
     std::printf("timing %zu commands in %ld rounds ...\n", all.size(), rounds_);
     std::fflush(stdout);
     runRounds(all, rounds_, 1, report_, TINTWELL_BENCH_DIR);
     for (const Conversion& each : conversions_) fs::remove(each.written);
     removeManyOutputs();
-    const std::size_t n = conversions_.size();
-    for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t n = conversions_.size();  // the tiny bulletin's last
+    for (std::size_t k = 0; k + 1 < n; ++k) {
       contender(owners_[k]).onNull = all[k];
       contender(owners_[k]).intoFile = all[n + k];
     }
+    figures_.tinyOnNull = all[n - 1];
+    figures_.tinyIntoFile = all[2 * n - 1];
     for (std::size_t k = 0; k < many_.size(); ++k)
       contender(manyOwners_[k]).intoFile = all[2 * n + k];
-    figures_.tiny = all.back();
     measureMemory();
     return figures_;
   }

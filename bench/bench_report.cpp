@@ -223,10 +223,11 @@ bool printReport(const BenchFigures& f) {
       "into a new file (removed before each run). CPU is user + system of each whole\n"
       "run, from the launcher's wait4, nothing subtracted; RSS is the peak resident\n"
       "size. The program (tintwell -q) scanned with %s%s.\n"
-      "A whole run on a tiny bulletin into a new file costs %.3f s (median, for "
-      "information).\n\n",
+      "A whole run on a tiny bulletin costs %.4f s on /dev/null and %.4f s into a new\n"
+      "file (median, for information).\n\n",
       f.rounds, f.rounds == 1 ? "" : "s", f.scan.c_str(),
-      f.portableMeasured ? ", its portable build with the portable scan" : "", f.tiny.medianCpu());
+      f.portableMeasured ? ", its portable build with the portable scan" : "",
+      f.tinyOnNull.medianCpu(), f.tinyIntoFile.medianCpu());
   for (const SourceFigures& s : f.sources) printSource(s);
   return printTargets(f);
 }

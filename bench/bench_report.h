@@ -43,7 +43,10 @@ struct BenchFigures {
   long rounds = 0;
   std::string scan;  // the scan the program's build chose on this machine
   bool portableMeasured = false;
-  Series tiny;  // whole runs on a bulletin of a few lines into a new file, for information
+  // Whole runs on a bulletin of a few lines, for information: what a run costs
+  // beside its bulletin's bytes.
+  Series tinyOnNull;
+  Series tinyIntoFile;
   std::vector<SourceFigures> sources;
   ChildCost memorySmall;          // a whole run on a 1 MB bulletin, output on /dev/null
   ChildCost memorySmallIntoFile;  // the same into a new file

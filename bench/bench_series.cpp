@@ -2,6 +2,8 @@
 #include "bench_series.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,9 +11,33 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tintwell::bench {
+
+namespace {
+
+// The watcher: deaf to the signals that end the bench, it waits for the end of the
+// pipe's data, which comes when the bench has gone however it went (its end of the
+// pipe is closed on every exec, so no command the bench runs holds it), and removes
+// the folder.
+[[noreturn]] void watch(int pipeEnd, const std::filesystem::path& root) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) std::signal(signal, SIG_IGN);
+  ::close(STDIN_FILENO);  // nor does it hold the bench's output open for a pipe's reader
+  ::close(STDOUT_FILENO);
+  for (char byte;;) {
+    const ssize_t got = ::read(pipeEnd, &byte, 1);
+    if (got == 0 || (got < 0 && errno != EINTR)) break;
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(root, ignored);
+  ::_exit(0);
+}
+
+}  // namespace
 
 BenchFolder::BenchFolder(const std::string& name) {
   std::string pattern =
@@ -19,11 +45,23 @@ BenchFolder::BenchFolder(const std::string& name) {
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
   root = pattern;
   report = (root / "report").string();
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) return;  // no watcher: removed at the bench's end alone
+  std::fflush(nullptr);
+  watcher_ = ::fork();
+  if (watcher_ == 0) {
+    ::close(ends[1]);
+    watch(ends[0], root);
+  }
+  ::close(ends[0]);
+  watcherPipe_ = ends[1];
 }
 
 BenchFolder::~BenchFolder() {
   std::error_code ignored;
   std::filesystem::remove_all(root, ignored);
+  if (watcherPipe_ >= 0) ::close(watcherPipe_);
+  if (watcher_ > 0) ::waitpid(watcher_, nullptr, 0);
 }
 
 std::vector<double> Series::cpu() const {

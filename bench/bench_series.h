@@ -12,7 +12,9 @@ namespace tintwell::bench {
 
 // A folder of the bench's own in the temporary folder (tintwell-NAME-bench-XXXXXX),
 // with the launcher's report in it; removed with all it holds however the bench
-// ends, so a failed run leaves no gigabytes behind.
+// ends, so a failed run leaves no gigabytes behind: at its end, or when it is killed
+// (an interrupt from the terminal, a signal), by a small watcher process that waits
+// for the bench to go.
 struct BenchFolder {
   explicit BenchFolder(const std::string& name);
   ~BenchFolder();
@@ -21,6 +23,10 @@ struct BenchFolder {
 
   std::filesystem::path root;
   std::string report;
+
+ private:
+  int watcherPipe_ = -1;  // its write end: the watcher reads its end until the bench goes
+  int watcher_ = -1;      // the watcher's process
 };
 
 // One command measured over rounds: its runs' costs as wait4 gave them, and what
