@@ -55,6 +55,12 @@ class LineReader {
   ReadBlock& block();
   // The rule in force: `firstLineEnd` until the file's first line end is met.
   LoneLineFeed loneLineFeed() const { return loneLineFeed_; }
+  // The same, decided now from the block where its first line end lies there, so
+  // that a copy loop takes the first line with the others.
+  LoneLineFeed settledLineFeed() {
+    settleLineFeed(block());
+    return loneLineFeed_;
+  }
 
  private:
   // Decides the rule from the bytes in the block, where the first line end lies there.
