@@ -128,6 +128,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   }
   check(all.unmapped == 0 || all.firstUnmapped >= 0x80);
 
+  // A first block's bytes before its 0x1A and whether one is above 0x7F, told in one
+  // pass by every scan as by a search and a test; the readable bytes after the block
+  // (a 0x1A and high bytes) are not the block's.
+  const std::string padded = std::string(text) + std::string(32, '\x1A') + std::string(32, '\xFF');
+  const std::string_view beforeEnd = text.substr(0, text.find('\x1A'));
+  for (tintwell::BlockScan scan : tintwell::allBlockScans) {
+    if (!tintwell::blockScanRuns(scan)) continue;
+    const tintwell::BytesBeforeEndByte told =
+        tintwell::bytesBeforeEndByte(padded.data(), padded.data() + size, scan);
+    check(told.size == beforeEnd.size() && told.nonAscii == tintwell::hasNonAscii(beforeEnd));
+  }
+
   // The ways for lines in a file block give the same by every scan, with the
   // padding after the text, and with ASCII before it that puts its characters at
   // another place in the 64 bytes looked at together (the first byte chooses how

@@ -67,11 +67,17 @@ std::optional<std::string_view> suggestColourName(std::string_view written, Colo
   return closestName(text, foregroundTable);
 }
 
-std::optional<std::string> foregroundSequence(std::string_view foreground) {
+std::optional<std::string_view> foregroundSequenceIn(std::string_view foreground) {
   for (const ForegroundColour& colour : foregroundTable)
-    if (foreground == colour.name) return std::string(colour.sequence);
+    if (foreground == colour.name) return colour.sequence;
   if (foreground.empty() || foreground.back() != 'm') return std::nullopt;
-  return std::string(foreground);
+  return foreground;
+}
+
+std::optional<std::string> foregroundSequence(std::string_view foreground) {
+  const std::optional<std::string_view> sequence = foregroundSequenceIn(foreground);
+  if (!sequence) return std::nullopt;
+  return std::string(*sequence);
 }
 
 std::string backgroundCode(std::string_view background) {
@@ -91,9 +97,15 @@ std::optional<std::string> combinedSequence(std::string_view sequence,
 }
 
 std::optional<std::string> linePrefix(std::string_view foreground, std::string_view background) {
-  std::optional<std::string> sequence = foregroundSequence(foreground);
-  if (!sequence || background.empty()) return sequence;
+  const std::optional<std::string_view> sequence = foregroundSequenceIn(foreground);
+  if (!sequence) return std::nullopt;
+  if (background.empty()) return std::string(*sequence);
   return combinedSequence(*sequence, backgroundCode(background));
+}
+
+bool hasLinePrefix(std::string_view foreground, std::string_view background) {
+  const std::optional<std::string_view> sequence = foregroundSequenceIn(foreground);
+  return sequence && (background.empty() || sequence->size() >= replacedHeadLength);
 }
 
 }  // namespace tintwell

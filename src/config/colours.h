@@ -55,6 +55,8 @@ inline constexpr std::array<BackgroundColour, 8> backgroundTable{{
 // itself when it ends in "m" (an entry's own sequence). Nothing when it can colour
 // no line.
 std::optional<std::string> foregroundSequence(std::string_view foreground);
+// The same seen where it stands, in the table or in `foreground`: nothing copied.
+std::optional<std::string_view> foregroundSequenceIn(std::string_view foreground);
 
 // The code a background gives: a name's from the table, or the text itself, without
 // the spaces around it.
@@ -69,6 +71,8 @@ std::optional<std::string> combinedSequence(std::string_view sequence, std::stri
 // foreground's sequence, combined with the background when there is one. Nothing
 // when the foreground can colour no line or cannot take the background.
 std::optional<std::string> linePrefix(std::string_view foreground, std::string_view background);
+// Whether the entry has that prefix, told without making it.
+bool hasLinePrefix(std::string_view foreground, std::string_view background);
 
 // A background can colour a line when, stripped of its spaces, it is one of the 8
 // names or a list of SGR parameters of its own: digits and ";" (such as 44 or 5;44).

@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/run_settings.h"
-
 namespace tintwell {
 
 // One entry line of the configuration: a bulletin, how to colour it and what to
@@ -19,8 +17,6 @@ struct BulletinEntry {
   std::string background;
   // The fields after the colours that begin with "-", as written.
   std::vector<std::string> optionFields;
-  // The run's options for every entry, with the line's own applied.
-  EntryOptions options;
 };
 
 // The text without the spaces (the byte 0x20 alone) at its ends.

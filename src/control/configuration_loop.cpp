@@ -80,8 +80,8 @@ RunFailed atLine(const Run& run, RunFailed failed, int lineNumber) {
 
 // How the entry of the configuration's line `lineNumber` ended: complete once it
 // is converted (or, with --check, once it is found fit to be).
-RunEnding convertEntry(Run& run, const BulletinEntry& entry, std::string_view line,
-                       int lineNumber) {
+RunEnding convertEntry(Run& run, const BulletinEntry& entry, const EntryOptions& options,
+                       const BoardForm& form, std::string_view line, int lineNumber) {
   const std::string& configuration = run.settings.configurationFile;
   switch (checkBulletin(entry, run.files)) {
     case EntryCheck::ready:
@@ -99,23 +99,28 @@ RunEnding convertEntry(Run& run, const BulletinEntry& entry, std::string_view li
       // A foreground of two bytes cannot take a background.
       return RunFailed{.code = ErrorCode::illegalFunctionCall};
   }
-  const BoardForm form = boardFormOf(entry.options, run.settings.sauceDate);
   if (run.settings.check) {
-    const BoardTally tally =
-        rehearseBulletin(entry, run.files, bulletinLineFeed(entry.options), &form);
+    const BoardTally tally = rehearseBulletin(entry, run.files, bulletinLineFeed(options), &form);
     tellWarnings(run, entry.sourcePath, tally);
     return {};
   }
   showProgress(run.console, entry.outputPath);
-  const BoardTally tally = writeBulletin(entry, run.files, bulletinLineFeed(entry.options), &form);
+  const BoardTally tally = writeBulletin(entry, run.files, bulletinLineFeed(options), &form);
   tellWarnings(run, entry.sourcePath, tally);
   eraseProgress(run.console);
   return {};
 }
 
+// The run's options and the board form they ask for, made once: an entry without
+// options of its own takes them as they are.
+struct RunForm {
+  const EntryOptions& options;
+  BoardForm form;
+};
+
 // Converts the entry the line `lineNumber` lists, if it lists one. A failure that
 // names no file of its own (the entry's colours) is the line's.
-RunEnding processLine(Run& run, std::string_view line, int lineNumber) {
+RunEnding processLine(Run& run, const RunForm& runForm, std::string_view line, int lineNumber) {
   if (isSkippedLine(line)) return {};
   std::optional<BulletinEntry> entry = splitEntryLine(line);
   if (!entry) {
@@ -125,14 +130,22 @@ RunEnding processLine(Run& run, std::string_view line, int lineNumber) {
                             .note = mistake.empty() ? entryNeeds : entryNeeds + ("; " + mistake)},
                   lineNumber);
   }
-  entry->options = run.settings.entry;
-  if (std::optional<Diagnostic> refusal = applyEntryOptions(entry->optionFields, entry->options))
-    return atLine(run, RunFailed{.code = ErrorCode::illegalFunctionCall, .note = refusal->text()},
-                  lineNumber);
+  // The entry's own options, applied to a copy of the run's.
+  std::optional<EntryOptions> ownOptions;
+  std::optional<BoardForm> ownForm;
+  if (!entry->optionFields.empty()) {
+    if (std::optional<Diagnostic> refusal =
+            applyEntryOptions(entry->optionFields, ownOptions.emplace(runForm.options)))
+      return atLine(run, RunFailed{.code = ErrorCode::illegalFunctionCall, .note = refusal->text()},
+                    lineNumber);
+    ownForm.emplace(boardFormOf(*ownOptions, run.settings.sauceDate));
+  }
+  const EntryOptions& options = ownOptions ? *ownOptions : runForm.options;
+  const BoardForm& form = ownForm ? *ownForm : runForm.form;
   // The entry's failure is a value here, whatever raised it.
   const std::string_view source = entry->sourcePath;
-  RunEnding ending =
-      endingOf(run, source, [&] { return convertEntry(run, *entry, line, lineNumber); });
+  RunEnding ending = endingOf(
+      run, source, [&] { return convertEntry(run, *entry, options, form, line, lineNumber); });
   if (auto* missing = std::get_if<MissingBulletin>(&ending); missing && missing->note.empty())
     missing->note = lineMistake(line, false, {});
   if (auto* failed = std::get_if<RunFailed>(&ending); failed && failed->file.empty())
@@ -197,6 +210,8 @@ RunEnding readConfiguration(Run& run) {
   // Each line is seen in the reader's block, which the entry's own files leave alone.
   std::string spill;
   std::string_view line;
+  const RunForm runForm{run.settings.entry,
+                        boardFormOf(run.settings.entry, run.settings.sauceDate)};
   while (!reader.atEnd()) {
     ++lineNumber;
     RunEnding read = endingOf(run, {}, [&] {
@@ -206,7 +221,7 @@ RunEnding readConfiguration(Run& run) {
     if (auto* failed = std::get_if<RunFailed>(&read))
       return atLine(run, std::move(*failed), lineNumber);
     if (lineNumber == 1) skipByteOrderMark(line);
-    RunEnding ending = processLine(run, line, lineNumber);
+    RunEnding ending = processLine(run, runForm, line, lineNumber);
     if (std::holds_alternative<RunComplete>(ending)) continue;
     if (!goesOnAfterAFailure(run)) return ofEntry(run, std::move(ending), lineNumber);
     passFailedEntry(run, std::move(ending), lineNumber, configurationFile);

@@ -76,7 +76,7 @@ std::uint64_t lineAt(std::string_view block, std::size_t offset) {
 FirstBlock readFirstBlock(LineReader& reader) {
   const LineReader::Ahead ahead = reader.ahead();
   FirstBlock first;
-  first.nonAscii = hasNonAscii(ahead.bytes);
+  first.nonAscii = ahead.nonAscii;
   std::size_t bad = 0;
   if (first.nonAscii && !isUtf8Text(ahead.bytes, ahead.more, &bad)) {
     first.utf8 = false;

@@ -20,9 +20,7 @@ namespace {
 // The output as the writer's open would take it: its name, the same-file guard,
 // then the file system's answer. Its resolved name.
 std::string checkOutput(OpenFileTable& files, const std::string& output) {
-  const int fileNumber = files.reserve(output, FileMode::writing);
-  std::string resolved = files.resolvedName(fileNumber);
-  files.discard(fileNumber);
+  std::string resolved = files.checkReservation(output, FileMode::writing);
   if (FaultReport fault = outputRefusal(files.fileSystem(), resolved); fault != FileFault::none)
     raiseRunError(writeOpenFailureCode(fault), output, systemCause(fault));
   return resolved;
@@ -49,20 +47,15 @@ std::size_t longestLineRead(LineReader& reader) {
 // What an earlier entry of the rehearsal would have written at the source: the
 // longest line it would hold, or nothing when the source is no such output.
 std::optional<std::size_t> writtenEarlier(OpenFileTable& files, const std::string& source) {
-  const int fileNumber = files.reserve(source, FileMode::update);
-  const std::optional<std::size_t> planned = files.plannedOutput(files.resolvedName(fileNumber));
-  files.discard(fileNumber);
-  return planned;
+  return files.plannedOutput(files.checkReservation(source, FileMode::update));
 }
 
 }  // namespace
 
 EntryCheck checkBulletin(const BulletinEntry& entry, OpenFileTable& files) {
   // No prefix: the foreground is no colour, or too short to take the background.
-  const bool prefixed = entry.background.empty()
-                            ? foregroundSequence(entry.foreground).has_value()
-                            : linePrefix(entry.foreground, entry.background).has_value();
-  if (!prefixed && !foregroundSequence(entry.foreground)) return EntryCheck::colourRejected;
+  const bool prefixed = hasLinePrefix(entry.foreground, entry.background);
+  if (!prefixed && !foregroundSequenceIn(entry.foreground)) return EntryCheck::colourRejected;
   if (!entry.background.empty() && !passesBackgroundCheck(entry.background))
     return EntryCheck::backgroundRejected;
   if (!probeFile(files, entry.sourcePath)) return EntryCheck::sourceMissing;

@@ -75,10 +75,13 @@ class WalkedFolder {
   std::optional<FileStatus> status_;
 };
 
-WalkedPath refused(FaultReport fault) {
-  WalkedPath walked;
+// The walk's outcomes, put into the walk's room: the name keeps the room it had.
+void refuse(WalkedPath& walked, FaultReport fault) {
   walked.fault = fault;
-  return walked;
+}
+
+void missing(WalkedPath& walked, std::string_view path) {
+  walked.finalPath.assign(path);
 }
 
 // A FIFO, device or socket at the end of the walk is refused where a link would be.
@@ -89,12 +92,10 @@ FaultReport refusalOfFound(FileSystem& files, const FileStatus& found, WalkedFol
   return trusted(files, found, holder) ? FileFault::none : FileFault::deviceInSharedFolder;
 }
 
-WalkedPath found(std::string path, const FileStatus& status) {
-  WalkedPath walked;
+void find(WalkedPath& walked, std::string_view path, const FileStatus& status) {
   walked.exists = true;
-  walked.finalPath = std::move(path);
+  walked.finalPath.assign(path);
   walked.status = status;
-  return walked;
 }
 
 }  // namespace
@@ -102,7 +103,11 @@ WalkedPath found(std::string path, const FileStatus& status) {
 // Walked part by part: a link in a folder's name is met as one in the file's. A path
 // below the current directory starts there, since the system names that folder
 // without links: a bare name costs one question.
-WalkedPath walkPath(FileSystem& files, const std::string& path) {
+void walkPath(FileSystem& files, const std::string& path, WalkedPath& walked) {
+  walked.fault = {};
+  walked.exists = false;
+  walked.finalPath.clear();
+  walked.status = {};
   const DirectoryResult& current = files.currentDirectory();
   const std::string& start = current.path;
   const bool below = start.size() > 1 && path.size() > start.size() + 1 &&
@@ -113,14 +118,10 @@ WalkedPath walkPath(FileSystem& files, const std::string& path) {
   std::optional<FileStatus> told;
   if (below && rest.find('/') == std::string_view::npos && rest != "." && rest != "..") {
     const FileStatus& status = told.emplace(files.linkStatus(path));
-    if (status.fault == FileFault::notFound) {
-      WalkedPath missing;
-      missing.finalPath = path;
-      return missing;
-    }
-    if (status.fault != FileFault::none) return refused(status.fault);
+    if (status.fault == FileFault::notFound) return missing(walked, path);
+    if (status.fault != FileFault::none) return refuse(walked, status.fault);
     if (status.kind == FileKind::regular || status.kind == FileKind::directory)
-      return found(path, status);
+      return find(walked, path, status);
   }
   WalkedFolder folder(files);
   std::vector<std::string> pending;
@@ -137,39 +138,42 @@ WalkedPath walkPath(FileSystem& files, const std::string& path) {
     }
     std::string here = folder.path() + "/" + part;
     const FileStatus status = told ? *std::exchange(told, std::nullopt) : files.linkStatus(here);
-    if (status.fault == FileFault::notFound && pending.empty()) {
-      WalkedPath missing;
-      missing.finalPath = std::move(here);
-      return missing;
-    }
-    if (status.fault == FileFault::notFound) return refused(FileFault::pathNotFound);
-    if (status.fault != FileFault::none) return refused(status.fault);
+    if (status.fault == FileFault::notFound && pending.empty()) return missing(walked, here);
+    if (status.fault == FileFault::notFound) return refuse(walked, FileFault::pathNotFound);
+    if (status.fault != FileFault::none) return refuse(walked, status.fault);
     if (status.kind == FileKind::symbolicLink) {
       const FileStatus& holder = folder.status();
-      if (holder.fault != FileFault::none) return refused(holder.fault);
-      if (!trusted(files, status, holder)) return refused(FileFault::linkInSharedFolder);
+      if (holder.fault != FileFault::none) return refuse(walked, holder.fault);
+      if (!trusted(files, status, holder)) return refuse(walked, FileFault::linkInSharedFolder);
       std::optional<std::string> target = files.readLink(here);
-      if (++hops > mostLinkHops || !target || target->empty()) return refused(FileFault::other);
+      if (++hops > mostLinkHops || !target || target->empty())
+        return refuse(walked, FileFault::other);
       if (target->starts_with('/')) folder.restart({});
       pushParts(*target, pending);
       continue;
     }
     if (!pending.empty()) {
-      if (status.kind != FileKind::directory) return refused(FileFault::pathNotFound);
+      if (status.kind != FileKind::directory) return refuse(walked, FileFault::pathNotFound);
       folder.enter(std::move(here), status);
       continue;
     }
     if (FaultReport refusal = refusalOfFound(files, status, folder); refusal != FileFault::none)
-      return refused(refusal);
-    return found(std::move(here), status);
+      return refuse(walked, refusal);
+    return find(walked, here, status);
   }
   const FileStatus& end = folder.status();
-  if (end.fault != FileFault::none) return refused(end.fault);
-  return found(folder.name(), end);
+  if (end.fault != FileFault::none) return refuse(walked, end.fault);
+  find(walked, folder.name(), end);
 }
 
-Presence examine(FileSystem& files, const std::string& path) {
-  WalkedPath walked = walkPath(files, path);
+WalkedPath walkPath(FileSystem& files, const std::string& path) {
+  WalkedPath walked;
+  walkPath(files, path, walked);
+  return walked;
+}
+
+Presence examine(FileSystem& files, const std::string& path, WalkedPath& walked) {
+  walkPath(files, path, walked);
   if (walked.fault != FileFault::none) return {walked.fault};
   if (walked.exists) {
     const std::string& name = walked.finalPath;
@@ -189,28 +193,44 @@ Presence examine(FileSystem& files, const std::string& path) {
       if (FaultReport refused = files.mayAccess(name, writeAccess); refused != FileFault::none)
         return {refused};
     }
-    const std::int64_t size = walked.status.size;
-    return {FileFault::none, true, size, std::move(walked), opened};
+    return {FileFault::none, true, walked.status.size, opened};
   }
   if (FaultReport refused = folderTakesNewFile(files, walked.finalPath); refused != FileFault::none)
     return {refused};
   return {};
 }
 
-OutputFacts describeOutput(FileSystem& files, const std::string& path) {
-  WalkedPath walked = walkPath(files, path);
-  OutputFacts facts;
+Presence examine(FileSystem& files, const std::string& path) {
+  WalkedPath walked;
+  return examine(files, path, walked);
+}
+
+// The walk's name is swapped into the facts, so that both keep their room.
+void describeOutput(FileSystem& files, const std::string& path, WalkedPath& walked,
+                    OutputFacts& facts) {
+  walkPath(files, path, walked);
   facts.fault = walked.fault;
-  facts.finalPath = std::move(walked.finalPath);
-  if (!walked.exists) return facts;
+  facts.finalPath.swap(walked.finalPath);
+  facts.exists = walked.exists;
+  facts.regular = false;
+  facts.directory = false;
+  facts.writable = false;
+  facts.standardStream = false;
+  facts.status = {};
+  if (!walked.exists) return;
   const FileStatus& found = walked.status;
-  facts.exists = true;
   facts.regular = found.kind == FileKind::regular;
   facts.directory = found.kind == FileKind::directory;
   facts.writable = files.mayAccess(facts.finalPath, writeAccess) == FileFault::none;
   const std::vector<FileIdentity>& streams = files.standardStreams();
   facts.standardStream = std::find(streams.begin(), streams.end(), found.identity) != streams.end();
   facts.status = found;
+}
+
+OutputFacts describeOutput(FileSystem& files, const std::string& path) {
+  WalkedPath walked;
+  OutputFacts facts;
+  describeOutput(files, path, walked, facts);
   return facts;
 }
 

@@ -27,6 +27,9 @@ struct WalkedPath {
 };
 
 WalkedPath walkPath(FileSystem& files, const std::string& path);
+// The same into `walked`, whose name keeps its room: a run that walks a name for every
+// entry allocates nothing for it.
+void walkPath(FileSystem& files, const std::string& path, WalkedPath& walked);
 
 // Opens for reading the file the walk finds at the end of `path`, and only that
 // file: not one put in its place since. A walk of `path` made already (`known`)
@@ -39,7 +42,6 @@ struct Presence {
   FaultReport fault;
   bool exists = false;
   std::int64_t size = 0;
-  WalkedPath walked;  // what the walk found, for the open that follows
   // An ordinary file with bytes in it is opened for reading at once: the open tells
   // whether it may be read, and serves the reader that follows. Its handle (the
   // file the walk found), or the fault the open met; nothing was opened otherwise.
@@ -50,6 +52,8 @@ struct Presence {
 // is refused when it can be neither read nor written; a missing one when its folder
 // would not take a new file.
 Presence examine(FileSystem& files, const std::string& path);
+// The same, with what the walk found in `walked`, for the open that follows.
+Presence examine(FileSystem& files, const std::string& path, WalkedPath& walked);
 
 // What lies at an output's path, for replacing it whole. Symbolic links are
 // followed to their final target, also to one that does not exist yet, by the
@@ -68,6 +72,9 @@ struct OutputFacts {
 };
 
 OutputFacts describeOutput(FileSystem& files, const std::string& path);
+// The same into `facts`, walked in `walked`: both keep the room of their names.
+void describeOutput(FileSystem& files, const std::string& path, WalkedPath& walked,
+                    OutputFacts& facts);
 
 // Whether the folder of `path` would take a new file: none, or the fault that making
 // one would meet (pathNotFound, accessDenied, writeProtected, noRoomForEntry, ...).

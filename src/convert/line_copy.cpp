@@ -380,7 +380,7 @@ void copyLines(LineReader& reader, LineWriter& writer, std::string_view prefix, 
     // A prefix too long for any line is left to the writer to refuse; lines whose
     // rule for a lone LF is still to be decided go through the reader. In a form,
     // plain lines and the lines it changes take turns until neither goes on.
-    const LoneLineFeed rule = reader.loneLineFeed();
+    const LoneLineFeed rule = reader.settledLineFeed();
     const bool lineFeedEnds = rule == LoneLineFeed::endsLine;
     const CopyWalk walk = chooseWalk(scan, lineFeedEnds, form && form->form().utf8,
                                      translator ? translator->codes() : ColourCodes::none);

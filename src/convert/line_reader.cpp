@@ -8,6 +8,7 @@
 #include "convert/block_scan.h"
 #include "convert/file_fault_codes.h"
 #include "convert/open_file_table.h"
+#include "convert/utf8_to_cp437.h"
 #include "core/run_error.h"
 
 namespace tintwell {
@@ -137,10 +138,10 @@ std::string_view LineReader::readLine(std::string& spill) {
 LineReader::Ahead LineReader::ahead() {
   ReadBlock& read = block();
   if (!hasByte(read, path_)) return {};
-  const std::string_view held(read.begin(), static_cast<std::size_t>(read.end() - read.begin()));
-  const std::size_t endOfData = held.find(endOfFileByte);
-  if (endOfData != std::string_view::npos) return {held.substr(0, endOfData), false};
-  return {held, read.filledWhole()};
+  // The block has the slack a scan of 64 bytes reads past its end.
+  const BytesBeforeEndByte before = bytesBeforeEndByte(read.begin(), read.end());
+  const bool whole = before.size == static_cast<std::size_t>(read.end() - read.begin());
+  return {{read.begin(), before.size}, whole && read.filledWhole(), before.nonAscii};
 }
 
 std::int64_t LineReader::modifiedNanoseconds() {

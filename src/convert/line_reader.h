@@ -37,10 +37,12 @@ class LineReader {
 
   // What lies ahead in the read block before anything is taken: the bytes up to a
   // 0x1A (the whole file when it is smaller than a block), read now if the block is
-  // still empty, and whether the file may hold more after them.
+  // still empty, whether the file may hold more after them, and whether any of them
+  // is above 0x7F (told in the same pass).
   struct Ahead {
     std::string_view bytes;
     bool more = false;
+    bool nonAscii = false;
   };
   Ahead ahead();
   // When the open file's content last changed, in nanoseconds since 1970, as the
@@ -53,6 +55,12 @@ class LineReader {
   ReadBlock& block();
   // The rule in force: `firstLineEnd` until the file's first line end is met.
   LoneLineFeed loneLineFeed() const { return loneLineFeed_; }
+  // The same, decided now from the block where its first line end lies there, so
+  // that a copy loop takes the first line with the others.
+  LoneLineFeed settledLineFeed() {
+    settleLineFeed(block());
+    return loneLineFeed_;
+  }
 
  private:
   // Decides the rule from the bytes in the block, where the first line end lies there.

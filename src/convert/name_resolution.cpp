@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "core/file_system.h"
@@ -125,10 +126,31 @@ class ResolvedPath {
   std::size_t writtenBytes_ = 0;
 };
 
+// Whether two slashes stand side by side in the eight bytes at `from`.
+bool holdsDoubledSlash(const char* from) {
+  constexpr std::uint64_t slashes = 0x2F2F2F2F2F2F2F2F;
+  constexpr std::uint64_t lowBits = 0x7F7F7F7F7F7F7F7F;
+  std::uint64_t word;
+  std::memcpy(&word, from, sizeof word);
+  const std::uint64_t other = word ^ slashes;  // 0 where a byte is a slash
+  const std::uint64_t slash = ~(((other & lowBits) + lowBits) | other | lowBits);
+  // A slash's high bit, and the next byte's moved onto it (bytes in memory order).
+  return (slash & (slash >> 8)) != 0;
+}
+
 // A folder written as the system names the current one: no empty part, no slash at
-// the end but the root's. Its parts are then itself.
+// the end but the root's. Its parts are then itself. Asked for every name, so read
+// eight bytes at a time, each word one byte into the last so that every pair of
+// neighbours lies in one.
 bool isPlainFolder(std::string_view folder) {
-  return folder == "/" || (folder.find("//") == std::string_view::npos && !folder.ends_with('/'));
+  if (folder == "/") return true;
+  if (folder.empty() || folder.back() == '/') return false;
+  if (folder.size() < 8) return folder.find("//") == std::string_view::npos;
+  const char* const from = folder.data();
+  const std::size_t lastWord = folder.size() - 8;
+  for (std::size_t at = 0; at < lastWord; at += 7)
+    if (holdsDoubledSlash(from + at)) return false;
+  return !holdsDoubledSlash(from + lastWord);
 }
 
 // The current directory, or 68 when it cannot be learnt.

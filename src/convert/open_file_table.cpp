@@ -110,6 +110,10 @@ void OpenFileTable::discard(int fileNumber) {
   if (open->mode == FileMode::writing) --writersOpen_;
   open->reading.reset();
   open->writing.reset();
+  if (open->output && !spareOutput_) {
+    open->output->abandon();
+    spareOutput_ = std::move(open->output);
+  }
   open->output.reset();
   open->identity.reset();
   open->handle = -1;
@@ -141,7 +145,8 @@ bool OpenFileTable::conflicts(const OpenFile& open, FileMode mode, const std::st
   return mode == FileMode::writing || open.mode == FileMode::writing;
 }
 
-int OpenFileTable::reserve(std::string_view path, FileMode mode) {
+const std::string& OpenFileTable::resolveForReservation(std::string_view path, FileMode mode,
+                                                        std::optional<FileIdentity>& identity) {
   // The name the probe has just resolved is not resolved again.
   const bool probed = probeHeld_ && path == probed_.name;
   if (!probed) resolveNameInto(path, files_, resolving_);
@@ -152,14 +157,26 @@ int OpenFileTable::reserve(std::string_view path, FileMode mode) {
   // Another name of an open file is found by the file's identity. A reader's or the
   // probe's is looked up only when a writer is open (an open learns it on the way);
   // an output's always, since a file opened after it may be in its way.
-  std::optional<FileIdentity> identity;
   if (mode == FileMode::writing || writerOpen()) identity = identityOf(files_, resolvedName);
+  return resolvedName;
+}
+
+int OpenFileTable::reserve(std::string_view path, FileMode mode) {
+  std::optional<FileIdentity> identity;
+  const std::string& resolvedName = resolveForReservation(path, mode, identity);
   return reserveResolved(path, mode, resolvedName, identity);
 }
 
-int OpenFileTable::reserveResolved(std::string_view path, FileMode mode,
-                                   const std::string& resolvedName,
-                                   std::optional<FileIdentity> identity) {
+const std::string& OpenFileTable::checkReservation(std::string_view path, FileMode mode) {
+  std::optional<FileIdentity> identity;
+  const std::string& resolvedName = resolveForReservation(path, mode, identity);
+  freeNumberFor(path, mode, resolvedName, identity);
+  return resolvedName;
+}
+
+int OpenFileTable::freeNumberFor(std::string_view path, FileMode mode,
+                                 const std::string& resolvedName,
+                                 const std::optional<FileIdentity>& identity) const {
   for (int number = 1; number <= highestOpen_; ++number) {
     const OpenFile* open = entries_[number].get();
     if (open && conflicts(*open, mode, resolvedName, identity))
@@ -168,6 +185,13 @@ int OpenFileTable::reserveResolved(std::string_view path, FileMode mode,
   int fileNumber = 1;
   while (fileNumber <= highestFileNumber && entries_[fileNumber]) ++fileNumber;
   if (fileNumber > highestFileNumber) raiseRunError(ErrorCode::badFileNameOrNumber, path);
+  return fileNumber;
+}
+
+int OpenFileTable::reserveResolved(std::string_view path, FileMode mode,
+                                   const std::string& resolvedName,
+                                   std::optional<FileIdentity> identity) {
+  const int fileNumber = freeNumberFor(path, mode, resolvedName, identity);
   try {
     std::unique_ptr<OpenFile> open;
     if (spareEntries_.empty()) {
@@ -195,12 +219,12 @@ int OpenFileTable::reserveResolved(std::string_view path, FileMode mode,
 // the opening.
 FileTicket OpenFileTable::openOutputFile(std::string_view path) {
   resolveNameInto(path, files_, resolving_);
-  OutputFacts facts = describeOutput(files_, resolving_);
+  describeOutput(files_, resolving_, outputWalk_, outputFacts_);
   std::optional<FileIdentity> identity;
-  if (facts.exists) identity = facts.status.identity;
+  if (outputFacts_.exists) identity = outputFacts_.status.identity;
   const int fileNumber = reserveResolved(path, FileMode::writing, resolving_, identity);
   OpenFile& open = *entry(fileNumber);
-  OutputOpening opening = openOutput(files_, std::move(facts));
+  OutputOpening opening = openOutput(files_, outputFacts_, std::move(spareOutput_));
   if (opening.fault != FileFault::none) {
     discard(fileNumber);
     raiseRunError(writeOpenFailureCode(opening.fault), path, systemCause(opening.fault));
@@ -223,12 +247,16 @@ void OpenFileTable::sweepFolder(std::string_view folder) {
   removeLeftoverTemporaries(files_, swept);
 }
 
+WalkedPath& OpenFileTable::probeWalk() {
+  dropProbe();
+  return probed_.walked;
+}
+
 void OpenFileTable::noteProbe(std::string_view name, const std::string& resolvedName,
-                              WalkedPath walked, std::optional<OpenResult> opened) {
+                              std::optional<OpenResult> opened) {
   dropProbe();
   probed_.name = name;
   probed_.resolvedName = resolvedName;
-  probed_.walked = std::move(walked);
   probed_.opened = opened;
   probeHeld_ = true;
 }

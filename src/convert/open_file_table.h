@@ -80,17 +80,24 @@ class OpenFileTable {
     return found->second;
   }
 
-  // The walk the presence probe made of a source's resolved name, and what its open
-  // met: they serve the next open of that name for reading, once (the walk as long as
-  // the file is still the one it found). A handle that no such open takes is closed
-  // by the next reservation, an early end or closeAllFiles.
-  void noteProbe(std::string_view name, const std::string& resolvedName, WalkedPath walked,
+  // The walk the presence probe makes of a source's resolved name (into probeWalk(),
+  // which lets go of the probe held before), and what its open met: they serve the
+  // next open of that name for reading, once (the walk as long as the file is still
+  // the one it found). A handle that no such open takes is closed by the next
+  // reservation, an early end or closeAllFiles.
+  WalkedPath& probeWalk();
+  void noteProbe(std::string_view name, const std::string& resolvedName,
                  std::optional<OpenResult> opened);
 
   // Resolves the name, makes the conflict test and takes the lowest free number for
   // a new entry in `mode`, which the caller then opens; raises on failure, naming
   // `path`.
   int reserve(std::string_view path, FileMode mode);
+  // Makes the tests of a reservation in `mode` (the name, the conflicts, a free
+  // number) without taking an entry, for a question about the file that opens
+  // nothing of the table's; raises as reserve does. The resolved name, which holds
+  // until the next reservation.
+  const std::string& checkReservation(std::string_view path, FileMode mode);
   // The name of an entry as resolved by its reservation.
   const std::string& resolvedName(int fileNumber) const;
   // Reserves an entry for reading or writing and opens its file with the platform:
@@ -128,6 +135,13 @@ class OpenFileTable {
   void keepBuffer(FileBuffer buffer);
   std::optional<FileFailure> closeFile(int fileNumber);
   FileTicket openOutputFile(std::string_view path);
+  // The name resolved for a reservation in `mode`, and the identity its conflict test
+  // needs (left empty when it needs none).
+  const std::string& resolveForReservation(std::string_view path, FileMode mode,
+                                           std::optional<FileIdentity>& identity);
+  // The lowest free number for the name, after the conflict test; raises on failure.
+  int freeNumberFor(std::string_view path, FileMode mode, const std::string& resolvedName,
+                    const std::optional<FileIdentity>& identity) const;
   // As reserve, for a name already resolved whose identity is known (or is none).
   int reserveResolved(std::string_view path, FileMode mode, const std::string& resolvedName,
                       std::optional<FileIdentity> identity);
@@ -155,6 +169,11 @@ class OpenFileTable {
   // Where a name is resolved before its entry is taken, its room kept from entry to
   // entry.
   std::string resolving_;
+  // The output's walk and facts, and a writer's output once closed, for the next
+  // output: their names keep their room.
+  WalkedPath outputWalk_;
+  OutputFacts outputFacts_;
+  std::unique_ptr<OutputFile> spareOutput_;
   struct Probed {
     std::string name;  // as the run gave it
     std::string resolvedName;

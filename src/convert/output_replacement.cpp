@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "convert/file_fault_codes.h"
 
@@ -114,6 +115,15 @@ OutputFile::OutputFile(FileSystem& files, OutputFacts facts)
 
 OutputFile::~OutputFile() {
   abandon();
+}
+
+void OutputFile::takeUp(OutputFacts& facts) {
+  abandon();
+  std::swap(facts_, facts);
+  pendingCut_ = false;
+  compared_ = 0;
+  written_ = 0;
+  leftAsItWas_ = false;
 }
 
 char* OutputFile::scratch() {
@@ -329,10 +339,16 @@ OutputOpening openOutput(FileSystem& files, const std::string& path) {
 }
 
 OutputOpening openOutput(FileSystem& files, OutputFacts facts) {
+  return openOutput(files, facts, nullptr);
+}
+
+OutputOpening openOutput(FileSystem& files, OutputFacts& facts, std::unique_ptr<OutputFile> spare) {
   // What the walk to the output met (a link refused, a loop, a missing folder), an
   // open for writing would meet too.
   if (facts.fault != FileFault::none) return {facts.fault, nullptr, std::nullopt};
-  std::unique_ptr<OutputFile> output(new OutputFile(files, std::move(facts)));
+  std::unique_ptr<OutputFile> output =
+      spare ? std::move(spare) : std::unique_ptr<OutputFile>(new OutputFile(files, {}));
+  output->takeUp(facts);
   const OutputFacts& described = output->facts_;
   if (!described.exists) {
     TemporaryResult temporary = makeTemporary(files, described);
@@ -391,8 +407,8 @@ FaultReport outputRefusal(FileSystem& files, const std::string& path) {
 }
 
 void removeLeftoverTemporaries(FileSystem& files, const std::string& folder) {
-  for (const std::string& name : files.folderEntries(folder))
-    if (name.starts_with(temporaryPrefix)) files.removeUnlocked(folder + "/" + name);
+  for (const std::string& name : files.folderEntries(folder, temporaryPrefix))
+    files.removeUnlocked(folder + "/" + name);
 }
 
 }  // namespace tintwell

@@ -51,12 +51,14 @@ class OutputFile {
   std::string_view folder() const { return folderPartOf(facts_.finalPath); }
 
  private:
-  friend OutputOpening openOutput(FileSystem& files, OutputFacts facts);
-  // The same, for an output whose facts were learnt already.
-  OutputOpening openOutput(FileSystem& files, OutputFacts facts);
+  friend OutputOpening openOutput(FileSystem& files, OutputFacts& facts,
+                                  std::unique_ptr<OutputFile> spare);
   enum class Way { direct, comparing, replacing, holding, done };
 
   OutputFile(FileSystem& files, OutputFacts facts);
+  // Takes up the output `facts` tell of, as a new one would, its name swapped with
+  // theirs: a released output serves again without taking memory.
+  void takeUp(OutputFacts& facts);
   std::optional<FileFailure> compare(const char* data, std::size_t size);
   // Where the new bytes go once they differ: a temporary file, or aside.
   FaultReport leaveComparison();
@@ -100,6 +102,10 @@ struct OutputOpening {
 OutputOpening openOutput(FileSystem& files, const std::string& path);
 // The same, for an output whose facts were learnt already.
 OutputOpening openOutput(FileSystem& files, OutputFacts facts);
+// The same in `spare`, an output released (abandoned or committed) that serves again,
+// or a new one when there is none; the room of the facts' name is swapped with the
+// output's.
+OutputOpening openOutput(FileSystem& files, OutputFacts& facts, std::unique_ptr<OutputFile> spare);
 
 // What opening the output at `path` for writing would meet, without making or
 // opening anything: none, or the fault an open for writing would give.

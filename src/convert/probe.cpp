@@ -10,14 +10,12 @@ namespace tintwell {
 
 // Asks the platform instead of creating and deleting a missing file, so nothing is
 // ever made in the directory; the answers and failures are those of an open for
-// update. The probe still holds a table entry for the time of the question.
+// update, a full table's and a conflict's among them.
 bool probeFile(OpenFileTable& table, std::string_view path) {
-  const int fileNumber = table.reserve(path, FileMode::update);
-  const std::string& resolved = table.resolvedName(fileNumber);
-  Presence presence = examine(table.fileSystem(), resolved);
-  if (presence.exists) table.noteProbe(path, resolved, std::move(presence.walked), presence.opened);
+  const std::string& resolved = table.checkReservation(path, FileMode::update);
+  const Presence presence = examine(table.fileSystem(), resolved, table.probeWalk());
+  if (presence.exists) table.noteProbe(path, resolved, presence.opened);
   const bool planned = table.plannedOutput(resolved).has_value();
-  table.discard(fileNumber);
   // The output of an earlier entry of a rehearsal has its header line at least.
   if (planned && presence.fault == FileFault::none) return true;
   if (presence.fault != FileFault::none)

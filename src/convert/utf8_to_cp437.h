@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -133,6 +135,57 @@ inline bool hasNonAscii(std::string_view text) {
   }
   for (std::size_t at = 0; at < size; ++at) seen |= static_cast<unsigned char>(from[at]);
   return (seen & 0x80) != 0;
+}
+
+// The bytes of [from, end) before its first 0x1A (all of them when there is none),
+// and whether any of them is above 0x7F: what a bulletin's first block holds, told
+// in one pass. [from, end) has 64 readable bytes after it.
+struct BytesBeforeEndByte {
+  std::size_t size = 0;
+  bool nonAscii = false;
+};
+
+#if defined(TINTWELL_SCAN_AVX2)
+// 64 bytes a step: while no 0x1A comes, the bytes are only gathered for their high
+// bits; the 64 that hold one, or the last few, are then told exactly.
+__attribute__((target("avx2"))) inline BytesBeforeEndByte bytesBeforeEndByteAvx2(const char* from,
+                                                                                 const char* end) {
+  const __m256i endByte = _mm256_set1_epi8(0x1A);
+  const char* at = from;
+  __m256i seen = _mm256_setzero_si256();
+  for (; end - at >= 64; at += 64) {
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 32));
+    const __m256i ends =
+        _mm256_or_si256(_mm256_cmpeq_epi8(low, endByte), _mm256_cmpeq_epi8(high, endByte));
+    if (!_mm256_testz_si256(ends, ends)) break;
+    seen = _mm256_or_si256(seen, _mm256_or_si256(low, high));
+  }
+  const bool nonAscii = _mm256_movemask_epi8(seen) != 0;
+  const auto left = static_cast<std::size_t>(std::min<std::ptrdiff_t>(end - at, 64));
+  if (left == 0) return {static_cast<std::size_t>(at - from), nonAscii};
+  const std::uint64_t inside = left == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << left) - 1;
+  const std::uint64_t ends = Avx2Mask::matches(at, 0x1A) & inside;
+  const std::size_t taken = ends != 0 ? static_cast<std::size_t>(std::countr_zero(ends)) : left;
+  const std::uint64_t before = taken == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << taken) - 1;
+  const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+  const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 32));
+  const std::uint64_t highBits =
+      static_cast<std::uint32_t>(_mm256_movemask_epi8(low)) |
+      static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(high))) << 32;
+  return {static_cast<std::size_t>(at - from) + taken, nonAscii || (highBits & before) != 0};
+}
+#endif
+
+inline BytesBeforeEndByte bytesBeforeEndByte(const char* from, const char* end,
+                                             BlockScan scan = fastestBlockScan()) {
+#if defined(TINTWELL_SCAN_AVX2)
+  if (scan == BlockScan::avx2) return bytesBeforeEndByteAvx2(from, end);
+#endif
+  (void)scan;
+  const std::string_view bytes(from, static_cast<std::size_t>(end - from));
+  const std::string_view before = bytes.substr(0, bytes.find('\x1A'));
+  return {before.size(), hasNonAscii(before)};
 }
 
 }  // namespace tintwell

@@ -209,8 +209,10 @@ class FileSystem {
   virtual FaultReport rename(const std::string& from, const std::string& to) = 0;
   // Removes a name; one that is not there is no fault.
   virtual FaultReport remove(const std::string& path) = 0;
-  // The names in a folder (none when it cannot be read).
-  virtual std::vector<std::string> folderEntries(const std::string& folder) = 0;
+  // The names in a folder that begin with `prefix` (none when it cannot be read):
+  // the others are passed over as they are read, never copied.
+  virtual std::vector<std::string> folderEntries(const std::string& folder,
+                                                 std::string_view prefix) = 0;
   // Removes an ordinary file that no process holds a lock on (a writer holds one on
   // its temporary file while it writes it): whether it was removed.
   virtual bool removeUnlocked(const std::string& path) = 0;

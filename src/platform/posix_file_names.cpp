@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
 #include "platform/errno_faults.h"
@@ -171,11 +172,14 @@ FaultReport PosixFileSystem::remove(const std::string& path) {
   return FileFault::none;
 }
 
-std::vector<std::string> PosixFileSystem::folderEntries(const std::string& folder) {
+std::vector<std::string> PosixFileSystem::folderEntries(const std::string& folder,
+                                                        std::string_view prefix) {
   std::vector<std::string> names;
   DIR* listing = ::opendir(systemPath(folder));
   if (!listing) return names;
-  while (const dirent* entry = ::readdir(listing)) names.emplace_back(entry->d_name);
+  while (const dirent* entry = ::readdir(listing))
+    if (std::strncmp(entry->d_name, prefix.data(), prefix.size()) == 0)
+      names.emplace_back(entry->d_name);
   ::closedir(listing);
   return names;
 }

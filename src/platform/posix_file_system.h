@@ -38,7 +38,8 @@ class PosixFileSystem final : public FileSystem {
   OpenResult createScratch() override;
   FaultReport rename(const std::string& from, const std::string& to) override;
   FaultReport remove(const std::string& path) override;
-  std::vector<std::string> folderEntries(const std::string& folder) override;
+  std::vector<std::string> folderEntries(const std::string& folder,
+                                         std::string_view prefix) override;
   bool removeUnlocked(const std::string& path) override;
 
   OpenResult openForReading(const std::string& path) override;

@@ -82,6 +82,12 @@ TEST(ColoursTest, TheLinePrefixIsTheForegroundsAloneOrNoneWhenItCannotBeMade) {
   EXPECT_EQ(combinedSequence("xm", "44"), std::nullopt);
   EXPECT_EQ(combinedSequence("abm", "44"), "ab44");
   EXPECT_EQ(linePrefix("Red", "blue"), std::nullopt);
+  // Told without making it, as making it tells.
+  for (const char* foreground : {"red", "bwhite", "xm", "abm", "Red", "", "m"})
+    for (const char* background : {"", "blue", "5;44"})
+      EXPECT_EQ(hasLinePrefix(foreground, background),
+                linePrefix(foreground, background).has_value())
+          << foreground << " on " << background;
 }
 
 TEST(ColoursTest, ABackgroundIsANameOrSgrParametersOfItsOwn) {

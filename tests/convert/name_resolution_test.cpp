@@ -89,5 +89,21 @@ TEST(NameResolutionTest, TheCurrentDirectoryIsNotChecked) {
   EXPECT_EQ(resolveName("..", files), "/w");
 }
 
+// A doubled slash anywhere in a long folder, at each place a word of it may begin
+// or end, is an empty part; a bare name goes behind the folder's parts.
+TEST(NameResolutionTest, AFolderWithADoubledSlashAnywhereIsReadByItsParts) {
+  const std::string folder = "/aaaaaa/bbbbbbb/ccccccc/dd/e";
+  MemoryFileSystem files(folder);
+  for (std::size_t at = 0; at < folder.size(); ++at) {
+    if (folder[at] != '/') continue;
+    files.setCurrentDirectory(folder.substr(0, at) + "/" + folder.substr(at));
+    EXPECT_EQ(resolveName("a.txt", files), folder + "/a.txt") << "a slash doubled at " << at;
+  }
+  files.setCurrentDirectory(folder + "/");
+  EXPECT_EQ(resolveName("a.txt", files), folder + "/a.txt");
+  files.setCurrentDirectory(folder);
+  EXPECT_EQ(resolveName("a.txt", files), folder + "/a.txt");
+}
+
 }  // namespace
 }  // namespace tintwell

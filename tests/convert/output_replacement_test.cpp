@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -244,6 +245,56 @@ TEST(OutputReplacementTest, AnUnchangedOutputIsComparedAndNothingIsMade) {
       EXPECT_TRUE(temporaryFiles(files).empty());
       EXPECT_EQ(files.openHandleCount(), 0);
     }
+  }
+}
+
+// One output object taken up again for each next output, whatever the last one did:
+// each is compared, replaced, made, kept aside or dropped as a new object would be.
+TEST(OutputReplacementTest, AReleasedOutputServesTheNextAsANewOneWould) {
+  MemoryFileSystem files;
+  files.addFile("/work/changed.ans", "old bytes");
+  files.addFile("/work/same.ans", "same bytes");
+  files.addFile("/work/dropped.ans", "kept bytes");
+  files.makeDirectory("/full");
+  files.addFile("/full/held.ans", "old held");
+  files.markDirectoryFull("/full");
+  struct Step {
+    const char* path;
+    std::string bytes;
+    bool commit;
+    std::optional<std::string> after;
+    bool sameFile;
+  };
+  const Step steps[] = {
+      {"/work/changed.ans", "new bytes, longer", true, "new bytes, longer", false},
+      {"/work/same.ans", "same bytes", true, "same bytes", true},
+      {"/work/made.ans", "made", true, "made", false},
+      {"/work/dropped.ans", "kept bytes and more", false, "kept bytes", true},
+      {"/full/held.ans", "new held", true, "new held", true},
+      {"/work/same.ans", "same", true, "same", false},
+  };
+  std::unique_ptr<OutputFile> spare;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.path);
+    const std::optional<FileIdentity> before = files.identityOf(step.path);
+    OutputFacts facts = describeOutput(files, step.path);
+    OutputOpening opening = openOutput(files, facts, std::move(spare));
+    ASSERT_EQ(opening.fault, FileFault::none);
+    ASSERT_TRUE(opening.output);
+    EXPECT_EQ(writeInPieces(*opening.output, step.bytes, 4), std::nullopt);
+    if (step.commit) {
+      EXPECT_EQ(codeOf(opening.output->commit()), std::nullopt);
+      EXPECT_EQ(opening.output->leftAsItWas(), step.bytes == "same bytes");
+    } else {
+      opening.output->abandon();
+    }
+    EXPECT_EQ(files.content(step.path), step.after);
+    if (before) {
+      EXPECT_EQ(files.identityOf(step.path) == before, step.sameFile);
+    }
+    EXPECT_TRUE(temporaryFiles(files).empty());
+    EXPECT_EQ(files.openHandleCount(), 0);
+    spare = std::move(opening.output);
   }
 }
 

@@ -292,7 +292,10 @@ TEST(Utf8ToCp437Test, TellsUtf8TextFromCodePage437) {
       {"a sequence cut by the block's end, more to come, E0", "ab\xe0", true, true},
       {"a sequence cut by the file's end", "ab\xe2\x94", false, false, 2},
       {"a broken sequence at the block's end", "ab\xe0\x80", true, false, 2},
-      {"a stray continuation byte", "ab\x94" "cd", false, false, 2},
+      {"a stray continuation byte",
+       "ab\x94"
+       "cd",
+       false, false, 2},
       {"a lead without its continuation", "ab\xc3 cd", false, false, 2},
       {"overlong forms of two bytes", "ab\xc1\x81", false, false, 2},
       {"overlong forms of three bytes", "ab\xe0\x80\x80", false, false, 2},
@@ -351,6 +354,35 @@ TEST(Utf8ToCp437Test, TellsLinesWithBytesAboveAscii) {
   EXPECT_FALSE(hasNonAscii("plain text of some length\t\x1b[0m\x7f"));
   EXPECT_TRUE(hasNonAscii("plain text of some length \x80"));
   EXPECT_TRUE(hasNonAscii("\xff plain"));
+}
+
+// A first block's bytes before its 0x1A, and whether one of them is above 0x7F, by
+// every scan: the 0x1A and a high byte at every place in the 64 bytes told together
+// and across them, and the 64 readable bytes after the block (here a 0x1A and high
+// bytes) never counted.
+TEST(Utf8ToCp437Test, TellsTheBytesBeforeTheEndByteInOnePass) {
+  const std::string slack(64, '\x1A');
+  for (BlockScan scan : allBlockScans) {
+    if (!blockScanRuns(scan)) continue;
+    for (std::size_t size : {0, 1, 63, 64, 65, 127, 128, 130, 200}) {
+      for (std::size_t endAt = 0; endAt <= size; endAt += endAt < 70 ? 1 : 29) {
+        for (std::size_t highAt : {std::size_t{0}, endAt / 2, endAt, endAt + 1, size}) {
+          std::string block(size, 'a');
+          if (highAt < size) block[highAt] = '\xC4';
+          if (endAt < size) block[endAt] = '\x1A';
+          const std::string padded = block + slack + std::string(64, '\xFF');
+          const BytesBeforeEndByte told =
+              bytesBeforeEndByte(padded.data(), padded.data() + size, scan);
+          const std::string_view before = std::string_view(block).substr(0, block.find('\x1A'));
+          SCOPED_TRACE(std::string(blockScanName(scan)) + ", " + std::to_string(size) +
+                       " bytes, 0x1A at " + std::to_string(endAt) + ", high at " +
+                       std::to_string(highAt));
+          EXPECT_EQ(told.size, before.size());
+          EXPECT_EQ(told.nonAscii, hasNonAscii(before));
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -372,10 +372,12 @@ FaultReport MemoryFileSystem::remove(const std::string& path) {
   return FileFault::none;
 }
 
-std::vector<std::string> MemoryFileSystem::folderEntries(const std::string& folder) {
+std::vector<std::string> MemoryFileSystem::folderEntries(const std::string& folder,
+                                                         std::string_view prefix) {
   std::vector<std::string> names;
   for (const auto& [path, node] : nodes_)
-    if (path != folder && parentPath(path) == folder)
+    if (path != folder && parentPath(path) == folder &&
+        std::string_view(path).substr(folder.size() + 1).starts_with(prefix))
       names.push_back(path.substr(folder.size() + 1));
   return names;
 }
