@@ -80,7 +80,8 @@ constexpr std::uint32_t gatheredBits(std::uint32_t value, std::uint32_t mask) {
 // every bit by itself).
 constexpr bool gathersAgree() {
   for (int bit = 0; bit < 32; ++bit)
-    if (gatheredBits(std::uint32_t{1} << bit, sequenceBits) != sequenceCell(std::uint32_t{1} << bit))
+    if (gatheredBits(std::uint32_t{1} << bit, sequenceBits) !=
+        sequenceCell(std::uint32_t{1} << bit))
       return false;
   return true;
 }
