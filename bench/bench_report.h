@@ -6,28 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "bench_series.h"
 #include "child_process.h"
 
 namespace tintwell::bench {
 
-// The runs of one command, one per round.
-struct Series {
-  std::vector<ChildCost> runs;
-  double leastCpu() const;
-  double medianCpu() const;
-  double medianUser() const;
-  double medianSystem() const;
-  long peakResidentKilobytes() const;
-};
-
 // What a command stands for in the targets.
 enum class Role { program, portable, rulesLimit, plain, sed, awk, loop, information };
 
-// One command on one source.
+// One command on one source, timed with its output on /dev/null and into new files.
 struct Contender {
   std::string name;
   Role role = Role::information;
-  Series series;
+  Series onNull;  // no runs when the source is timed into new files alone
+  Series intoFile;
   // Whether its output is the program's, byte for byte (after the header line for
   // a command that writes none); nothing when it does other work.
   std::optional<bool> sameOutput;
@@ -43,16 +35,22 @@ struct SourceFigures {
   bool hasNuls = false;  // the plain prefixer, sed and awk keep NULs: other work
   std::vector<Contender> contenders;
   const Contender* find(Role role) const;
+  // Many small outputs are files by their nature: they are timed into new files alone.
+  bool timedOnNull() const { return files == 1; }
 };
 
 struct BenchFigures {
-  int rounds = 0;
+  long rounds = 0;
   std::string scan;  // the scan the program's build chose on this machine
   bool portableMeasured = false;
-  Series tiny;  // whole runs on a bulletin of a few lines, for information
+  // Whole runs on a bulletin of a few lines, for information: what a run costs
+  // beside its bulletin's bytes.
+  Series tinyOnNull;
+  Series tinyIntoFile;
   std::vector<SourceFigures> sources;
-  ChildCost memorySmall;  // a whole run on a 1 MB bulletin
-  ChildCost memoryLarge;  // a whole run on the large memory bulletin
+  ChildCost memorySmall;          // a whole run on a 1 MB bulletin, output on /dev/null
+  ChildCost memorySmallIntoFile;  // the same into a new file
+  ChildCost memoryLarge;          // a whole run on the large bulletin, output on /dev/null
   std::uint64_t memoryLargeBytes = 0;
 };
 

@@ -2,6 +2,8 @@
 #include "bench_series.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,9 +11,33 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tintwell::bench {
+
+namespace {
+
+// The watcher: deaf to the signals that end the bench, it waits for the end of the
+// pipe's data, which comes when the bench has gone however it went (its end of the
+// pipe is closed on every exec, so no command the bench runs holds it), and removes
+// the folder.
+[[noreturn]] void watch(int pipeEnd, const std::filesystem::path& root) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) std::signal(signal, SIG_IGN);
+  ::close(STDIN_FILENO);  // nor does it hold the bench's output open for a pipe's reader
+  ::close(STDOUT_FILENO);
+  for (char byte;;) {
+    const ssize_t got = ::read(pipeEnd, &byte, 1);
+    if (got == 0 || (got < 0 && errno != EINTR)) break;
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(root, ignored);
+  ::_exit(0);
+}
+
+}  // namespace
 
 BenchFolder::BenchFolder(const std::string& name) {
   std::string pattern =
@@ -19,11 +45,23 @@ BenchFolder::BenchFolder(const std::string& name) {
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
   root = pattern;
   report = (root / "report").string();
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) return;  // no watcher: removed at the bench's end alone
+  std::fflush(nullptr);
+  watcher_ = ::fork();
+  if (watcher_ == 0) {
+    ::close(ends[1]);
+    watch(ends[0], root);
+  }
+  ::close(ends[0]);
+  watcherPipe_ = ends[1];
 }
 
 BenchFolder::~BenchFolder() {
   std::error_code ignored;
   std::filesystem::remove_all(root, ignored);
+  if (watcherPipe_ >= 0) ::close(watcherPipe_);
+  if (watcher_ > 0) ::waitpid(watcher_, nullptr, 0);
 }
 
 std::vector<double> Series::cpu() const {
@@ -56,9 +94,9 @@ void writeConfigurations(const fs::path& folder, const char* colours) {
 }
 
 Conversion programConversion(const std::string& name, const fs::path& folder,
-                             const std::vector<std::string>& options) {
+                             const std::vector<std::string>& options, const std::string& binary) {
   const auto run = [&](const char* configuration) {
-    Command command{{TINTWELL_BINARY, "-q", "-c", configuration},
+    Command command{{binary.empty() ? TINTWELL_BINARY : binary, "-q", "-c", configuration},
                     folder.string(),
                     "/dev/null",
                     "/dev/null",
@@ -70,8 +108,10 @@ Conversion programConversion(const std::string& name, const fs::path& folder,
 }
 
 Conversion peerConversion(const std::string& name, const fs::path& folder,
-                          const std::vector<std::string>& arguments) {
-  const Command onNull{arguments, folder.string(), (folder / "news.txt").string(), "/dev/null", {}};
+                          const std::vector<std::string>& arguments,
+                          const std::vector<std::string>& environment) {
+  const Command onNull{arguments, folder.string(), (folder / "news.txt").string(), "/dev/null",
+                       environment};
   Command intoFile = onNull;
   intoFile.outputPath = (folder / "peer.out").string();
   return {name, onNull, intoFile, folder / "peer.out"};
@@ -91,6 +131,21 @@ std::vector<Series> seriesOf(const std::vector<Conversion>& conversions) {
   return all;
 }
 
+bool sameBytesFrom(const fs::path& program, std::size_t skip, const fs::path& other) {
+  std::ifstream a(program, std::ios::binary);
+  std::ifstream b(other, std::ios::binary);
+  a.seekg(static_cast<std::streamoff>(skip));
+  std::string blockA(1 << 16, '\0');
+  std::string blockB(1 << 16, '\0');
+  while (a && b) {
+    a.read(blockA.data(), static_cast<std::streamsize>(blockA.size()));
+    b.read(blockB.data(), static_cast<std::streamsize>(blockB.size()));
+    if (a.gcount() != b.gcount() || blockA.compare(0, a.gcount(), blockB, 0, b.gcount()) != 0)
+      return false;
+  }
+  return a.eof() && b.eof();
+}
+
 bool sameBytesPastHeader(const Conversion& ours, const Conversion& other, const std::string& header,
                          const std::string& report) {
   const std::string launcher = benchHelper("launcher");
@@ -98,9 +153,10 @@ bool sameBytesPastHeader(const Conversion& ours, const Conversion& other, const 
   fs::remove(other.written);
   const bool ran = runCommand(ours.intoFile, launcher, report).exitStatus == 0 &&
                    runCommand(other.intoFile, launcher, report).exitStatus == 0;
-  const std::string first = contentOf(ours.written);
-  const bool same = ran && first.compare(0, header.size(), header) == 0 &&
-                    first.substr(header.size()) == contentOf(other.written);
+  std::string start(header.size(), '\0');
+  std::ifstream(ours.written, std::ios::binary).read(start.data(), std::ssize(start));
+  const bool same =
+      ran && start == header && sameBytesFrom(ours.written, header.size(), other.written);
   fs::remove(ours.written);
   fs::remove(other.written);
   return same;

@@ -12,7 +12,9 @@ namespace tintwell::bench {
 
 // A folder of the bench's own in the temporary folder (tintwell-NAME-bench-XXXXXX),
 // with the launcher's report in it; removed with all it holds however the bench
-// ends, so a failed run leaves no gigabytes behind.
+// ends, so a failed run leaves no gigabytes behind: at its end, or when it is killed
+// (an interrupt from the terminal, a signal), by a small watcher process that waits
+// for the bench to go.
 struct BenchFolder {
   explicit BenchFolder(const std::string& name);
   ~BenchFolder();
@@ -21,6 +23,10 @@ struct BenchFolder {
 
   std::filesystem::path root;
   std::string report;
+
+ private:
+  int watcherPipe_ = -1;  // its write end: the watcher reads its end until the bench goes
+  int watcher_ = -1;      // the watcher's process
 };
 
 // One command measured over rounds: its runs' costs as wait4 gave them, and what
@@ -71,17 +77,26 @@ std::string benchHelper(const char* name);
 // the new file news.ans (file.cfg) and onto /dev/null (null.cfg).
 void writeConfigurations(const std::filesystem::path& folder, const char* colours);
 
-// The program's quiet run in `folder` with `options` after its configuration.
+// The quiet run of `binary` (the program built beside the bench when empty) in
+// `folder`, with `options` after its configuration.
 Conversion programConversion(const std::string& name, const std::filesystem::path& folder,
-                             const std::vector<std::string>& options);
+                             const std::vector<std::string>& options,
+                             const std::string& binary = {});
 
-// A peer that reads news.txt on stdin and writes its output on stdout (peer.out).
+// A peer that reads news.txt on stdin and writes its output on stdout: /dev/null, or
+// the new file peer.out; `environment` as a Command's.
 Conversion peerConversion(const std::string& name, const std::filesystem::path& folder,
-                          const std::vector<std::string>& arguments);
+                          const std::vector<std::string>& arguments,
+                          const std::vector<std::string>& environment = {});
 
 // Each conversion on /dev/null, then each into a new file: every new file is removed
 // before each run, so one at most takes the disk.
 std::vector<Series> seriesOf(const std::vector<Conversion>& conversions);
+
+// Whether the file `other` holds `program`'s bytes from `skip` on; read a block at a
+// time, so that the bench stays small beside large outputs.
+bool sameBytesFrom(const std::filesystem::path& program, std::size_t skip,
+                   const std::filesystem::path& other);
 
 // Runs both into their new files and tells whether the second wrote the first's
 // bytes past `header` (the program's header line, which a peer does not write);

@@ -51,7 +51,8 @@ struct EndingScreen {
 
 void finishRun(Run& run, RunEnding ending) {
   std::visit(EndingScreen{run}, ending);
-  showClosingScreen(run.console, run.pacing, run.colourMode());
+  // A quiet run shows no screen: its closing one, pauses and all, is not played.
+  if (!run.settings.quiet) showClosingScreen(run.console, run.pacing, run.colourMode());
   std::optional<FileFailure> closeFailure = run.files.closeAllFiles();
   // A run that would otherwise end well reports a failure to close its files.
   if (closeFailure && std::holds_alternative<RunComplete>(ending))
