@@ -58,17 +58,22 @@ constexpr std::array<unsigned char, 256> nameByteClasses = [] {
   return classes;
 }();
 
+// The pass has no early way out, so no branch depends on the bytes; a name with a
+// forbidden byte is read again for the first.
 NameBytes readNameBytes(std::string_view name) {
   NameBytes read;
   unsigned seen = 0;
-  for (const char& byte : name) {
+  for (const char byte : name) {
     const unsigned kind = nameByteClasses[static_cast<unsigned char>(byte)];
-    if (kind & forbiddenClass) {
-      read.forbidden = &byte;
-      return read;
-    }
     seen |= kind;
     read.dots += kind >> 2;
+  }
+  if (seen & forbiddenClass) {
+    for (const char& byte : name)
+      if (nameByteClasses[static_cast<unsigned char>(byte)] & forbiddenClass) {
+        read.forbidden = &byte;
+        break;
+      }
   }
   read.separated = (seen & separatorClass) != 0;
   return read;

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/errno_faults.h"
@@ -121,7 +122,8 @@ const char* PosixFileSystem::systemPath(const std::string& path) {
   const DirectoryResult& current = currentDirectory();
   const std::string& start = current.path;
   const bool below = start.size() > 1 && path.size() > start.size() + 1 &&
-                     path.compare(0, start.size(), start) == 0 && path[start.size()] == '/';
+                     path[start.size()] == '/' &&
+                     std::memcmp(path.data(), start.data(), start.size()) == 0;
   return below ? path.c_str() + start.size() + 1 : path.c_str();
 }
 
