@@ -47,27 +47,45 @@ constexpr FormCell cellOf(const Cp437Form& form) {
 
 constexpr std::size_t planeSize = 0x10000;
 
-// Where a character of the Basic Multilingual Plane has its cell: the bits of its
-// code point in the order its sequence's bytes give them cheaply: bits 6-11 (the
-// middle byte's six) at bit 0, bits 0-5 (the last byte's six) at bit 8, and bits
-// 12-15 (the lead's four) two at bit 6 and two at bit 14.
+// Where a character of the Basic Multilingual Plane has its cell: the bits its
+// sequence's bytes give, in their order: bits 12-15 (the lead's four) at bit 0,
+// bits 6-11 (the middle byte's six) at bit 4, and bits 0-5 (the last byte's six)
+// at bit 10.
 constexpr std::uint32_t cellIndex(char32_t codePoint) {
-  const std::uint32_t lead = codePoint >> 12 & 0x0F;
-  return (codePoint >> 6 & 0x3F) | (codePoint & 0x3F) << 8 | (lead & 0x03) << 6 | (lead >> 2) << 14;
+  return (codePoint >> 12 & 0x0F) | (codePoint >> 6 & 0x3F) << 4 | (codePoint & 0x3F) << 10;
 }
 constexpr char32_t codePointOfCell(std::uint32_t index) {
-  const std::uint32_t lead = (index >> 6 & 0x03) | (index >> 14 & 0x03) << 2;
-  return lead << 12 | (index & 0x3F) << 6 | (index >> 8 & 0x3F);
+  return (index & 0x0F) << 12 | (index >> 4 & 0x3F) << 6 | (index >> 10 & 0x3F);
 }
 
-// The cell of a sequence of three bytes, the lead in the low byte of `framed`: a
-// few steps, the lead's four bits moved to their two places by one multiply. A
-// two-byte sequence shifted up a byte reads as three whose lead has no bits (its
-// own five bits stand where a continuation byte's six would, the sixth being 0), so
-// it finds its character's cell too.
+// The bits of a sequence of three bytes that name its cell, the lead in the low
+// byte of `framed`. A two-byte sequence shifted up a byte reads as three whose lead
+// has no bits (its own five bits stand where a continuation byte's six would, the
+// sixth being 0), so it finds its character's cell too.
+constexpr std::uint32_t sequenceBits = 0x3F3F0F;
+// Those bits gathered, a few steps.
 constexpr std::uint32_t sequenceCell(std::uint32_t framed) {
-  return (framed >> 8 & 0x3F3F) | ((framed & 0x0F) * 0x1040 & 0xC0C0);
+  return (framed & 0x0F) | (framed >> 4 & 0x3F0) | (framed >> 6 & 0xFC00);
 }
+// The same gather, a bit at a time: what the machine's instruction for it does.
+constexpr std::uint32_t gatheredBits(std::uint32_t value, std::uint32_t mask) {
+  std::uint32_t gathered = 0;
+  int place = 0;
+  for (int bit = 0; bit < 32; ++bit)
+    if ((mask >> bit & 1) != 0) gathered |= (value >> bit & 1) << place++;
+  return gathered;
+}
+
+// Both ways take each bit to the same place (and so every value, since each takes
+// every bit by itself).
+constexpr bool gathersAgree() {
+  for (int bit = 0; bit < 32; ++bit)
+    if (gatheredBits(std::uint32_t{1} << bit, sequenceBits) !=
+        sequenceCell(std::uint32_t{1} << bit))
+      return false;
+  return true;
+}
+static_assert(gathersAgree());
 
 // Every character of two or three bytes finds its cell, and every cell names one.
 constexpr bool cellsAgree() {
@@ -231,6 +249,7 @@ struct HighBytes {
 // The masks a word at a time, by the bits of each byte.
 struct PortableHighBytes {
   static void copy32(char* to, const unsigned char* from) { std::memcpy(to, from, 32); }
+  static constexpr std::uint32_t cellOf(std::uint32_t framed) { return sequenceCell(framed); }
   template <bool lineEnds>
   static HighBytes of64(const unsigned char* base) {
     HighBytes found;
@@ -271,6 +290,7 @@ struct PortableHighBytes {
 // them are 0xE0-0xFF and 0xF0-0xFF).
 struct Sse2HighBytes {
   static void copy32(char* to, const unsigned char* from) { std::memcpy(to, from, 32); }
+  static constexpr std::uint32_t cellOf(std::uint32_t framed) { return sequenceCell(framed); }
   template <bool lineEnds>
   static HighBytes of64(const unsigned char* base) {
     HighBytes found;
@@ -314,6 +334,7 @@ struct Sse2HighBytes {
 #if defined(TINTWELL_SCAN_AVX2)
 // 32 bytes at a time, the same tests, and the stop bytes by the block scan's lookup.
 struct Avx2HighBytes {
+  static constexpr std::uint32_t cellOf(std::uint32_t framed) { return sequenceCell(framed); }
   __attribute__((target("avx2"))) static void copy32(char* to, const unsigned char* from) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
                         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)));
@@ -358,6 +379,13 @@ struct Avx2HighBytes {
       return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(marks))};
     };
     return suspects(base) | suspects(base + 32) << 32;
+  }
+};
+// The same with the cell's bits gathered by one instruction, on the machines where
+// it is quick (on some it takes a hundred times as long as the few steps).
+struct Avx2GatherHighBytes : Avx2HighBytes {
+  __attribute__((target("bmi2"))) static std::uint32_t cellOf(std::uint32_t framed) {
+    return _pext_u32(framed, sequenceBits);
   }
 };
 #endif
@@ -448,7 +476,7 @@ template <class Bytes, bool lineEnds>
       const auto three = static_cast<std::uint32_t>(longLeads >> offset) & 1;
       const std::uint32_t byThree = 8 * three;
       const std::uint32_t framed = (word << 8) >> byThree;
-      const std::uint32_t index = sequenceCell(framed);
+      const std::uint32_t index = Bytes::cellOf(framed);
       // The cell is moved whole, four bytes: its fourth lands past the form, where
       // the next bytes go.
       std::uint32_t cell;
@@ -565,9 +593,28 @@ __attribute__((target("avx2,bmi,bmi2"))) Cp437LineRun walkLinesAvx2(const char* 
                                                                     const Cp437LineLimits& limits) {
   return walkLines<Avx2HighBytes>(from, end, to, toEnd, prefix, limits);
 }
+template <bool lineEnds>
+__attribute__((target("avx2,bmi,bmi2"))) PaddedWalk walkAvx2Gathering(const unsigned char* start,
+                                                                      const unsigned char* end,
+                                                                      char* out) {
+  const FormCell* plane = nullptr;
+  return walkPadded<Avx2GatherHighBytes, lineEnds>(start, end, out, plane);
+}
+__attribute__((target("avx2,bmi,bmi2"))) Cp437LineRun walkLinesAvx2Gathering(
+    const char* from, const char* end, char* to, char* toEnd, std::string_view prefix,
+    const Cp437LineLimits& limits) {
+  return walkLines<Avx2GatherHighBytes>(from, end, to, toEnd, prefix, limits);
+}
 bool avx2WalkRuns() {
   return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
          __builtin_cpu_supports("bmi2");
+}
+// Whether the machine gathers bits quickly: every Intel one with AVX2, and AMD's
+// from the third Zen (with AVX-512 from the fourth); the first two Zen take
+// hundreds of cycles a gather.
+bool bitGatherIsQuick() {
+  return __builtin_cpu_is("intel") || __builtin_cpu_is("znver3") ||
+         (__builtin_cpu_is("amd") && __builtin_cpu_supports("avx512f"));
 }
 #endif
 
@@ -629,7 +676,9 @@ PaddedWalk walkWith(BlockScan scan, const unsigned char* start, const unsigned c
   switch (scan) {
     case BlockScan::avx2:
 #if defined(TINTWELL_SCAN_AVX2)
-      if (avx2WalkRuns()) return walkAvx2<lineEnds>(start, end, out);
+      if (avx2WalkRuns())
+        return bitGatherIsQuick() ? walkAvx2Gathering<lineEnds>(start, end, out)
+                                  : walkAvx2<lineEnds>(start, end, out);
 #endif
       [[fallthrough]];
     case BlockScan::sse2:
@@ -675,7 +724,9 @@ Cp437LineRun convertPaddedLinesToCp437(const char* from, const char* end, char* 
   switch (scan) {
     case BlockScan::avx2:
 #if defined(TINTWELL_SCAN_AVX2)
-      if (avx2WalkRuns()) return walkLinesAvx2(from, end, to, toEnd, prefix, limits);
+      if (avx2WalkRuns())
+        return bitGatherIsQuick() ? walkLinesAvx2Gathering(from, end, to, toEnd, prefix, limits)
+                                  : walkLinesAvx2(from, end, to, toEnd, prefix, limits);
 #endif
       [[fallthrough]];
     case BlockScan::sse2:
