@@ -116,10 +116,17 @@ BoardTally writeBulletin(const BulletinEntry& entry, OpenFileTable& files,
   LineWriter writer(files);
   writer.open(entry.outputPath);
 
-  // checkBulletin found the colours good.
-  const std::optional<std::string> checked = linePrefix(entry.foreground, entry.background);
-  expectInvariant(checked.has_value(), "an entry written whose colours were refused");
-  const std::string& prefix = *checked;
+  // checkBulletin found the colours good. A foreground alone is its sequence where
+  // it stands; only a background makes a prefix of its own.
+  std::optional<std::string> combined;
+  std::optional<std::string_view> prefixed;
+  if (entry.background.empty()) {
+    prefixed = foregroundSequenceIn(entry.foreground);
+  } else if ((combined = linePrefix(entry.foreground, entry.background))) {
+    prefixed = *combined;
+  }
+  expectInvariant(prefixed.has_value(), "an entry written whose colours were refused");
+  const std::string_view prefix = *prefixed;
   BoardTally first;
   const BoardForm plain;
   const BoardForm& asked = form ? *form : plain;

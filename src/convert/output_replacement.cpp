@@ -157,11 +157,11 @@ std::optional<FileFailure> OutputFile::write(const char* data, std::size_t size)
 
 // The new bytes against the old ones in the same place. A block that differs, or
 // that the old file has not got, ends the comparison; the block is put whole. The old
-// bytes are read onto the stack: an output that is left as it was costs no block
-// from the heap.
+// bytes are read into the scratch block, which the output keeps when it serves the
+// next one: a run allocates it once.
 std::optional<FileFailure> OutputFile::compare(const char* data, std::size_t size) {
   bool same = compared_ + static_cast<std::int64_t>(size) <= facts_.status.size;
-  char oldBytes[scratchSize];
+  char* const oldBytes = same ? scratch() : nullptr;
   for (std::size_t done = 0; same && done < size;) {
     const std::size_t wanted = std::min(scratchSize, size - done);
     TransferResult old = readFully(files_, old_, oldBytes, wanted);
