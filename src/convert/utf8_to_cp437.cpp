@@ -442,7 +442,7 @@ template <class Bytes, bool lineEnds>
     if constexpr (lineEnds) {
       // Without a branch: whether the text ends here is what the loop asks next.
       const std::uint64_t marks = found.stops | ~inside;
-      const int stop = marks != 0 ? std::countr_zero(marks) : 64;
+      const int stop = std::countr_zero(marks);  // 64 when there is none
       const std::uint64_t none = 0 - static_cast<std::uint64_t>(stop >> 6);
       inside = ((std::uint64_t{1} << (stop & 63)) - 1) | none;
       windowEnd = base + stop;
@@ -490,14 +490,15 @@ template <class Bytes, bool lineEnds>
       to += facts & sizeBits;
       from = at + 2 + three;
     }
-    if (from < windowEnd) {
-      copyInThirtyTwos<Bytes>(to, from, windowEnd - from);
-      to += windowEnd - from;
-      from = windowEnd;
-    }
+    // The ASCII bytes after the last character, without a branch on whether there
+    // are any (a character may end past the 64 bytes).
+    const std::ptrdiff_t tail = std::max<std::ptrdiff_t>(windowEnd - from, 0);
+    copyInThirtyTwos<Bytes>(to, from, tail);
+    to += tail;
+    from += tail;
   }
   // A character that ends the text past its last 64 bytes: the bytes past them.
-  if (calledFor != 0) {
+  if (calledFor != 0) [[unlikely]] {
     const unsigned after = base[0] | base[1] << 8;
     broken |= (after ^ 0x8080) & ((calledFor & 1) * 0xC0 | (calledFor & 2) * 0x6000);
   }
@@ -522,11 +523,17 @@ template <class Bytes>
                                                      const Cp437LineLimits& limits) {
   Cp437LineRun run{from, to};
   const FormCell* plane = nullptr;
+  // The room in which a line as long as the limits allow always fits: the write
+  // block has it for nearly every line, which then needs no division.
+  const std::size_t roomForLongest =
+      prefix.size() + lineRoomReserve + limits.longestRead + limits.longestRead / 2 + 1;
   for (;;) {
     const auto room = static_cast<std::size_t>(toEnd - to);
     if (room < prefix.size() + lineRoomReserve) break;
     const std::size_t longest =
-        std::min(limits.longestRead, (room - prefix.size() - lineRoomReserve) * 2 / 3);
+        room >= roomForLongest
+            ? limits.longestRead
+            : std::min(limits.longestRead, (room - prefix.size() - lineRoomReserve) * 2 / 3);
     const auto* const start = reinterpret_cast<const unsigned char*>(from);
     const auto* const limit = reinterpret_cast<const unsigned char*>(
         end - from > static_cast<std::ptrdiff_t>(longest) ? from + longest + 1 : end);
