@@ -586,31 +586,21 @@ Cp437LineRun walkLinesSse2(const char* from, const char* end, char* to, char* to
 }
 #endif
 #if defined(TINTWELL_SCAN_AVX2)
-// With the bit instructions every machine with AVX2 has as well.
-template <bool lineEnds>
+// With the bit instructions every machine with AVX2 has as well; `Bytes` the AVX2
+// masks, with the cell's bits gathered by shifts or by one instruction.
+template <class Bytes, bool lineEnds>
 __attribute__((target("avx2,bmi,bmi2"))) PaddedWalk walkAvx2(const unsigned char* start,
                                                              const unsigned char* end, char* out) {
   const FormCell* plane = nullptr;
-  return walkPadded<Avx2HighBytes, lineEnds>(start, end, out, plane);
+  return walkPadded<Bytes, lineEnds>(start, end, out, plane);
 }
+template <class Bytes>
 __attribute__((target("avx2,bmi,bmi2"))) Cp437LineRun walkLinesAvx2(const char* from,
                                                                     const char* end, char* to,
                                                                     char* toEnd,
                                                                     std::string_view prefix,
                                                                     const Cp437LineLimits& limits) {
-  return walkLines<Avx2HighBytes>(from, end, to, toEnd, prefix, limits);
-}
-template <bool lineEnds>
-__attribute__((target("avx2,bmi,bmi2"))) PaddedWalk walkAvx2Gathering(const unsigned char* start,
-                                                                      const unsigned char* end,
-                                                                      char* out) {
-  const FormCell* plane = nullptr;
-  return walkPadded<Avx2GatherHighBytes, lineEnds>(start, end, out, plane);
-}
-__attribute__((target("avx2,bmi,bmi2"))) Cp437LineRun walkLinesAvx2Gathering(
-    const char* from, const char* end, char* to, char* toEnd, std::string_view prefix,
-    const Cp437LineLimits& limits) {
-  return walkLines<Avx2GatherHighBytes>(from, end, to, toEnd, prefix, limits);
+  return walkLines<Bytes>(from, end, to, toEnd, prefix, limits);
 }
 bool avx2WalkRuns() {
   return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
@@ -684,8 +674,8 @@ PaddedWalk walkWith(BlockScan scan, const unsigned char* start, const unsigned c
     case BlockScan::avx2:
 #if defined(TINTWELL_SCAN_AVX2)
       if (avx2WalkRuns())
-        return bitGatherIsQuick() ? walkAvx2Gathering<lineEnds>(start, end, out)
-                                  : walkAvx2<lineEnds>(start, end, out);
+        return bitGatherIsQuick() ? walkAvx2<Avx2GatherHighBytes, lineEnds>(start, end, out)
+                                  : walkAvx2<Avx2HighBytes, lineEnds>(start, end, out);
 #endif
       [[fallthrough]];
     case BlockScan::sse2:
@@ -732,8 +722,9 @@ Cp437LineRun convertPaddedLinesToCp437(const char* from, const char* end, char* 
     case BlockScan::avx2:
 #if defined(TINTWELL_SCAN_AVX2)
       if (avx2WalkRuns())
-        return bitGatherIsQuick() ? walkLinesAvx2Gathering(from, end, to, toEnd, prefix, limits)
-                                  : walkLinesAvx2(from, end, to, toEnd, prefix, limits);
+        return bitGatherIsQuick()
+                   ? walkLinesAvx2<Avx2GatherHighBytes>(from, end, to, toEnd, prefix, limits)
+                   : walkLinesAvx2<Avx2HighBytes>(from, end, to, toEnd, prefix, limits);
 #endif
       [[fallthrough]];
     case BlockScan::sse2:
